@@ -1,0 +1,61 @@
+#pragma once
+// TApplication: starts the windowing system, owns the forms and runs the message loop.
+
+#include <DecorLabel/platform/Component.h>
+#include <DecorLabel/platform/Types.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace decor::platform {
+
+class TForm;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Starts the windowing system; call once before any control is created.
+  void Initialize();
+  void Initialize(int& Argc, char** Argv);
+  bool Initialized() const;
+
+  // Builds a form owned by the application; the first one becomes the main form.
+  template <class TFormClass>
+  void CreateForm(TFormClass*& Reference) {
+    Reference = new TFormClass(this);
+    if (!FMainForm) FMainForm = Reference;
+  }
+  TForm* MainForm() const { return FMainForm; }
+
+  // Shows the main form and runs the message loop until it is closed or Terminate is called.
+  void Run();
+  // Asks the message loop to end; Terminated is true from then on.
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  // Handles pending events (painting, input) and returns.
+  void ProcessMessages();
+
+  // Full file name of the running program.
+  std::string ExeName() const;
+  // The window that owns shell requests; 0 before the main form exists.
+  THandle Handle() const;
+
+  // Default handling of an exception that escaped an event handler: OnException when
+  // assigned, otherwise a message box with the exception's message. The application carries on.
+  void HandleException(const std::exception& E);
+  std::function<void(const std::exception& E)> OnException;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+};
+
+extern TApplication Application;
+
+}  // namespace decor::platform

@@ -1,0 +1,96 @@
+#pragma once
+// TCanvas: the drawing surface of a control, with its font, pen and brush.
+// Outside painting a canvas still measures text (TextWidth, TextHeight, DrawText with
+// DT_CALCRECT); drawing calls are then ignored.
+
+#include <DecorLabel/platform/Font.h>
+#include <DecorLabel/platform/Types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace decor::platform {
+
+class TPen {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value) { FColor = Value; }
+  int Width() const { return FWidth; }
+  void SetWidth(int Value) { FWidth = Value; }
+
+ private:
+  TColor FColor = 0;  // clBlack
+  int FWidth = 1;
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+class TBrush {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value) { FColor = Value; }
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle Value) { FStyle = Value; }
+
+ private:
+  TColor FColor = 0x00FFFFFF;  // clWhite
+  TBrushStyle FStyle = bsSolid;
+};
+
+class TCanvas {
+ public:
+  TCanvas();
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TFont& Font() { return FFont; }
+  void SetFont(const TFont& Value) { FFont.Assign(Value); }
+  TPen& Pen() { return FPen; }
+  TBrush& Brush() { return FBrush; }
+
+  // Advance width of Text in the current font (tabs and line breaks are not expanded).
+  int TextWidth(const std::string& Text) const;
+  // Line height of the current font (ascent + descent), whatever the text.
+  int TextHeight(const std::string& Text) const;
+
+  // True while the canvas is bound to a paint device.
+  bool Drawing() const;
+
+  // Draws Text with its top-left corner at (X, Y) in the font colour, on the brush colour
+  // unless the brush is clear.
+  void TextOut(int X, int Y, const std::string& Text);
+  // Fills R (exclusive right and bottom edges) with the brush colour.
+  void FillRect(const TRect& R);
+  // One-pixel lines in the pen colour through Points; the last point is not drawn.
+  void Polyline(const std::vector<TPoint>& Points);
+  // Sets one pixel in Color.
+  void SetPixel(int X, int Y, TColor Color);
+
+  struct Impl;
+  Impl& Private() const { return *FImpl; }
+
+ private:
+  TFont FFont;
+  TPen FPen;
+  TBrush FBrush;
+  std::unique_ptr<Impl> FImpl;
+};
+
+// Saves the pen of a canvas and restores it when released.
+class TPenRecall {
+ public:
+  explicit TPenRecall(TPen& Pen) : FReference(&Pen), FSaved(Pen) {}
+  ~TPenRecall() {
+    if (FReference) *FReference = FSaved;
+  }
+  TPenRecall(const TPenRecall&) = delete;
+  TPenRecall& operator=(const TPenRecall&) = delete;
+
+ private:
+  TPen* FReference;
+  TPen FSaved;
+};
+
+}  // namespace decor::platform

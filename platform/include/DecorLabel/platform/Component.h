@@ -1,0 +1,55 @@
+#pragma once
+// TComponent: a named object that can own other components and frees them with itself.
+
+#include <DecorLabel/platform/Object.h>
+#include <DecorLabel/platform/Types.h>
+
+#include <string>
+#include <vector>
+
+namespace decor::platform {
+
+enum TComponentStateFlag { csLoading, csDesigning, csDestroying };
+using TComponentState = TSet<TComponentStateFlag>;
+
+class TComponent : public TPersistent {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  void SetName(const std::string& Value) { FName = Value; }
+
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int Index) const;
+  // The owned component with this name (exact match), or nullptr.
+  TComponent* FindComponent(const std::string& AName) const;
+
+  TComponentState ComponentState() const { return FComponentState; }
+  // Marks this component and everything it owns as being designed (for design-time tools).
+  void SetDesigning(bool Value);
+
+  // Loading brackets the reading of stored properties: BeginLoading sets csLoading on this
+  // component and all it owns; EndLoading calls Loaded on each of them, owned ones first.
+  void BeginLoading();
+  void EndLoading();
+
+  // Frees every owned component, last created first.
+  void DestroyComponents();
+
+ protected:
+  // Called once the stored properties have been read; clears csLoading.
+  virtual void Loaded();
+
+ private:
+  void InsertComponent(TComponent* C);
+  void RemoveComponent(TComponent* C);
+
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  std::vector<TComponent*> FComponents;
+  TComponentState FComponentState;
+};
+
+}  // namespace decor::platform

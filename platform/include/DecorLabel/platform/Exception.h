@@ -1,0 +1,43 @@
+#pragma once
+// The exception family of the library: every error raised by any layer derives from Exception.
+
+#include <exception>
+#include <string>
+
+namespace decor::platform {
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
+  const std::string& Message() const { return FMessage; }
+  const char* what() const noexcept override { return FMessage.c_str(); }
+
+ private:
+  std::string FMessage;
+};
+
+// A text that is not a number of the expected form.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Integer division by zero.
+class EDivByZero : public Exception {
+ public:
+  EDivByZero() : Exception("Division by zero") {}
+};
+
+// A bitmap or string resource that is not built into the program.
+class EResNotFound : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A font, canvas or control operation that cannot be carried out.
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace decor::platform

@@ -1,0 +1,75 @@
+#pragma once
+// TForm: a top-level window, shown normally or modally.
+
+#include <DecorLabel/platform/WinControl.h>
+
+#include <string>
+
+namespace decor::platform {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition { poDesigned, poScreenCenter };
+
+class TForm : public TWinControl {
+ public:
+  // A hidden, sizeable 320 x 240 form (outer size) at (0, 0) with a system menu and the
+  // clBtnFace colour.
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  // Width and Height are the outer size, frame and title bar included; the client size is
+  // smaller by the frame of the border style (none for bsNone).
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientWidth(int Value) override;
+  void SetClientHeight(int Value) override;
+
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle Value);
+  // Empty: no system menu and no close box in the title bar.
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons Value);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition Value) { FPosition = Value; }
+  int HelpContext() const { return FHelpContext; }
+  void SetHelpContext(int Value) { FHelpContext = Value; }
+
+  // The title bar text (the same as Caption).
+  void SetVisible(bool Value) override;
+
+  // Shows the form modally and runs a nested message loop until ModalResult is set (by a
+  // button, Enter or Escape) or the form is closed through its title bar (mrCancel).
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult Value);
+  bool Modal() const { return FModal; }
+
+  // Closes the form: a modal form ends with mrCancel, a normal one is hidden.
+  void Close();
+
+  // Frame sizes added to the client area by a framed border style.
+  static constexpr int FrameWidth = 8;
+  static constexpr int FrameHeight = 27;
+
+  std::function<void(TObject* Sender)> OnCreate;
+
+ protected:
+  void TextChanged() override;
+
+ private:
+  friend struct ControlAccess;
+  int FrameX() const;
+  int FrameY() const;
+  void PlaceForShow();
+
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TPosition FPosition = poDesigned;
+  int FHelpContext = 0;
+  TModalResult FModalResult = mrNone;
+  bool FModal = false;
+};
+
+}  // namespace decor::platform

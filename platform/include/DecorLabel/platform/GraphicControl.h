@@ -1,0 +1,23 @@
+#pragma once
+// TGraphicControl: a control that paints itself on its canvas.
+
+#include <DecorLabel/platform/Canvas.h>
+#include <DecorLabel/platform/Control.h>
+
+namespace decor::platform {
+
+class TGraphicControl : public TControl {
+ public:
+  explicit TGraphicControl(TComponent* AOwner);
+  // Usable for measuring at any time; draws only while Paint runs.
+  TCanvas& Canvas() { return FCanvas; }
+
+ protected:
+  virtual void Paint() {}
+
+ private:
+  friend struct ControlAccess;
+  TCanvas FCanvas;
+};
+
+}  // namespace decor::platform

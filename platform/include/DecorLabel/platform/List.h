@@ -1,0 +1,53 @@
+#pragma once
+// TList: an ordered list of object pointers that may own its items.
+
+#include <cassert>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace decor::platform {
+
+template <class T>
+class TList {
+ public:
+  // An owning list deletes its items when they are removed or the list is destroyed.
+  explicit TList(bool OwnsObjects = false) : FOwnsObjects(OwnsObjects) {}
+  TList(const TList&) = delete;
+  TList& operator=(const TList&) = delete;
+  ~TList() { Clear(); }
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  T* Items(int Index) const {
+    assert(Index >= 0 && Index < Count() && "TList index out of range");
+    return FItems[static_cast<std::size_t>(Index)];
+  }
+  int Add(T* Item) {
+    FItems.push_back(Item);
+    return Count() - 1;
+  }
+  int IndexOf(const T* Item) const {
+    for (int I = 0; I < Count(); ++I)
+      if (FItems[static_cast<std::size_t>(I)] == Item) return I;
+    return -1;
+  }
+  void Delete(int Index) {
+    T* Item = Items(Index);
+    FItems.erase(FItems.begin() + Index);
+    if (FOwnsObjects) delete Item;
+  }
+  // Removes every item, front to back (deleting them when the list owns them).
+  void Clear() {
+    std::vector<T*> Old;
+    Old.swap(FItems);
+    if (FOwnsObjects)
+      for (T* Item : Old) delete Item;
+  }
+  bool OwnsObjects() const { return FOwnsObjects; }
+
+ private:
+  std::vector<T*> FItems;
+  bool FOwnsObjects;
+};
+
+}  // namespace decor::platform

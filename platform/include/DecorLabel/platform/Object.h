@@ -1,0 +1,21 @@
+#pragma once
+// Root classes of the object model.
+
+namespace decor::platform {
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+// An object whose state can be copied from another of a compatible class.
+class TPersistent : public TObject {
+ public:
+  // Copies Source into this object; raises EConvertError when the classes do not fit.
+  virtual void Assign(const TPersistent& Source);
+};
+
+}  // namespace decor::platform

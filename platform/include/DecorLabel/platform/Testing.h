@@ -1,0 +1,71 @@
+#pragma once
+// Drives controls as a user would and reads back what the screen shows, so that tests and
+// tools can check behaviour without a person. Every call sends real input events through
+// the same path as the windowing system.
+
+#include <DecorLabel/platform/Types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace decor::platform {
+
+class TControl;
+class TForm;
+
+// A picture of a control as it is painted.
+class TRenderedImage {
+ public:
+  TRenderedImage();
+  ~TRenderedImage();
+  TRenderedImage(TRenderedImage&&) noexcept;
+  TRenderedImage& operator=(TRenderedImage&&) noexcept;
+
+  int Width() const;
+  int Height() const;
+  // The fixed colour of a pixel (0x00BBGGRR).
+  TColor Pixel(int X, int Y) const;
+  // Number of pixels inside R whose colour is Color.
+  int CountPixels(const TRect& R, TColor Color) const;
+  // Writes a PNG file; raises EInvalidOperation naming the path on failure.
+  void SavePng(const std::string& Path) const;
+
+  struct Impl;
+  explicit TRenderedImage(std::unique_ptr<Impl> I);
+
+ private:
+  std::unique_ptr<Impl> FImpl;
+};
+
+// Paints Control (with its children) into an image.
+TRenderedImage RenderControl(TControl& Control);
+
+void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift = {});
+void SimulateMouseEnter(TControl& Control);
+void SimulateMouseLeave(TControl& Control);
+// Left button pressed and released at (X, Y).
+void SimulateClick(TControl& Control, int X, int Y);
+
+enum TKey { vkReturn, vkEscape, vkTab, vkSpace };
+void SimulateKey(TControl& Target, TKey Key);
+// Alt with a letter, as for a button's accelerator.
+void SimulateAltKey(TControl& Target, char Letter);
+// Types Text into the focused editor of Target's window.
+void SimulateTyping(TControl& Target, const std::string& Text);
+// The close box of a form's title bar (or Alt+F4).
+void SimulateCloseBox(TForm& Form);
+
+// The text a tooltip request over Control shows; empty when it shows none.
+std::string DisplayedHint(TControl& Control);
+// The cursor shape shown over Control: Screen's when set, else the control's own.
+TCursor DisplayedCursor(TControl& Control);
+
+// Called with each form once it is shown modally and its nested loop runs; the hook may
+// inspect the form and press its buttons. An empty function removes the hook.
+void SetModalHook(std::function<void(TForm& Form)> Hook);
+
+// Handles pending events, painting included.
+void ProcessEvents();
+
+}  // namespace decor::platform

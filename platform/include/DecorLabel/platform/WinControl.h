@@ -1,0 +1,53 @@
+#pragma once
+// TWinControl: a control that holds other controls and lays out their Align settings.
+
+#include <DecorLabel/platform/Control.h>
+
+#include <vector>
+
+namespace decor::platform {
+
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // Children in stacking order: a later one lies above an earlier one.
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int Index) const;
+
+  // Marks R (client coordinates) for painting; Update paints it at once.
+  void InvalidateRect(const TRect& R);
+  void Update() override;
+
+  // Space kept free inside the client area on every side (as by a panel's border).
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int Value);
+
+  // Stacks the aligned children: alTop from the top in the order of their Top, alBottom from
+  // the bottom with the lowest stored bottom edge lowest, alLeft/alRight likewise, and alClient
+  // takes what is left. Runs when the control is resized and when a child's Align changes.
+  void AlignControls();
+
+ protected:
+  TWinControl(TComponent* AOwner, QWidget* Widget);
+  // The area children are aligned in, before BorderWidth is taken off.
+  virtual TRect AlignArea() const { return ClientRect(); }
+  void Resized() override { AlignControls(); }
+  void FontChanged() override;
+  void ColorChanged() override;
+
+ private:
+  friend class TControl;
+  friend struct ControlAccess;
+  void InsertControl(TControl* C);
+  void RemoveControl(TControl* C);
+
+  std::vector<TControl*> FControls;
+  int FBorderWidth = 0;
+  bool FAligning = false;
+  struct Pending;
+  Pending* FPending;
+};
+
+}  // namespace decor::platform

@@ -1,0 +1,42 @@
+#pragma once
+// Platform-internal view of a canvas: the painter it draws with and the Qt font it measures with.
+
+#include <DecorLabel/platform/Canvas.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <optional>
+
+namespace decor::platform {
+
+struct TCanvas::Impl {
+  QPainter* Painter = nullptr;
+  // Derived from the canvas font, rebuilt when the font's revision changes.
+  mutable std::uint64_t FontRevision = ~std::uint64_t{0};
+  mutable QFont CachedFont;
+  mutable std::optional<QFontMetrics> CachedMetrics;
+};
+
+// Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCanvas& Canvas, QPainter& Painter);
+  ~TCanvasBinding();
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCanvas& FCanvas;
+  QPainter* FPrevious;
+};
+
+// The Qt font for a font, with its face name mapped to an installed family.
+QFont ToQFont(const TFont& Font);
+// The Qt font and metrics of the canvas's current font (cached per font revision).
+const QFont& CanvasQFont(const TCanvas& Canvas);
+const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
+// A fixed colour as Qt colour (system colours resolved).
+QColor ToQColor(TColor Color);
+
+}  // namespace decor::platform
