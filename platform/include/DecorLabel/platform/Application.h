@@ -36,6 +36,8 @@ class TApplication : public TComponent {
   // Asks the message loop to end; Terminated is true from then on.
   void Terminate();
   bool Terminated() const { return FTerminated; }
+  // Forgets an earlier Terminate, so that the message loop can run again.
+  void CancelTerminate();
   // Handles pending events (painting, input) and returns.
   void ProcessMessages();
 

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Object.h>
 #include <DecorLabel/platform/Types.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class TBitmap : public TPersistent {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value) { FTransparent = Value; }
   TColor TransparentColor() const;
+
+  // Raised after the picture changed (loaded, resized, assigned, or drawn on through Canvas).
+  std::function<void(TObject* Sender)> OnChange;
 
   struct Impl;
   Impl& Private() const { return *FImpl; }

@@ -153,7 +153,6 @@ class TControl : public TComponent {
   bool FParentShowHint = true;
   TCursor FCursor = crDefault;
   std::string FCaption;
-  bool FMouseCaptured = false;
 };
 
 }  // namespace decor::platform

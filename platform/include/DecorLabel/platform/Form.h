@@ -36,7 +36,7 @@ class TForm : public TWinControl {
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
 
-  // The title bar text (the same as Caption).
+  // Showing a poScreenCenter form centres it on the screen first.
   void SetVisible(bool Value) override;
 
   // Shows the form modally and runs a nested message loop until ModalResult is set (by a
@@ -57,6 +57,7 @@ class TForm : public TWinControl {
 
  protected:
   void TextChanged() override;
+  void Resized() override;
 
  private:
   friend struct ControlAccess;
@@ -70,6 +71,7 @@ class TForm : public TWinControl {
   int FHelpContext = 0;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
+  void* FModalLoop = nullptr;
 };
 
 }  // namespace decor::platform

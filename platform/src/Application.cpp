@@ -1,0 +1,93 @@
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+
+#include "ControlPrivate.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace decor::platform {
+
+TApplication Application;
+
+struct TApplication::Impl {
+  std::unique_ptr<QApplication> App;
+  int Argc = 1;
+  std::string Arg0 = "DecorLabel";
+  char* Argv[2] = {nullptr, nullptr};
+};
+
+TApplication::TApplication() : TComponent(nullptr), FImpl(std::make_unique<Impl>()) {}
+
+TApplication::~TApplication() {
+  // Forms and their widgets must go while the windowing system is still up.
+  DestroyComponents();
+  FImpl->App.reset();
+}
+
+void TApplication::Initialize() {
+  if (QApplication::instance()) return;
+  FImpl->Argv[0] = FImpl->Arg0.data();
+  Initialize(FImpl->Argc, FImpl->Argv);
+}
+
+void TApplication::Initialize(int& Argc, char** Argv) {
+  if (QApplication::instance()) return;
+  // Sizes are pixels, the same on every screen.
+  if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+  FImpl->App = std::make_unique<QApplication>(Argc, Argv);
+  // The message loop ends when the main form closes, not when the last window does.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }
+
+void TApplication::Run() {
+  if (!FMainForm || FTerminated) return;
+  FMainForm->Show();
+  if (!FTerminated) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+void TApplication::CancelTerminate() { FTerminated = false; }
+
+void TApplication::ProcessMessages() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string TApplication::ExeName() const {
+  std::error_code Error;
+  const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
+  return Error ? std::string() : Path.string();
+}
+
+THandle TApplication::Handle() const {
+  return FMainForm ? reinterpret_cast<THandle>(ControlAccess::Widget(*FMainForm)) : 0;
+}
+
+void TApplication::HandleException(const std::exception& E) {
+  if (OnException) {
+    OnException(E);
+    return;
+  }
+  const auto* Ex = dynamic_cast<const Exception*>(&E);
+  const std::string Message = Ex ? Ex->Message() : std::string(E.what());
+  if (!QApplication::instance()) {
+    std::cerr << Message << '\n';
+    return;
+  }
+  QMessageBox Box(QMessageBox::Critical, QString(), QString::fromStdString(Message),
+                  QMessageBox::Ok);
+  Box.setTextFormat(Qt::PlainText);
+  Box.exec();
+}
+
+}  // namespace decor::platform

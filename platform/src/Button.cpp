@@ -1,0 +1,80 @@
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Form.h>
+
+#include "ControlPrivate.h"
+
+#include <DecorLabel/platform/Colors.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace decor::platform {
+
+namespace {
+
+QPushButton* PushButton(const TButton& B) { return static_cast<QPushButton*>(ControlAccess::Widget(B)); }
+
+// The glyph with its transparent colour (the lower-left pixel's) left out.
+QPixmap GlyphPixmap(const TBitmap& Glyph) {
+  QImage Image(Glyph.Width(), Glyph.Height(), QImage::Format_ARGB32);
+  const TColor Transparent = Glyph.TransparentColor();
+  for (int Y = 0; Y < Glyph.Height(); ++Y)
+    for (int X = 0; X < Glyph.Width(); ++X) {
+      const TColor C = Glyph.Pixel(X, Y);
+      Image.setPixel(X, Y, C == Transparent ? qRgba(0, 0, 0, 0)
+                                            : qRgb(GetRValue(C), GetGValue(C), GetBValue(C)));
+    }
+  return QPixmap::fromImage(Image);
+}
+
+TForm* ParentForm(TControl* C) {
+  while (C && !dynamic_cast<TForm*>(C)) C = C->Parent();
+  return static_cast<TForm*>(C);
+}
+
+}  // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+  SetBounds(Left(), Top(), 75, 25);
+  QPushButton* W = PushButton(*this);
+  W->setAutoDefault(false);
+  W->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(W, &QPushButton::clicked, W, [this] { Guarded([this] { Click(); }); });
+}
+
+void TButton::SetDefault(bool Value) {
+  FDefault = Value;
+  PushButton(*this)->setDefault(Value);
+}
+
+void TButton::Click() {
+  if (FModalResult != mrNone)
+    if (TForm* Form = ParentForm(Parent())) Form->SetModalResult(FModalResult);
+  TWinControl::Click();
+}
+
+void TButton::SetFocus() { PushButton(*this)->setFocus(Qt::OtherFocusReason); }
+
+bool TButton::Focused() const { return PushButton(*this)->hasFocus(); }
+
+void TButton::TextChanged() { PushButton(*this)->setText(QString::fromStdString(Caption())); }
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {
+  FGlyph.OnChange = [this](TObject*) { ApplyGlyph(); };
+}
+
+TBitBtn::~TBitBtn() { FGlyph.OnChange = nullptr; }
+
+void TBitBtn::ApplyGlyph() {
+  QPushButton* W = PushButton(*this);
+  if (FGlyph.Empty()) {
+    W->setIcon(QIcon());
+    return;
+  }
+  const QPixmap Pixmap = GlyphPixmap(FGlyph);
+  W->setIcon(QIcon(Pixmap));
+  W->setIconSize(Pixmap.size());
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,365 @@
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/WinControl.h>
+
+#include "CanvasPrivate.h"
+#include "ControlPrivate.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace decor::platform {
+
+namespace {
+
+constexpr const char* ControlProperty = "decorControl";
+
+TShiftState ShiftFrom(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
+  TShiftState S;
+  if (Modifiers & Qt::ShiftModifier) S.Include(ssShift);
+  if (Modifiers & Qt::AltModifier) S.Include(ssAlt);
+  if (Modifiers & Qt::ControlModifier) S.Include(ssCtrl);
+  if (Buttons & Qt::LeftButton) S.Include(ssLeft);
+  if (Buttons & Qt::RightButton) S.Include(ssRight);
+  if (Buttons & Qt::MiddleButton) S.Include(ssMiddle);
+  return S;
+}
+
+TMouseButton ButtonFrom(Qt::MouseButton B) {
+  if (B == Qt::RightButton) return mbRight;
+  if (B == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+// Forwards the input events of every control's widget to the control.
+class ControlEventFilter : public QObject {
+ public:
+  bool eventFilter(QObject* Object, QEvent* Event) override {
+    TControl* C = ControlAccess::FromWidget(Object);
+    if (!C) return false;
+    auto* W = static_cast<QWidget*>(Object);
+    switch (Event->type()) {
+      case QEvent::Enter:
+        Guarded([&] { C->MouseEnter(); });
+        return false;
+      case QEvent::Leave:
+        Guarded([&] { C->MouseLeave(); });
+        return false;
+      case QEvent::MouseMove: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        Guarded([&] { C->MouseMove(ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y()); });
+        return false;
+      }
+      case QEvent::MouseButtonPress: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        if (M->button() == Qt::LeftButton) W->setProperty("decorPressed", true);
+        Guarded([&] {
+          C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
+        });
+        return false;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        const bool Pressed = W->property("decorPressed").toBool();
+        if (M->button() == Qt::LeftButton) W->setProperty("decorPressed", false);
+        QPointer<QWidget> Alive(W);
+        Guarded([&] {
+          C->MouseUp(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
+        });
+        // Widgets with a click of their own (buttons) report it themselves.
+        if (Alive && Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
+            dynamic_cast<ControlWidget*>(W))
+          Guarded([&] { C->Click(); });
+        return false;
+      }
+      case QEvent::ToolTip: {
+        auto* H = static_cast<QHelpEvent*>(Event);
+        if (C->EffectiveShowHint() && !C->Hint().empty())
+          QToolTip::showText(H->globalPos(),
+                             Qt::convertFromPlainText(QString::fromStdString(C->Hint()),
+                                                      Qt::WhiteSpacePre),
+                             W);
+        else
+          QToolTip::hideText();
+        return true;
+      }
+      case QEvent::Resize:
+      case QEvent::Move:
+        if (W->isWindow()) {
+          const QRect Frame = W->frameGeometry();
+          ControlAccess::SetBoundsFromWidget(*C, Frame.x(), Frame.y(), -1, -1);
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+};
+
+ControlEventFilter& EventFilter() {
+  static ControlEventFilter* Filter = new ControlEventFilter;
+  return *Filter;
+}
+
+}  // namespace
+
+void HandleEventException(const std::exception& E) { Application.HandleException(E); }
+
+void HandleUnknownEventException() {
+  Application.HandleException(Exception("Unknown exception in an event handler"));
+}
+
+Qt::CursorShape ToQtCursor(TCursor Cursor) {
+  switch (Cursor) {
+    case crIBeam: return Qt::IBeamCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void ControlWidget::paintEvent(QPaintEvent*) {
+  TControl* C = ControlAccess::FromWidget(this);
+  if (!C) return;
+  QPainter Painter(this);
+  Guarded([&] { ControlAccess::Paint(*C, Painter); });
+}
+
+TControl* ControlAccess::FromWidget(const QObject* W) {
+  if (!W) return nullptr;
+  return static_cast<TControl*>(W->property(ControlProperty).value<void*>());
+}
+
+void ControlAccess::Attach(TControl& C, QWidget* W) {
+  W->setProperty(ControlProperty, QVariant::fromValue<void*>(&C));
+  W->installEventFilter(&EventFilter());
+  W->setMouseTracking(true);
+}
+
+void ControlAccess::Paint(TControl& C, QPainter& Painter) {
+  if (auto* G = dynamic_cast<TGraphicControl*>(&C)) {
+    TCanvasBinding Binding(G->FCanvas, Painter);
+    G->Paint();
+    return;
+  }
+  // Plain containers and forms show their colour.
+  Painter.fillRect(QRect(0, 0, C.FWidget->width(), C.FWidget->height()), ToQColor(C.Color()));
+}
+
+void ControlAccess::SetBoundsFromWidget(TControl& C, int Left, int Top, int Width, int Height) {
+  // The window was moved or resized by the user or the window manager: take its geometry
+  // without pushing it back to the widget.
+  const int NewWidth = Width >= 0 ? Width : C.FWidth - C.ClientWidth() + C.FWidget->width();
+  const int NewHeight = Height >= 0 ? Height : C.FHeight - C.ClientHeight() + C.FWidget->height();
+  const bool Resized = NewWidth != C.FWidth || NewHeight != C.FHeight;
+  C.FLeft = Left;
+  C.FTop = Top;
+  C.FWidth = NewWidth;
+  C.FHeight = NewHeight;
+  if (Resized) C.Resized();
+}
+
+TControl::TControl(TComponent* AOwner) : TControl(AOwner, new ControlWidget) {}
+
+TControl::TControl(TComponent* AOwner, QWidget* Widget)
+    : TComponent(AOwner), FWidget(Widget), FColor(clBtnFace) {
+  ControlAccess::Attach(*this, FWidget);
+  FWidget->hide();
+  FFont.OnChange = [this](TObject*) {
+    if (!FApplyingParentFont) FParentFont = false;
+    ApplyFont();
+    FontChanged();
+  };
+  ApplyFont();
+}
+
+TControl::~TControl() {
+  if (FParent) FParent->RemoveControl(this);
+  FParent = nullptr;
+  FWidget->setProperty(ControlProperty, QVariant());
+  delete FWidget;
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == FParent) return;
+  if (AParent == this) throw EInvalidOperation("A control cannot be its own parent: " + Name());
+  if (FParent) FParent->RemoveControl(this);
+  FParent = AParent;
+  if (FParent) {
+    FWidget->setParent(FParent->FWidget);
+    FParent->InsertControl(this);
+    ApplyGeometry();
+    ParentFontChanged();
+    ParentColorChanged();
+    FWidget->setVisible(FVisible);
+    if (FAlign != alNone) FParent->AlignControls();
+  } else {
+    FWidget->hide();
+    FWidget->setParent(nullptr);
+  }
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (AWidth < 0) AWidth = 0;
+  if (AHeight < 0) AHeight = 0;
+  if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+  const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
+  FLeft = ALeft;
+  FTop = ATop;
+  FWidth = AWidth;
+  FHeight = AHeight;
+  ApplyGeometry();
+  if (SizeChanged) Resized();
+  if (FParent && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::ApplyGeometry() {
+  if (FWidget->isWindow()) {
+    FWidget->move(FLeft, FTop);
+    FWidget->resize(ClientWidth(), ClientHeight());
+  } else {
+    FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+  }
+}
+
+void TControl::SetAlign(TAlign Value) {
+  if (Value == FAlign) return;
+  FAlign = Value;
+  if (FParent) FParent->AlignControls();
+}
+
+void TControl::SetVisible(bool Value) {
+  FVisible = Value;
+  if (FParent) FWidget->setVisible(Value);
+  if (FParent && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool Value) {
+  if (Value == FEnabled) return;
+  FEnabled = Value;
+  FWidget->setEnabled(Value);
+  EnabledChanged();
+}
+
+void TControl::EnabledChanged() { Invalidate(); }
+
+void TControl::SetColor(TColor Value) {
+  FColor = Value;
+  FParentColor = false;
+  ColorChanged();
+}
+
+void TControl::SetParentColor(bool Value) {
+  FParentColor = Value;
+  if (Value) ParentColorChanged();
+}
+
+void TControl::ColorChanged() {
+  QPalette P = FWidget->palette();
+  P.setColor(QPalette::Window, ToQColor(FColor));
+  P.setColor(QPalette::Base, ToQColor(FColor));
+  FWidget->setPalette(P);
+  Invalidate();
+}
+
+void TControl::ParentColorChanged() {
+  if (!FParentColor || !FParent) return;
+  FColor = FParent->Color();
+  ColorChanged();
+}
+
+void TControl::SetParentFont(bool Value) {
+  FParentFont = Value;
+  if (Value) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!FParentFont || !FParent) return;
+  FApplyingParentFont = true;
+  FFont.Assign(FParent->Font());
+  FApplyingParentFont = false;
+}
+
+void TControl::ApplyFont() {
+  FWidget->setFont(ToQFont(FFont));
+  QPalette P = FWidget->palette();
+  const QColor Text = ToQColor(FFont.Color());
+  P.setColor(QPalette::WindowText, Text);
+  P.setColor(QPalette::Text, Text);
+  P.setColor(QPalette::ButtonText, Text);
+  FWidget->setPalette(P);
+}
+
+void TControl::FontChanged() { Invalidate(); }
+
+void TControl::SetHint(const std::string& Value) { FHint = Value; }
+
+void TControl::SetShowHint(bool Value) {
+  FShowHint = Value;
+  FParentShowHint = false;
+}
+
+void TControl::SetParentShowHint(bool Value) { FParentShowHint = Value; }
+
+bool TControl::EffectiveShowHint() const {
+  if (FParentShowHint && FParent) return FParent->EffectiveShowHint();
+  return FShowHint;
+}
+
+void TControl::SetCursor(TCursor Value) {
+  FCursor = Value;
+  FWidget->setCursor(ToQtCursor(Value));
+}
+
+void TControl::SetCaption(const std::string& Value) {
+  if (Value == FCaption) return;
+  FCaption = Value;
+  TextChanged();
+}
+
+void TControl::Invalidate() { FWidget->update(); }
+
+void TControl::Repaint() { FWidget->repaint(); }
+
+void TControl::Update() {
+  // Widgets paint through their window's pending update request; deliver it now.
+  QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents(FWidget, QEvent::UpdateRequest);
+}
+
+void TControl::BringToFront() { FWidget->raise(); }
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,55 @@
+#pragma once
+// Platform-internal glue between controls and the Qt widgets behind them.
+
+#include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/GraphicControl.h>
+#include <DecorLabel/platform/WinControl.h>
+
+#include <QCursor>
+#include <QWidget>
+
+namespace decor::platform {
+
+// The widget of a control that paints itself (graphic controls, plain containers, forms).
+class ControlWidget : public QWidget {
+ public:
+  explicit ControlWidget(QWidget* Parent = nullptr) : QWidget(Parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+};
+
+struct ControlAccess {
+  static QWidget* Widget(const TControl& C) { return C.FWidget; }
+  // The control a widget stands for, or nullptr.
+  static TControl* FromWidget(const QObject* W);
+  // Links a widget to its control and installs the event forwarding; the control owns it.
+  static void Attach(TControl& C, QWidget* W);
+  // Paints a control's own content (graphic controls and plain containers).
+  static void Paint(TControl& C, QPainter& Painter);
+  static void SetBoundsFromWidget(TControl& C, int Left, int Top, int Width, int Height);
+};
+
+// Qt cursor for a cursor shape number.
+Qt::CursorShape ToQtCursor(TCursor Cursor);
+
+// Runs Handler, handing any exception to the application's exception handling: exceptions
+// never escape a Qt event handler.
+template <class F>
+void Guarded(F&& Handler);
+
+void HandleEventException(const std::exception& E);
+void HandleUnknownEventException();
+
+template <class F>
+void Guarded(F&& Handler) {
+  try {
+    Handler();
+  } catch (const std::exception& E) {
+    HandleEventException(E);
+  } catch (...) {
+    HandleUnknownEventException();
+  }
+}
+
+}  // namespace decor::platform

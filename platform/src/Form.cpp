@@ -1,0 +1,198 @@
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Screen.h>
+
+#include "FormWidget.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace decor::platform {
+
+namespace {
+
+// Buttons of a form, depth first in creation order.
+void CollectButtons(TWinControl& Parent, std::vector<TButton*>& Buttons) {
+  for (int I = 0; I < Parent.ControlCount(); ++I) {
+    TControl* C = Parent.Controls(I);
+    if (auto* B = dynamic_cast<TButton*>(C)) Buttons.push_back(B);
+    if (auto* W = dynamic_cast<TWinControl*>(C)) CollectButtons(*W, Buttons);
+  }
+}
+
+bool Usable(const TButton* B) { return B->Visible() && B->Enabled(); }
+
+}  // namespace
+
+std::function<void(TForm&)>& ModalHook() {
+  static std::function<void(TForm&)> Hook;
+  return Hook;
+}
+
+void FormWidget::closeEvent(QCloseEvent* Event) {
+  Event->ignore();
+  auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
+  if (!Form) return;
+  // Without a system menu there is no close box to close with.
+  if (Form->Modal() && !Form->BorderIcons().Contains(biSystemMenu)) return;
+  Guarded([&] { Form->Close(); });
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* Event) {
+  auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
+  const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+  const bool Escape = Event->key() == Qt::Key_Escape;
+  if (!Form || !(Enter || Escape) || Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+    ControlWidget::keyPressEvent(Event);
+    return;
+  }
+  std::vector<TButton*> Buttons;
+  CollectButtons(*Form, Buttons);
+  TButton* Target = nullptr;
+  for (TButton* B : Buttons) {
+    if (!Usable(B)) continue;
+    if (Enter && B->Focused()) {
+      Target = B;
+      break;
+    }
+    if (!Target && ((Enter && B->Default()) || (Escape && B->Cancel()))) Target = B;
+  }
+  if (!Target) {
+    Event->ignore();
+    return;
+  }
+  Event->accept();
+  Guarded([&] { Target->Click(); });
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget) {
+  TControl::SetVisible(false);
+  SetColor(clBtnFace);
+  SetBounds(0, 0, 320, 240);
+  ControlAccess::Widget(*this)->setAttribute(Qt::WA_DeleteOnClose, false);
+  SetBorderStyle(bsSizeable);
+}
+
+TForm::~TForm() {
+  if (FModal) SetModalResult(mrCancel);
+}
+
+int TForm::FrameX() const { return FBorderStyle == bsNone ? 0 : FrameWidth; }
+int TForm::FrameY() const { return FBorderStyle == bsNone ? 0 : FrameHeight; }
+
+int TForm::ClientWidth() const { return Width() - FrameX(); }
+int TForm::ClientHeight() const { return Height() - FrameY(); }
+void TForm::SetClientWidth(int Value) { SetWidth(Value + FrameX()); }
+void TForm::SetClientHeight(int Value) { SetHeight(Value + FrameY()); }
+
+void TForm::SetBorderStyle(TFormBorderStyle Value) {
+  const int OldClientWidth = ClientWidth(), OldClientHeight = ClientHeight();
+  FBorderStyle = Value;
+  // The client area keeps its size; the outer size follows the frame.
+  SetBounds(Left(), Top(), OldClientWidth + FrameX(), OldClientHeight + FrameY());
+  SetBorderIcons(FBorderIcons);
+}
+
+void TForm::SetBorderIcons(TBorderIcons Value) {
+  FBorderIcons = Value;
+  QWidget* W = ControlAccess::Widget(*this);
+  const bool WasVisible = W->isVisible();
+  Qt::WindowFlags Flags = Qt::Window;
+  switch (FBorderStyle) {
+    case bsNone:
+      Flags |= Qt::FramelessWindowHint;
+      break;
+    case bsDialog:
+    case bsSingle:
+      Flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+      if (Value.Contains(biSystemMenu)) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      break;
+    case bsSizeable:
+      Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (Value.Contains(biSystemMenu)) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (Value.Contains(biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
+      if (Value.Contains(biMaximize)) Flags |= Qt::WindowMaximizeButtonHint;
+      break;
+  }
+  W->setWindowFlags(Flags);
+  if (FBorderStyle == bsSizeable)
+    W->setMinimumSize(0, 0), W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  else
+    W->setFixedSize(ClientWidth(), ClientHeight());
+  if (WasVisible) W->show();
+}
+
+void TForm::TextChanged() {
+  ControlAccess::Widget(*this)->setWindowTitle(QString::fromStdString(Caption()));
+}
+
+void TForm::Resized() {
+  QWidget* W = ControlAccess::Widget(*this);
+  if (FBorderStyle != bsSizeable) W->setFixedSize(ClientWidth(), ClientHeight());
+  TWinControl::Resized();
+}
+
+void TForm::PlaceForShow() {
+  if (FPosition == poScreenCenter && Screen.Width() > 0)
+    SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
+}
+
+void TForm::SetVisible(bool Value) {
+  QWidget* W = ControlAccess::Widget(*this);
+  if (Value && !W->isVisible()) PlaceForShow();
+  TControl::SetVisible(Value);
+  W->setVisible(Value);
+  if (Value) {
+    W->raise();
+    W->activateWindow();
+  }
+}
+
+TModalResult TForm::ShowModal() {
+  if (FModal) throw EInvalidOperation("Form " + Name() + " is already shown modally");
+  QWidget* W = ControlAccess::Widget(*this);
+  FModalResult = mrNone;
+  FModal = true;
+  W->setWindowModality(Qt::ApplicationModal);
+  SetVisible(true);
+  QPointer<QWidget> Alive(W);
+  if (ModalHook()) {
+    QTimer::singleShot(0, W, [this] {
+      if (ModalHook()) ModalHook()(*this);
+    });
+  }
+  QEventLoop Loop;
+  FModalLoop = &Loop;
+  while (FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  FModalLoop = nullptr;
+  if (FModalResult == mrNone) FModalResult = mrCancel;
+  FModal = false;
+  if (Alive) {
+    W->hide();
+    W->setWindowModality(Qt::NonModal);
+  }
+  TControl::SetVisible(false);
+  return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult Value) {
+  FModalResult = Value;
+  if (FModal && Value != mrNone && FModalLoop) static_cast<QEventLoop*>(FModalLoop)->quit();
+}
+
+void TForm::Close() {
+  if (FModal) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  Hide();
+  if (Application.MainForm() == this) Application.Terminate();
+}
+
+}  // namespace decor::platform

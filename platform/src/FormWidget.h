@@ -1,0 +1,24 @@
+#pragma once
+// The top-level widget of a form: title bar close box and the dialog keys.
+
+#include "ControlPrivate.h"
+
+#include <functional>
+
+namespace decor::platform {
+
+class TForm;
+
+class FormWidget : public ControlWidget {
+ public:
+  FormWidget() = default;
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+};
+
+// The hook tests install to inspect each modal form once its loop runs.
+std::function<void(TForm&)>& ModalHook();
+
+}  // namespace decor::platform

@@ -1,0 +1,114 @@
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Label.h>
+
+namespace decor::platform {
+
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetBounds(Left(), Top(), 65, 17);
+}
+
+void TCustomLabel::SetAutoSize(bool Value) {
+  if (Value == FAutoSize) return;
+  FAutoSize = Value;
+  AdjustBounds();
+}
+
+void TCustomLabel::SetWordWrap(bool Value) {
+  if (Value == FWordWrap) return;
+  FWordWrap = Value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomLabel::SetAlignment(TAlignment Value) {
+  if (Value == FAlignment) return;
+  FAlignment = Value;
+  Invalidate();
+}
+
+void TCustomLabel::SetLayout(TTextLayout Value) {
+  if (Value == FLayout) return;
+  FLayout = Value;
+  Invalidate();
+}
+
+void TCustomLabel::SetShowAccelChar(bool Value) {
+  if (Value == FShowAccelChar) return;
+  FShowAccelChar = Value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomLabel::SetTransparent(bool Value) {
+  if (Value == FTransparent) return;
+  FTransparent = Value;
+  Invalidate();
+}
+
+std::string TCustomLabel::GetLabelText() { return Caption(); }
+
+void TCustomLabel::DoDrawText(TRect& R, unsigned Flags) {
+  std::string Text = GetLabelText();
+  // An empty caption (or a lone accelerator mark) still measures one line high.
+  if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text += ' ';
+  if (!FShowAccelChar) Flags |= DT_NOPREFIX;
+  Flags = DrawTextBiDiModeFlags(Flags);
+  TCanvas& C = Canvas();
+  C.SetFont(Font());
+  if (!Enabled()) {
+    OffsetRect(R, 1, 1);
+    C.Font().SetColor(clBtnHighlight);
+    DrawText(C, Text, -1, R, Flags);
+    OffsetRect(R, -1, -1);
+    C.Font().SetColor(clBtnShadow);
+  }
+  DrawText(C, Text, -1, R, Flags);
+}
+
+void TCustomLabel::Paint() {
+  TCanvas& C = Canvas();
+  if (!FTransparent) {
+    C.Brush().SetColor(Color());
+    C.Brush().SetStyle(bsSolid);
+    C.FillRect(ClientRect());
+  }
+  C.Brush().SetStyle(bsClear);
+  TRect R = ClientRect();
+  unsigned DrawStyle = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0);
+  if (FAlignment == taRightJustify) DrawStyle |= DT_RIGHT;
+  if (FAlignment == taCenter) DrawStyle |= DT_CENTER;
+  if (FLayout != tlTop) {
+    TRect CalcRect = R;
+    DoDrawText(CalcRect, DrawStyle | DT_CALCRECT);
+    const int Room = Height() - CalcRect.Bottom;
+    OffsetRect(R, 0, FLayout == tlBottom ? Room : Room / 2);
+  }
+  DoDrawText(R, DrawStyle);
+}
+
+void TCustomLabel::AdjustBounds() {
+  if (ComponentState().Contains(csLoading) || !FAutoSize) return;
+  TRect R = ClientRect();
+  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+  int X = Left();
+  if (FAlignment == taRightJustify) X += Width() - R.Right;
+  SetBounds(X, Top(), R.Right, R.Bottom);
+}
+
+void TCustomLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TCustomLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+}
+
+void TCustomLabel::TextChanged() {
+  AdjustBounds();
+  Invalidate();
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,24 @@
+#include <DecorLabel/platform/System.h>
+
+#include <QApplication>
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace decor::platform {
+
+void MessageBeep(unsigned) {
+  if (QApplication::instance()) QApplication::beep();
+}
+
+void Sleep(unsigned Milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
+
+int Random(int Range) {
+  if (Range <= 0) return 0;
+  static std::mt19937 Generator{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, Range - 1)(Generator);
+}
+
+}  // namespace decor::platform

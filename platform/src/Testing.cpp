@@ -1,0 +1,191 @@
+#include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include "FormWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <QToolTip>
+
+// Qt's own entry to the shortcut map, as used by its key event path.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
+namespace decor::platform {
+
+struct TRenderedImage::Impl {
+  QImage Image;
+};
+
+TRenderedImage::TRenderedImage() : FImpl(std::make_unique<Impl>()) {}
+TRenderedImage::TRenderedImage(std::unique_ptr<Impl> I) : FImpl(std::move(I)) {}
+TRenderedImage::~TRenderedImage() = default;
+TRenderedImage::TRenderedImage(TRenderedImage&&) noexcept = default;
+TRenderedImage& TRenderedImage::operator=(TRenderedImage&&) noexcept = default;
+
+int TRenderedImage::Width() const { return FImpl->Image.width(); }
+int TRenderedImage::Height() const { return FImpl->Image.height(); }
+
+TColor TRenderedImage::Pixel(int X, int Y) const {
+  if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
+    throw EInvalidOperation("Pixel (" + std::to_string(X) + ", " + std::to_string(Y) +
+                            ") outside the " + std::to_string(Width()) + " x " +
+                            std::to_string(Height()) + " image");
+  const QRgb P = FImpl->Image.pixel(X, Y);
+  return TColor(qRed(P)) | (TColor(qGreen(P)) << 8) | (TColor(qBlue(P)) << 16);
+}
+
+int TRenderedImage::CountPixels(const TRect& R, TColor Color) const {
+  int Count = 0;
+  for (int Y = std::max(0, R.Top); Y < std::min(Height(), R.Bottom); ++Y)
+    for (int X = std::max(0, R.Left); X < std::min(Width(), R.Right); ++X)
+      if (Pixel(X, Y) == Color) ++Count;
+  return Count;
+}
+
+void TRenderedImage::SavePng(const std::string& Path) const {
+  if (!FImpl->Image.save(QString::fromStdString(Path), "PNG"))
+    throw EInvalidOperation("Cannot write the image file " + Path);
+}
+
+TRenderedImage RenderControl(TControl& Control) {
+  auto I = std::make_unique<TRenderedImage::Impl>();
+  I->Image = ControlAccess::Widget(Control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return TRenderedImage(std::move(I));
+}
+
+namespace {
+
+QWidget* WidgetOf(TControl& C) { return ControlAccess::Widget(C); }
+
+Qt::KeyboardModifiers ModifiersFrom(TShiftState Shift) {
+  Qt::KeyboardModifiers M;
+  if (Shift.Contains(ssShift)) M |= Qt::ShiftModifier;
+  if (Shift.Contains(ssAlt)) M |= Qt::AltModifier;
+  if (Shift.Contains(ssCtrl)) M |= Qt::ControlModifier;
+  return M;
+}
+
+void SendMouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button,
+               Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
+  QMouseEvent Event(Type, QPointF(P), QPointF(W->mapToGlobal(P)), Button, Buttons, Modifiers);
+  QApplication::sendEvent(W, &Event);
+}
+
+// The widget that receives keys in Target's window.
+QWidget* KeyTarget(TControl& Target) {
+  QWidget* Window = WidgetOf(Target)->window();
+  QWidget* Focus = Window->focusWidget();
+  return Focus ? Focus : Window;
+}
+
+void SendKey(QWidget* W, int Key, Qt::KeyboardModifiers Modifiers, const QString& Text) {
+  QKeyEvent Press(QEvent::KeyPress, Key, Modifiers, Text);
+  QApplication::sendEvent(W, &Press);
+  QKeyEvent Release(QEvent::KeyRelease, Key, Modifiers, Text);
+  QApplication::sendEvent(W, &Release);
+}
+
+TCursor FromQtCursor(Qt::CursorShape Shape) {
+  switch (Shape) {
+    case Qt::IBeamCursor: return crIBeam;
+    case Qt::WaitCursor: return crHourGlass;
+    case Qt::PointingHandCursor: return crHandPoint;
+    default: return crDefault;
+  }
+}
+
+}  // namespace
+
+void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift) {
+  QWidget* W = WidgetOf(Control);
+  const Qt::MouseButtons Buttons = Shift.Contains(ssLeft) ? Qt::LeftButton : Qt::NoButton;
+  SendMouse(W, QEvent::MouseMove, QPoint(X, Y), Qt::NoButton, Buttons, ModifiersFrom(Shift));
+}
+
+void SimulateMouseEnter(TControl& Control) {
+  QWidget* W = WidgetOf(Control);
+  QEnterEvent Event(QPointF(0, 0), QPointF(0, 0), QPointF(W->mapToGlobal(QPoint(0, 0))));
+  QApplication::sendEvent(W, &Event);
+}
+
+void SimulateMouseLeave(TControl& Control) {
+  QEvent Event(QEvent::Leave);
+  QApplication::sendEvent(WidgetOf(Control), &Event);
+}
+
+void SimulateClick(TControl& Control, int X, int Y) {
+  QWidget* W = WidgetOf(Control);
+  SendMouse(W, QEvent::MouseButtonPress, QPoint(X, Y), Qt::LeftButton, Qt::LeftButton, {});
+  SendMouse(W, QEvent::MouseButtonRelease, QPoint(X, Y), Qt::LeftButton, Qt::NoButton, {});
+}
+
+void SimulateKey(TControl& Target, TKey Key) {
+  switch (Key) {
+    case vkReturn: SendKey(KeyTarget(Target), Qt::Key_Return, {}, "\r"); break;
+    case vkEscape: SendKey(KeyTarget(Target), Qt::Key_Escape, {}, QString(QChar(27))); break;
+    case vkTab: SendKey(KeyTarget(Target), Qt::Key_Tab, {}, "\t"); break;
+    case vkSpace: SendKey(KeyTarget(Target), Qt::Key_Space, {}, " "); break;
+  }
+}
+
+void SimulateAltKey(TControl& Target, char Letter) {
+  // Accelerators are shortcuts: offer the key to the shortcut map first, as the window
+  // system's key path does, and deliver it as a key press only when no shortcut took it.
+  QWidget* W = KeyTarget(Target);
+  const int Key = Qt::Key_A + (std::toupper(static_cast<unsigned char>(Letter)) - 'A');
+  const QString Text(QChar(std::tolower(static_cast<unsigned char>(Letter))));
+  if (!qt_sendShortcutOverrideEvent(W, 0, Key, Qt::AltModifier, Text, false, 1))
+    SendKey(W, Key, Qt::AltModifier, Text);
+}
+
+void SimulateTyping(TControl& Target, const std::string& Text) {
+  QWidget* W = KeyTarget(Target);
+  for (const QChar Ch : QString::fromStdString(Text)) SendKey(W, 0, {}, QString(Ch));
+}
+
+void SimulateCloseBox(TForm& Form) {
+  QWidget* W = WidgetOf(Form);
+  QCloseEvent Event;
+  QApplication::sendEvent(W, &Event);
+}
+
+std::string DisplayedHint(TControl& Control) {
+  QWidget* W = WidgetOf(Control);
+  QToolTip::hideText();
+  QHelpEvent Event(QEvent::ToolTip, QPoint(1, 1), W->mapToGlobal(QPoint(1, 1)));
+  QApplication::sendEvent(W, &Event);
+  if (!QToolTip::isVisible()) return {};
+  const QString Shown = QToolTip::text();
+  QToolTip::hideText();
+  // Tooltips are set as escaped plain text; give back what the user reads.
+  QTextDocument Document;
+  Document.setHtml(Shown);
+  return Document.toPlainText().toStdString();
+}
+
+TCursor DisplayedCursor(TControl& Control) {
+  if (const QCursor* Override = QGuiApplication::overrideCursor())
+    return FromQtCursor(Override->shape());
+  return FromQtCursor(WidgetOf(Control)->cursor().shape());
+}
+
+void SetModalHook(std::function<void(TForm& Form)> Hook) { ModalHook() = std::move(Hook); }
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,116 @@
+#include <DecorLabel/platform/WinControl.h>
+#include <DecorLabel/platform/Exception.h>
+
+#include "ControlPrivate.h"
+
+#include <QRegion>
+#include <algorithm>
+
+namespace decor::platform {
+
+struct TWinControl::Pending {
+  QRegion Region;
+};
+
+TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget) {}
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget)
+    : TControl(AOwner, Widget), FPending(new Pending) {}
+
+TWinControl::~TWinControl() {
+  // Children go with their parent, as their widgets do.
+  while (!FControls.empty()) delete FControls.back();
+  delete FPending;
+}
+
+TControl* TWinControl::Controls(int Index) const {
+  if (Index < 0 || Index >= ControlCount())
+    throw EInvalidOperation("Control index " + std::to_string(Index) + " out of range (" +
+                            std::to_string(ControlCount()) + " controls) in " + Name());
+  return FControls[static_cast<std::size_t>(Index)];
+}
+
+void TWinControl::InsertControl(TControl* C) { FControls.push_back(C); }
+
+void TWinControl::RemoveControl(TControl* C) {
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), C), FControls.end());
+  if (C->Align() != alNone) AlignControls();
+}
+
+void TWinControl::InvalidateRect(const TRect& R) {
+  FPending->Region += QRect(R.Left, R.Top, R.Width(), R.Height());
+  ControlAccess::Widget(*this)->update(QRect(R.Left, R.Top, R.Width(), R.Height()));
+}
+
+void TWinControl::Update() {
+  QRegion Region;
+  std::swap(Region, FPending->Region);
+  if (!Region.isEmpty()) ControlAccess::Widget(*this)->repaint(Region);
+  TControl::Update();
+}
+
+void TWinControl::SetBorderWidth(int Value) {
+  FBorderWidth = Value;
+  AlignControls();
+  Invalidate();
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* C : FControls) C->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  for (TControl* C : FControls) C->ParentColorChanged();
+}
+
+void TWinControl::AlignControls() {
+  if (FAligning) return;
+  FAligning = true;
+  TRect Area = AlignArea();
+  InflateRect(Area, -FBorderWidth, -FBorderWidth);
+
+  auto Aligned = [this](TAlign A) {
+    std::vector<TControl*> List;
+    for (TControl* C : FControls)
+      if (C->Align() == A && C->Visible()) List.push_back(C);
+    return List;
+  };
+
+  auto Tops = Aligned(alTop);
+  std::stable_sort(Tops.begin(), Tops.end(),
+                   [](TControl* A, TControl* B) { return A->Top() < B->Top(); });
+  for (TControl* C : Tops) {
+    C->SetBounds(Area.Left, Area.Top, Area.Width(), C->Height());
+    Area.Top += C->Height();
+  }
+  auto Bottoms = Aligned(alBottom);
+  // The one whose stored bottom edge is lowest goes lowest.
+  std::stable_sort(Bottoms.begin(), Bottoms.end(), [](TControl* A, TControl* B) {
+    return A->Top() + A->Height() > B->Top() + B->Height();
+  });
+  for (TControl* C : Bottoms) {
+    Area.Bottom -= C->Height();
+    C->SetBounds(Area.Left, Area.Bottom, Area.Width(), C->Height());
+  }
+  auto Lefts = Aligned(alLeft);
+  std::stable_sort(Lefts.begin(), Lefts.end(),
+                   [](TControl* A, TControl* B) { return A->Left() < B->Left(); });
+  for (TControl* C : Lefts) {
+    C->SetBounds(Area.Left, Area.Top, C->Width(), Area.Height());
+    Area.Left += C->Width();
+  }
+  auto Rights = Aligned(alRight);
+  std::stable_sort(Rights.begin(), Rights.end(), [](TControl* A, TControl* B) {
+    return A->Left() + A->Width() > B->Left() + B->Width();
+  });
+  for (TControl* C : Rights) {
+    Area.Right -= C->Width();
+    C->SetBounds(Area.Right, Area.Top, C->Width(), Area.Height());
+  }
+  for (TControl* C : Aligned(alClient)) C->SetBounds(Area.Left, Area.Top, Area.Width(), Area.Height());
+  FAligning = false;
+}
+
+}  // namespace decor::platform

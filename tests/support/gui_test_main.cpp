@@ -1,0 +1,19 @@
+// Test main shared by every test program: starts the application on Qt's offscreen
+// platform (unless another one is asked for) before any test runs.
+
+#include <DecorLabel/platform/Application.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testing::InitGoogleTest(&argc, argv);
+  decor::platform::Application.Initialize(argc, argv);
+  // An exception that escapes an event handler is a test failure, not a message box.
+  decor::platform::Application.OnException = [](const std::exception& E) {
+    ADD_FAILURE() << "Exception escaped an event handler: " << E.what();
+  };
+  return RUN_ALL_TESTS();
+}
