@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
   TMain* Main = nullptr;
   Application.CreateForm(Main);
   Application.Run();
+  Application.Finalize();
   return 0;
 }

@@ -24,8 +24,19 @@ struct TApplication::Impl {
 TApplication::TApplication() : TComponent(nullptr), FImpl(std::make_unique<Impl>()) {}
 
 TApplication::~TApplication() {
+  // Without Finalize, Qt's own globals may already be gone at this point: leave the windowing
+  // system to the ending process rather than tear it down half-way.
+  if (FImpl->App) {
+    static_cast<void>(FImpl->App.release());
+    return;
+  }
+  DestroyComponents();
+}
+
+void TApplication::Finalize() {
   // Forms and their widgets must go while the windowing system is still up.
   DestroyComponents();
+  FMainForm = nullptr;
   FImpl->App.reset();
 }
 

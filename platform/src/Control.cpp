@@ -83,7 +83,8 @@ class ControlEventFilter : public QObject {
       }
       case QEvent::ToolTip: {
         auto* H = static_cast<QHelpEvent*>(Event);
-        if (C->EffectiveShowHint() && !C->Hint().empty())
+        TooltipShown() = C->EffectiveShowHint() && !C->Hint().empty();
+        if (TooltipShown())
           QToolTip::showText(H->globalPos(),
                              Qt::convertFromPlainText(QString::fromStdString(C->Hint()),
                                                       Qt::WhiteSpacePre),
@@ -111,6 +112,11 @@ ControlEventFilter& EventFilter() {
 }
 
 }  // namespace
+
+bool& TooltipShown() {
+  static bool Shown = false;
+  return Shown;
+}
 
 void HandleEventException(const std::exception& E) { Application.HandleException(E); }
 

@@ -30,6 +30,9 @@ struct ControlAccess {
   static void SetBoundsFromWidget(TControl& C, int Left, int Top, int Width, int Height);
 };
 
+// Whether the last tooltip request was answered with a tooltip (for Testing.h).
+bool& TooltipShown();
+
 // Qt cursor for a cursor shape number.
 Qt::CursorShape ToQtCursor(TCursor Cursor);
 

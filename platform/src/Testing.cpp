@@ -163,10 +163,10 @@ void SimulateCloseBox(TForm& Form) {
 
 std::string DisplayedHint(TControl& Control) {
   QWidget* W = WidgetOf(Control);
-  QToolTip::hideText();
+  TooltipShown() = false;
   QHelpEvent Event(QEvent::ToolTip, QPoint(1, 1), W->mapToGlobal(QPoint(1, 1)));
   QApplication::sendEvent(W, &Event);
-  if (!QToolTip::isVisible()) return {};
+  if (!TooltipShown() || !QToolTip::isVisible()) return {};
   const QString Shown = QToolTip::text();
   QToolTip::hideText();
   // Tooltips are set as escaped plain text; give back what the user reads.

@@ -65,8 +65,15 @@ void TWinControl::ColorChanged() {
   for (TControl* C : FControls) C->ParentColorChanged();
 }
 
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  AlignControls();
+}
+
 void TWinControl::AlignControls() {
-  if (FAligning) return;
+  // While loading, children carry their stored positions; aligning waits for Loaded so that
+  // the stacking order comes from those positions, not from the order of creation.
+  if (FAligning || ComponentState().Contains(csLoading)) return;
   FAligning = true;
   TRect Area = AlignArea();
   InflateRect(Area, -FBorderWidth, -FBorderWidth);

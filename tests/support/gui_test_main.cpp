@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
   decor::platform::Application.OnException = [](const std::exception& E) {
     ADD_FAILURE() << "Exception escaped an event handler: " << E.what();
   };
-  return RUN_ALL_TESTS();
+  const int Result = RUN_ALL_TESTS();
+  decor::platform::Application.Finalize();
+  return Result;
 }

@@ -22,6 +22,9 @@ class TApplication : public TComponent {
   void Initialize();
   void Initialize(int& Argc, char** Argv);
   bool Initialized() const;
+  // Frees every form and shuts the windowing system down; call once after Run, before the
+  // program returns from main.
+  void Finalize();
 
   // Builds a form owned by the application; the first one becomes the main form.
   template <class TFormClass>

@@ -26,7 +26,8 @@ class TWinControl : public TControl {
 
   // Stacks the aligned children: alTop from the top in the order of their Top, alBottom from
   // the bottom with the lowest stored bottom edge lowest, alLeft/alRight likewise, and alClient
-  // takes what is left. Runs when the control is resized and when a child's Align changes.
+  // takes what is left. Runs when the control is resized, when a child's Align changes, and
+  // once loading ends (not while loading).
   void AlignControls();
 
  protected:
@@ -34,6 +35,7 @@ class TWinControl : public TControl {
   // The area children are aligned in, before BorderWidth is taken off.
   virtual TRect AlignArea() const { return ClientRect(); }
   void Resized() override { AlignControls(); }
+  void Loaded() override;
   void FontChanged() override;
   void ColorChanged() override;
 
