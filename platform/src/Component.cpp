@@ -1,0 +1,73 @@
+#include <DecorLabel/platform/Component.h>
+
+#include <DecorLabel/platform/Exception.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace decor::platform {
+
+TComponent::TComponent(TComponent* AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  FComponentState.Include(csDestroying);
+  DestroyComponents();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+  if (Index < 0 || Index >= ComponentCount())
+    throw Exception("Component index " + std::to_string(Index) + " out of bounds (count " +
+                    std::to_string(ComponentCount()) + ")");
+  return FComponents[static_cast<std::size_t>(Index)];
+}
+
+TComponent* TComponent::FindComponent(const std::string& AName) const {
+  // An empty name never identifies a component.
+  if (AName.empty()) return nullptr;
+  for (TComponent* C : FComponents)
+    if (C->FName == AName) return C;
+  return nullptr;
+}
+
+void TComponent::SetDesigning(bool Value) {
+  if (Value)
+    FComponentState.Include(csDesigning);
+  else
+    FComponentState.Exclude(csDesigning);
+  for (TComponent* C : FComponents) C->SetDesigning(Value);
+}
+
+void TComponent::BeginLoading() {
+  FComponentState.Include(csLoading);
+  for (TComponent* C : FComponents) C->BeginLoading();
+}
+
+void TComponent::EndLoading() {
+  // By index: a Loaded override may create further owned components.
+  for (std::size_t I = 0; I < FComponents.size(); ++I) FComponents[I]->EndLoading();
+  Loaded();
+}
+
+void TComponent::DestroyComponents() {
+  // Each destructor takes its component out of FComponents (RemoveComponent).
+  while (!FComponents.empty()) delete FComponents.back();
+}
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+void TComponent::InsertComponent(TComponent* C) {
+  C->FOwner = this;
+  FComponents.push_back(C);
+}
+
+void TComponent::RemoveComponent(TComponent* C) {
+  const auto It = std::find(FComponents.begin(), FComponents.end(), C);
+  assert(It != FComponents.end() && "RemoveComponent of a component not owned");
+  FComponents.erase(It);
+  C->FOwner = nullptr;
+}
+
+}  // namespace decor::platform
