@@ -1,0 +1,165 @@
+#pragma once
+// TDecorLabel: a label whose caption is written in a small tag language (bold, italic,
+// underline, sizes, colours, links, run-time parameters, tabs and line breaks). It wraps and
+// aligns formatted text by its own rule, can draw a sunken bevel, 3D text and an inner margin,
+// and turns its links hot under the mouse.
+
+#include <DecorLabel/platform/Font.h>
+#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/List.h>
+#include <DecorLabel/platform/Strings.h>
+#include <DecorLabel/platform/Types.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace decor {
+
+enum TEllipsisType { etNone, etPath, etEnd };
+
+// One drawn piece of a link: its attribute (upper-cased name, value with case kept) and the
+// area, in the label's client coordinates, that reacts to the mouse.
+class TAnchorInfo : public platform::TObject {
+ public:
+  std::string Name;
+  std::string Value;
+  platform::TRect Rect;
+};
+
+class TDecorLabel;
+
+// The caption list of a TDecorLabel: every change re-measures and repaints the label.
+class TDecorLabelStrings : public platform::TStringList {
+ public:
+  explicit TDecorLabelStrings(TDecorLabel* ALabel) : FLabel(ALabel) {}
+
+ protected:
+  void Changed() override;
+
+ private:
+  TDecorLabel* FLabel;
+};
+
+// The formatting tags, in the order in which they are tried; matched without regard to case.
+// "<A" and "<COLOR=" are prefixes whose argument runs up to the next ">".
+inline constexpr std::array<std::string_view, 14> TagTable{
+    "<B>",    "</B>",    "<I>",      "</I>", "<U>",  "</U>",    "<BIG>",
+    "</BIG>", "<SMALL>", "</SMALL>", "<A",   "</A>", "<COLOR=", "</COLOR>"};
+
+// RRGGBB hexadecimal digits as a colour; black when they are no hexadecimal number.
+platform::TColor HexToColor(const std::string& Digits);
+
+class TDecorLabel : public platform::TLabel {
+ public:
+  using TAnchorClickEvent =
+      std::function<void(platform::TObject* Sender, const std::string& LinkName)>;
+  using TGetParameter = std::function<void(platform::TObject* Sender, std::string& ParamStr)>;
+
+  explicit TDecorLabel(platform::TComponent* AOwner);
+  ~TDecorLabel() override;
+
+  // The multi-line caption; it wins over Caption whenever it holds more than blank lines.
+  // Editing the list itself leaves Caption alone.
+  platform::TStrings& CaptionStrings() { return *FCaptionStrings; }
+  // Copies the lines of Value, then empties Caption.
+  void SetCaptionStrings(const platform::TStrings& Value);
+
+  // Ellipses apply to captions without tags only; etPath or etEnd turns AutoSize off.
+  TEllipsisType EllipsisType() const { return FEllipsisType; }
+  void SetEllipsisType(TEllipsisType Value);
+  bool ShowText3D() const { return FShowText3D; }
+  void SetShowText3D(bool Value);
+  bool ShowBeveled() const { return FShowBeveled; }
+  void SetShowBeveled(bool Value);
+  // Margin in pixels between the border and the text on every side (default 0).
+  std::uint8_t InnerSpace() const { return FInnerSpace; }
+  void SetInnerSpace(std::uint8_t Value);
+
+  // Turning AutoSize on turns the ellipsis off.
+  void SetAutoSize(bool Value) override;
+
+  // Raised by a click on a link whose attribute is not HREF, with the link's value.
+  TAnchorClickEvent OnAnchorClick;
+  // Raised for every "<VAR>name</VAR>" each time the caption is prepared: ParamStr carries
+  // the name in and the value out.
+  TGetParameter OnGetParameter;
+
+  // The caption as drawn: parameters filled in, "<TAB>" and "<BR>" turned into a tab and a
+  // carriage return, line feeds removed, no empty line. Copies itself into Hint when the label
+  // was loaded with an empty Hint.
+  std::string GetLabelText() override;
+  // Draws (or with DT_CALCRECT measures) the caption: bevel, plain or formatted text, anchors.
+  void DoDrawText(platform::TRect& Rect, unsigned Flags) override;
+
+  // 1-based position of the first tag in Text; 0 when it holds none.
+  int FirstTagPos(const std::string& Text) const;
+  // Carries out the tag that Text begins with and removes it; does nothing when Text begins
+  // with no tag. NoRecord (measuring and shadow passes): anchors change the font only.
+  void ApplyTag(std::string& Text, bool NoRecord);
+
+  // Forgets every anchor record and any open anchor; the hot index stays.
+  void ClearAnchors();
+
+  // The anchor pieces found by the last drawing, in drawing order.
+  int AnchorCount() const { return FAnchors.Count(); }
+  const TAnchorInfo& Anchor(int Index) const { return *FAnchors.Items(Index); }
+  // Index of the anchor under the mouse; -1 when none.
+  int HotAnchor() const { return FHotAnchor; }
+  // Whether colour tags and link colours took effect in the last drawing pass.
+  bool UseColors() const { return FUseColors; }
+  bool InAnchor() const { return FInAnchor; }
+  // The open anchor start tag ("<A ...>"); empty when no anchor is open.
+  const std::string& AnchorTag() const { return FAnchorTag; }
+  // The record being filled while an anchor is open, or the one the last click activated.
+  const TAnchorInfo* CurAnchor() const { return FCurAnchor; }
+  bool AutoHint() const { return FAutoHint; }
+
+  void MouseMove(platform::TShiftState Shift, int X, int Y) override;
+  // Ends the hot state; does not raise OnMouseLeave.
+  void MouseLeave() override;
+  // Opens an HREF link through the shell or raises OnAnchorClick, then raises OnClick.
+  void Click() override;
+
+ protected:
+  void Loaded() override;
+
+ private:
+  // What one visual line shares with the run drawing: the line being processed, its measured
+  // width, and whether a run has been drawn (or measured) on it yet.
+  struct TLineState {
+    std::string LineText;
+    int LineWidth = 0;
+    bool RunDrawn = false;
+  };
+
+  void DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, bool Measuring,
+                    bool NoRecord, bool Wrap, std::string& Rest);
+  void DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
+                   bool NoRecord, std::string& Text, std::string& Rest);
+  void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
+  void DrawBevel();
+  void RepaintAnchor(int Index);
+  void DiscardAnchorFontRecall();
+
+  bool FAutoHint = false;
+  bool FUseColors = false;
+  std::unique_ptr<platform::TFontRecall> FAnchorFontRecall;
+  // Owned while FInAnchor is true (the record being filled); otherwise a record of FAnchors.
+  TAnchorInfo* FCurAnchor = nullptr;
+  std::unique_ptr<TAnchorInfo> FPendingAnchor;
+  int FHotAnchor = -1;
+  platform::TList<TAnchorInfo> FAnchors{true};
+  bool FInAnchor = false;
+  std::string FAnchorTag;
+  std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
+  TEllipsisType FEllipsisType = etNone;
+  bool FShowText3D = false;
+  bool FShowBeveled = false;
+  std::uint8_t FInnerSpace = 0;
+};
+
+}  // namespace decor

@@ -1,0 +1,44 @@
+// TDecorLabel caption preparation: parameters, tab and line-break markers, line ends.
+
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/utils/qstring.h>
+
+namespace decor {
+
+using namespace platform;
+
+std::string TDecorLabel::GetLabelText() {
+  std::string S = TrimRight(FCaptionStrings->Text());
+  if (S.empty()) S = Caption();
+
+  const bool Designing = ComponentState().Contains(csDesigning);
+  for (;;) {
+    const std::string Between = CopyBetween("<VAR>", "</VAR>", S, false);
+    if (Between.empty()) break;
+    const std::string Name = Between.substr(5);
+    std::string Value;
+    if (Designing) {
+      Value = "<" + Name + ">";
+    } else if (OnGetParameter) {
+      Value = Name;
+      OnGetParameter(this, Value);
+    }
+    // A value never brings markers of its own into the text, so every pass removes one.
+    Value = DeleteAll("<VAR>", Value, false);
+    Value = DeleteAll("</VAR>", Value, false);
+    S = ReplaceBetween("<VAR>", "</VAR>", Value, S, true, false, false);
+  }
+
+  S = ReplaceSub("<TAB>", "\t", S, true, false);
+  S = ReplaceSub("<BR>", "\r", S, true, false);
+  S = ReplaceSub("\n", "", S, true, false);
+  // Line splitting ends at the first empty line: the first and every inner line hold something.
+  if (!S.empty() && S.front() == '\r') S.insert(0, " ");
+  while (S.find("\r\r") != std::string::npos) S = ReplaceSub("\r\r", "\r \r", S, true, false);
+
+  if (!Designing && FAutoHint) SetHint(S);
+  return S;
+}
+
+}  // namespace decor

@@ -1,0 +1,157 @@
+// Word wrapping of formatted TDecorLabel captions, observed through the anchor records: each
+// record holds the rectangle of the text drawn for one visual-line piece of a link.
+
+#include <chrono>
+#include <vector>
+
+#include "decorlabel_test_support.h"
+
+namespace decor::test {
+namespace {
+
+const TFontStyles Link{fsUnderline};
+
+class WrapTest : public DecorLabelTest {
+ protected:
+  // A left-aligned, word-wrapping label without margin whose wrapping limit lies at Limit.
+  void PlaceWithLimit(int Limit, const std::string& Caption) {
+    Place(0, 0, Limit + 3, 300, Caption);
+    Label.SetWordWrap(true);
+  }
+
+  // Record Index was drawn on visual line Line (of the label's font) from x = Left, Width wide.
+  void ExpectPiece(int Index, int Line, int Left, int Width, const std::string& Name) {
+    ASSERT_LT(Index, Label.AnchorCount());
+    const TAnchorInfo& A = Label.Anchor(Index);
+    const int Top = Line * LineHeight();
+    EXPECT_EQ(A.Rect, (TRect{Left, Top, Left + Width, Top + LineHeight()})) << "record " << Index;
+    EXPECT_EQ(A.Name, Name) << "record " << Index;
+  }
+};
+
+TEST_F(WrapTest, CutsAfterABreakCharacter) {
+  PlaceWithLimit(TextWidthIn("alpha-be", Link), "<A x=y>alpha-beta</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  ExpectPiece(0, 0, 1, TextWidthIn("alpha-", Link), "X");
+  ExpectPiece(1, 1, 1, TextWidthIn("beta", Link), "X");
+  EXPECT_EQ(Label.Anchor(1).Value, "y");
+}
+
+TEST_F(WrapTest, BlankAtTheCutIsNotMeasuredAndDoesNotMoveOn) {
+  PlaceWithLimit(TextWidthIn("alpha be", Link), "<A x=y>alpha beta</A>");
+  Label.SetAlignment(taRightJustify);
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  // Aligned by the width measured without the blank; drawn with it.
+  const int X = Label.Width() - TextWidthIn("alpha", Link) - 1;
+  ExpectPiece(0, 0, X, TextWidthIn("alpha ", Link), "X");
+  ExpectPiece(1, 1, Label.Width() - TextWidthIn("beta", Link) - 1, TextWidthIn("beta", Link), "X");
+}
+
+TEST_F(WrapTest, RunAsWideAsTheLimitIsNotCut) {
+  PlaceWithLimit(TextWidthIn("alpha beta", Link), "<A x=y>alpha beta</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 0, 1, TextWidthIn("alpha beta", Link), "X");
+
+  Label.SetWidth(Label.Width() - 1);
+  Draw();
+  EXPECT_EQ(Label.AnchorCount(), 2);
+}
+
+TEST_F(WrapTest, HardBreakBeforeTheFirstOverflowingCharacter) {
+  PlaceWithLimit(TextWidthIn("xxx", Link), "<A x=y>xxxxxxxx</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 3);
+  ExpectPiece(0, 0, 1, TextWidthIn("xxx", Link), "X");
+  ExpectPiece(1, 1, 1, TextWidthIn("xxx", Link), "X");
+  ExpectPiece(2, 2, 1, TextWidthIn("xx", Link), "X");
+}
+
+TEST_F(WrapTest, HardBreakKeepsMultiByteCharactersWhole) {
+  PlaceWithLimit(TextWidthIn("\xC3\xA4\xC3\xA4\xC3\xA4", Link),
+                 "<A x=y>\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  ExpectPiece(0, 0, 1, TextWidthIn("\xC3\xA4\xC3\xA4\xC3\xA4", Link), "X");
+  ExpectPiece(1, 1, 1, TextWidthIn("\xC3\xA4\xC3\xA4", Link), "X");
+}
+
+TEST_F(WrapTest, FirstCharacterWiderThanTheLabelTakesTheWholeRun) {
+  PlaceWithLimit(0, "<A x=y>xxx</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 0, 1, TextWidthIn("xxx", Link), "X");
+}
+
+TEST_F(WrapTest, RunWithoutBreakMovesWholeWhenItDoesNotBeginTheLine) {
+  PlaceWithLimit(TextWidthIn("cdefgh", Link), "<A a=1>ab</A><A b=2>cdefgh</A>");
+  Draw();
+  // The second anchor's start tag ends the first line; its piece there holds no text.
+  ASSERT_EQ(Label.AnchorCount(), 3);
+  ExpectPiece(0, 0, 1, TextWidthIn("ab", Link), "A");
+  EXPECT_EQ(Label.Anchor(1).Name, "B");
+  EXPECT_EQ(Label.Anchor(1).Rect, TRect{});
+  ExpectPiece(2, 1, 1, TextWidthIn("cdefgh", Link), "B");
+}
+
+TEST_F(WrapTest, TagBehindACutRunWaitsForTheNextLine) {
+  PlaceWithLimit(TextWidthIn("aaaaaa bbb") - 1, "aaaaaa bbb<A x=1>ccc</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 1, 1 + TextWidthIn("bbb"), TextWidthIn("ccc", Link), "X");
+}
+
+TEST_F(WrapTest, AnchorHoldingATagKeepsItsLastRun) {
+  Place(0, 0, 300, 40, "<A x=1>ab<B>cd</B></A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 0, 1 + TextWidthIn("ab", Link), TextWidthIn("cd", {fsUnderline, fsBold}), "X");
+}
+
+TEST_F(WrapTest, WithoutWordWrapNothingIsCut) {
+  Place(0, 0, 20, 40, "<A x=1>alpha beta gamma</A>");
+  Draw();
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 0, 1, TextWidthIn("alpha beta gamma", Link), "X");
+}
+
+TEST_F(WrapTest, LineWidthCountsExpandedTabs) {
+  Place(0, 0, 300, 40, "<A x=1>a\tb</A>");
+  Label.SetAlignment(taRightJustify);
+  Draw();
+  TRect Expanded{};
+  Label.Canvas().SetFont(Label.Font());
+  Label.Canvas().Font().SetStyle(Link);
+  DrawText(Label.Canvas(), "a\tb", -1, Expanded, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
+  ASSERT_GT(Expanded.Right, TextWidthIn("a\tb", Link));
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  ExpectPiece(0, 0, 300 - Expanded.Right - 1, TextWidthIn("a\tb", Link), "X");
+}
+
+TEST_F(WrapTest, LineOfBlanksCutAwayIsOneLineHigh) {
+  // The blank at the cut is all that stays on the first line: an empty text is measured there.
+  PlaceWithLimit(TextWidthIn("bbbbbb"), " bbbbbb<B></B>");
+  EXPECT_EQ(Measure().Bottom, 2 * LineHeight() + 2);
+}
+
+TEST_F(WrapTest, LineOfTagsOnlyIsOneLineOfItsFontHigh) {
+  Place(0, 0, 200, 300, "a\r<BIG>\rb");
+  Label.Canvas().SetFont(Label.Font());
+  Label.Canvas().Font().SetSize(Label.Font().Size() + 2);
+  const int Big = Label.Canvas().TextHeight("Wg");
+  EXPECT_EQ(Measure().Bottom, LineHeight() + 2 * Big + 2);
+}
+
+TEST_F(WrapTest, WrappingMakesProgressWhenTheLineStartsRightOfTheMargin) {
+  Place(0, 0, 40 + 3 + TextWidthIn("xx", Link), 300, "<A x=1>xxxxxxxxxx</A>");
+  Label.SetWordWrap(true);
+  TRect R{40, 0, Label.Width(), 300};
+  Label.DoDrawText(R, DT_EXPANDTABS | DT_WORDBREAK);
+  ASSERT_EQ(Label.AnchorCount(), 5);
+  for (int I = 0; I < 5; ++I) EXPECT_EQ(Label.Anchor(I).Rect.Width(), TextWidthIn("xx", Link)) << I;
+}
+
+}  // namespace
+}  // namespace decor::test
