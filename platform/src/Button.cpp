@@ -56,7 +56,12 @@ void TButton::Click() {
 
 void TButton::SetFocus() { PushButton(*this)->setFocus(Qt::OtherFocusReason); }
 
-bool TButton::Focused() const { return PushButton(*this)->hasFocus(); }
+// The window may not be active (another application, or no window system): ask which
+// widget holds the focus within the window.
+bool TButton::Focused() const {
+  QPushButton* W = PushButton(*this);
+  return W->window()->focusWidget() == W;
+}
 
 void TButton::TextChanged() { PushButton(*this)->setText(QString::fromStdString(Caption())); }
 

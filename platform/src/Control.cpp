@@ -94,11 +94,9 @@ class ControlEventFilter : public QObject {
         return true;
       }
       case QEvent::Resize:
-      case QEvent::Move:
-        if (W->isWindow()) {
-          const QRect Frame = W->frameGeometry();
-          ControlAccess::SetBoundsFromWidget(*C, Frame.x(), Frame.y(), -1, -1);
-        }
+        // A window resized by the user; its position stays the one the program set, as
+        // window managers report frame positions in their own ways.
+        if (W->isWindow()) ControlAccess::SetBoundsFromWidget(*C, C->Left(), C->Top(), -1, -1);
         return false;
       default:
         return false;

@@ -148,10 +148,7 @@ void TForm::SetVisible(bool Value) {
   if (Value && !W->isVisible()) PlaceForShow();
   TControl::SetVisible(Value);
   W->setVisible(Value);
-  if (Value) {
-    W->raise();
-    W->activateWindow();
-  }
+  if (Value) W->activateWindow();
 }
 
 TModalResult TForm::ShowModal() {

@@ -83,9 +83,14 @@ void SendMouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button,
   QApplication::sendEvent(W, &Event);
 }
 
-// The widget that receives keys in Target's window.
+// The widget that receives keys in Target's window, which becomes the active window as it
+// would under the user's hands (shortcuts only reach the active window).
 QWidget* KeyTarget(TControl& Target) {
   QWidget* Window = WidgetOf(Target)->window();
+  if (QApplication::activeWindow() != Window) {
+    Window->activateWindow();
+    QCoreApplication::processEvents();
+  }
   QWidget* Focus = Window->focusWidget();
   return Focus ? Focus : Window;
 }

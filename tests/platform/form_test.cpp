@@ -1,0 +1,137 @@
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace decor::platform;
+
+namespace {
+
+// A dialog with an OK (default) and a Cancel (cancel) button.
+struct Dialog {
+  std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+  TButton* Ok = nullptr;
+  TButton* Cancel = nullptr;
+
+  explicit Dialog(TFormBorderStyle Style = bsDialog) {
+    Form->SetBorderStyle(Style);
+    Form->SetClientWidth(300);
+    Form->SetClientHeight(100);
+    Ok = Add("&Ok", mrOk, 10);
+    Cancel = Add("&Cancel", mrCancel, 100);
+  }
+  TButton* Add(const std::string& Caption, TModalResult Result, int Left) {
+    auto* B = new TButton(Form.get());
+    B->SetParent(Form.get());
+    B->SetCaption(Caption);
+    B->SetLeft(Left);
+    B->SetModalResult(Result);
+    return B;
+  }
+};
+
+// Runs Form modally with Action applied once it is up.
+TModalResult RunModal(TForm& Form, std::function<void(TForm&)> Action) {
+  SetModalHook(std::move(Action));
+  const TModalResult Result = Form.ShowModal();
+  SetModalHook(nullptr);
+  return Result;
+}
+
+TEST(FormTest, OuterSizeIsClientSizePlusTheFrame) {
+  TForm Framed(nullptr);
+  Framed.SetBorderStyle(bsDialog);
+  Framed.SetClientWidth(400);
+  Framed.SetClientHeight(85);
+  EXPECT_EQ(Framed.Width(), 400 + TForm::FrameWidth);
+  EXPECT_EQ(Framed.Height(), 85 + TForm::FrameHeight);
+  TForm Bare(nullptr);
+  Bare.SetBorderStyle(bsNone);
+  Bare.SetBounds(0, 0, 250, 50);
+  EXPECT_EQ(Bare.ClientWidth(), 250);
+  EXPECT_EQ(Bare.ClientHeight(), 50);
+}
+
+TEST(FormTest, ModalResultComesFromTheWayTheDialogEnds) {
+  struct Case {
+    const char* Name;
+    std::function<void(Dialog&)> Setup;
+    std::function<void(Dialog&)> Act;
+    TModalResult Expected;
+  };
+  const std::vector<Case> Cases = {
+      {"OK clicked", {}, [](Dialog& D) { SimulateClick(*D.Ok, 5, 5); }, mrOk},
+      {"Cancel clicked", {}, [](Dialog& D) { SimulateClick(*D.Cancel, 5, 5); }, mrCancel},
+      {"Enter presses the default button", [](Dialog& D) { D.Ok->SetDefault(true); },
+       [](Dialog& D) { SimulateKey(*D.Form, vkReturn); }, mrOk},
+      {"Escape presses the cancel button", [](Dialog& D) { D.Cancel->SetCancel(true); },
+       [](Dialog& D) { SimulateKey(*D.Form, vkEscape); }, mrCancel},
+      {"Enter presses the focused button, not the default",
+       [](Dialog& D) { D.Ok->SetDefault(true); },
+       [](Dialog& D) {
+         D.Cancel->SetFocus();
+         SimulateKey(*D.Form, vkReturn);
+       },
+       mrCancel},
+      {"Alt with the accelerator letter", {}, [](Dialog& D) { SimulateAltKey(*D.Form, 'c'); },
+       mrCancel},
+      {"close box", {}, [](Dialog& D) { SimulateCloseBox(*D.Form); }, mrCancel},
+  };
+  for (const Case& C : Cases) {
+    Dialog D;
+    SCOPED_TRACE(C.Name);
+    if (C.Setup) C.Setup(D);
+    EXPECT_EQ(RunModal(*D.Form, [&](TForm&) { C.Act(D); }), C.Expected) << C.Name;
+  }
+}
+
+TEST(FormTest, EscapeWithoutACancelButtonDoesNothing) {
+  Dialog D;
+  std::vector<std::string> Seen;
+  const TModalResult Result = RunModal(*D.Form, [&](TForm& F) {
+    SimulateKey(F, vkEscape);
+    Seen.push_back(F.ModalResult() == mrNone ? "still open" : "closed");
+    SimulateClick(*D.Ok, 5, 5);
+  });
+  EXPECT_EQ(Seen, std::vector<std::string>{"still open"});
+  EXPECT_EQ(Result, mrOk);
+}
+
+TEST(FormTest, WithoutSystemMenuTheCloseBoxIsGone) {
+  Dialog D;
+  D.Form->SetBorderIcons({});
+  std::string State;
+  const TModalResult Result = RunModal(*D.Form, [&](TForm& F) {
+    SimulateCloseBox(F);
+    State = F.ModalResult() == mrNone ? "open" : "closed";
+    SimulateClick(*D.Ok, 5, 5);
+  });
+  EXPECT_EQ(State, "open");
+  EXPECT_EQ(Result, mrOk);
+}
+
+TEST(FormTest, ScreenCenterPlacesTheFormWhenShown) {
+  TForm F(nullptr);
+  F.SetPosition(poScreenCenter);
+  F.SetBounds(0, 0, 200, 100);
+  F.Show();
+  EXPECT_EQ(F.Left(), (Screen.Width() - 200) / 2);
+  EXPECT_EQ(F.Top(), (Screen.Height() - 100) / 2);
+}
+
+TEST(FormTest, TerminateEndsAModalLoopWithCancel) {
+  Dialog D;
+  const TModalResult Result = RunModal(*D.Form, [](TForm&) { Application.Terminate(); });
+  Application.CancelTerminate();
+  EXPECT_EQ(Result, mrCancel);
+}
+
+}  // namespace
