@@ -1,0 +1,117 @@
+#include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Resources.h>
+
+#include "BitmapPrivate.h"
+#include "CanvasPrivate.h"
+
+#include <optional>
+
+namespace decor::platform {
+
+// The canvas stays bound to a painter on the image for as long as the image lives, so that
+// a canvas reference taken once keeps drawing. Reading pixels and copying the image work while
+// that painter is active (Qt copies an image that is being painted on in full).
+struct TBitmap::Impl {
+  QImage Image;
+  QPainter Painter;
+  TCanvas Canvas;
+  std::optional<TCanvasBinding> Binding;
+
+  // Ends drawing on the current image, then takes NewImage and draws on it from now on.
+  void SetImage(QImage NewImage) {
+    Binding.reset();
+    if (Painter.isActive()) Painter.end();
+    Image = std::move(NewImage);
+    if (Image.isNull()) return;
+    Painter.begin(&Image);
+    Binding.emplace(Canvas, Painter);
+  }
+};
+
+namespace {
+
+std::string SizeText(int Width, int Height) { return std::to_string(Width) + " x " + std::to_string(Height); }
+
+QImage WhiteImage(int Width, int Height) {
+  if (Width == 0 || Height == 0) return {};
+  QImage Image(Width, Height, QImage::Format_RGB32);
+  Image.fill(Qt::white);
+  return Image;
+}
+
+}  // namespace
+
+TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Assign(const TPersistent& Source) {
+  const auto* Other = dynamic_cast<const TBitmap*>(&Source);
+  if (!Other) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FImpl->SetImage(Other->FImpl->Image);
+  FTransparent = Other->FTransparent;
+}
+
+int TBitmap::Width() const { return FImpl->Image.width(); }
+
+int TBitmap::Height() const { return FImpl->Image.height(); }
+
+void TBitmap::SetSize(int Width, int Height) {
+  if (Width < 0 || Height < 0) throw EInvalidOperation("Invalid bitmap size " + SizeText(Width, Height));
+  FImpl->SetImage(WhiteImage(Width, Height));
+}
+
+TCanvas& TBitmap::Canvas() { return FImpl->Canvas; }
+
+TColor TBitmap::Pixel(int X, int Y) const {
+  if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
+    throw EInvalidOperation("Pixel (" + std::to_string(X) + ", " + std::to_string(Y) + ") lies outside the " +
+                            SizeText(Width(), Height()) + " bitmap");
+  const QRgb C = FImpl->Image.pixel(X, Y);
+  return RGB(qRed(C), qGreen(C), qBlue(C));
+}
+
+void TBitmap::LoadFromResourceName(const std::string& Name) {
+  const TResourceData Data = FindResource(Name);
+  QImage Loaded;
+  if (!Loaded.loadFromData(Data.Data, static_cast<int>(Data.Size), "BMP"))
+    throw EInvalidOperation("Resource \"" + Name + "\" is not a readable bitmap");
+  FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
+}
+
+void TBitmap::LoadFromFile(const std::string& Path) {
+  QImage Loaded;
+  if (!Loaded.load(QString::fromStdString(Path)))
+    throw EInvalidOperation("Cannot read the image file \"" + Path + "\"");
+  FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
+}
+
+void TBitmap::SaveToPng(const std::string& Path) const {
+  if (!FImpl->Image.save(QString::fromStdString(Path), "PNG"))
+    throw EInvalidOperation("Cannot write the PNG file \"" + Path + "\"");
+}
+
+// An empty bitmap has no pixel to take the colour from; it reports clNone.
+TColor TBitmap::TransparentColor() const { return Empty() ? clNone : Pixel(0, Height() - 1); }
+
+const QImage& BitmapImage(const TBitmap& Bitmap) { return Bitmap.Private().Image; }
+
+QPixmap TransparentPixmap(const TBitmap& Bitmap) {
+  if (Bitmap.Empty()) return {};
+  QImage Image = BitmapImage(Bitmap).convertToFormat(QImage::Format_ARGB32);
+  const TColor Key = Bitmap.TransparentColor();
+  const QRgb Clear = qRgb(GetRValue(Key), GetGValue(Key), GetBValue(Key));
+  for (int Y = 0; Y < Image.height(); ++Y) {
+    auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
+    for (int X = 0; X < Image.width(); ++X)
+      if (Line[X] == Clear) Line[X] = qRgba(0, 0, 0, 0);
+  }
+  return QPixmap::fromImage(std::move(Image));
+}
+
+}  // namespace decor::platform

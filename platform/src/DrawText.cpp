@@ -1,0 +1,358 @@
+#include <DecorLabel/platform/DrawText.h>
+
+#include "CanvasPrivate.h"
+
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+// Choices made where the contract leaves room, kept stable by the tests:
+// - A line break (CR, LF, CR LF or LF CR) always starts a new line, so N breaks give N + 1
+//   lines; with DT_SINGLELINE each CR and each LF is drawn as a blank.
+// - Every character marked with a single "&" is underlined; a lone "&" at the end of a line
+//   is dropped.
+// - A line wrapped by DT_WORDBREAK ends before the blanks at the break and the next line
+//   starts after them; blanks that start a line of the text are kept. Blanks at the end of a
+//   line of the text are kept when they fit and dropped when they do not.
+// - Ellipses are applied to each drawn line (after wrapping) that is wider than the
+//   rectangle, in calculate mode too, so what is measured is what is drawn.
+// - DT_PATH_ELLIPSIS on a line without "/" or "\" cuts its end like DT_END_ELLIPSIS; when even
+//   "..." and the part after the last separator do not fit, that text is cut at its end.
+// - Tab stops are counted from the start of each line, before alignment.
+
+namespace decor::platform {
+
+namespace {
+
+const QString Ellipsis = QStringLiteral("...");
+
+// One line as drawn: its characters after prefix processing, wrapping and elision, the
+// positions of its underlined characters, and its width once measured.
+struct TTextLine {
+  QString Text;
+  std::vector<qsizetype> Marks;
+  int Width = -1;
+};
+
+// The end of the character that starts at I: surrogate pairs and combining marks stay whole.
+qsizetype CharacterEnd(const QString& S, qsizetype I) {
+  qsizetype End = I + 1;
+  if (S[I].isHighSurrogate() && End < S.size() && S[End].isLowSurrogate()) ++End;
+  while (End < S.size() && S[End].isMark()) ++End;
+  return End;
+}
+
+// The largest cut position not after K that does not split a character.
+qsizetype CharacterStart(const QString& S, qsizetype K) {
+  while (K > 0 && K < S.size() && (S[K].isLowSurrogate() || S[K].isMark())) --K;
+  return K;
+}
+
+// Lays out lines the way they are drawn: each tab-free piece advances as TCanvas::TextWidth
+// measures it, and an expanded tab moves on to the next stop (every 8 widths of "x").
+class TLineMeasure {
+ public:
+  TLineMeasure(const QFontMetrics& Metrics, bool ExpandTabs)
+      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * Metrics.horizontalAdvance(QLatin1Char('x'))) : 0) {}
+
+  // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
+  // returns the x after the last character.
+  template <class F>
+  int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece) const {
+    while (From < To) {
+      qsizetype Tab = FTabStop ? S.indexOf(QLatin1Char('\t'), From) : -1;
+      if (Tab < 0 || Tab > To) Tab = To;
+      if (Tab > From) {
+        Piece(From, Tab, X);
+        X += PieceWidth(S, From, Tab);
+      }
+      if (Tab < To) {
+        X = (X / FTabStop + 1) * FTabStop;
+        ++Tab;
+      }
+      From = Tab;
+    }
+    return X;
+  }
+
+  int Advance(const QString& S, qsizetype From, qsizetype To, int X) const {
+    return Walk(S, From, To, X, [](qsizetype, qsizetype, int) {});
+  }
+  int Width(const QString& S) const { return Advance(S, 0, S.size(), 0); }
+  int Width(TTextLine& Line) const {
+    if (Line.Width < 0) Line.Width = Width(Line.Text);
+    return Line.Width;
+  }
+
+ private:
+  int PieceWidth(const QString& S, qsizetype From, qsizetype To) const {
+    if (From == 0 && To == S.size()) return FMetrics.horizontalAdvance(S);
+    return FMetrics.horizontalAdvance(S.sliced(From, To - From));
+  }
+
+  const QFontMetrics& FMetrics;
+  int FTabStop;
+};
+
+// The lines of the text: CR, LF, CR LF and LF CR each end one.
+std::vector<QString> SplitLines(const QString& Text, bool SingleLine) {
+  std::vector<QString> Lines;
+  if (SingleLine) {
+    QString Line = Text;
+    Line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    Lines.push_back(std::move(Line));
+    return Lines;
+  }
+  qsizetype Start = 0;
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    const QChar C = Text[I];
+    if (C != QLatin1Char('\r') && C != QLatin1Char('\n')) continue;
+    Lines.push_back(Text.sliced(Start, I - Start));
+    const QChar Partner = C == QLatin1Char('\r') ? QLatin1Char('\n') : QLatin1Char('\r');
+    if (I + 1 < Text.size() && Text[I + 1] == Partner) ++I;
+    Start = I + 1;
+  }
+  Lines.push_back(Text.sliced(Start));
+  return Lines;
+}
+
+// Removes the "&" marks: "&&" stands for one "&", "&x" underlines x (unless Underline is off).
+TTextLine TakePrefixes(const QString& Line, bool Underline) {
+  TTextLine Result;
+  Result.Text.reserve(Line.size());
+  for (qsizetype I = 0; I < Line.size(); ++I) {
+    if (Line[I] != QLatin1Char('&')) {
+      Result.Text.append(Line[I]);
+      continue;
+    }
+    if (I + 1 == Line.size()) break;
+    if (Line[I + 1] == QLatin1Char('&')) {
+      Result.Text.append(QLatin1Char('&'));
+      ++I;
+    } else if (Underline) {
+      Result.Marks.push_back(Result.Text.size());
+    }
+  }
+  return Result;
+}
+
+TTextLine Slice(const TTextLine& Line, qsizetype From, qsizetype To) {
+  TTextLine Result;
+  Result.Text = Line.Text.sliced(From, To - From);
+  for (qsizetype M : Line.Marks)
+    if (M >= From && M < To) Result.Marks.push_back(M - From);
+  return Result;
+}
+
+qsizetype SkipBlanks(const QString& S, qsizetype I) {
+  while (I < S.size() && S[I] == QLatin1Char(' ')) ++I;
+  return I;
+}
+
+qsizetype SkipWord(const QString& S, qsizetype I) {
+  while (I < S.size() && S[I] != QLatin1Char(' ')) ++I;
+  return I;
+}
+
+// Breaks a line at blanks into pieces no wider than Limit; a word wider than Limit stays whole.
+// The pieces' widths are summed word by word to decide and measured once as a whole to check,
+// so a long line costs time in proportion to its length.
+void WrapLine(const TTextLine& Line, const TLineMeasure& Measure, int Limit, std::vector<TTextLine>& Out) {
+  const QString& S = Line.Text;
+  const qsizetype Length = S.size();
+  if (Length == 0) {
+    Out.push_back(Line);
+    return;
+  }
+  qsizetype Start = 0;
+  while (Start < Length) {
+    // Word ends that may end this piece; the first word always stays, whatever its width.
+    std::vector<qsizetype> Ends{SkipWord(S, SkipBlanks(S, Start))};
+    int X = Measure.Advance(S, Start, Ends.back(), 0);
+    const int FirstWordWidth = X;
+    while (Ends.back() < Length) {
+      const qsizetype WordStart = SkipBlanks(S, Ends.back());
+      const qsizetype WordEnd = SkipWord(S, WordStart);
+      const int Next = Measure.Advance(S, Ends.back(), WordEnd, X);
+      if (Next > Limit) break;
+      Ends.push_back(WordEnd);
+      X = Next;
+    }
+    TTextLine Piece = Slice(Line, Start, Ends.back());
+    Piece.Width = Ends.size() == 1 ? FirstWordWidth : Measure.Width(Piece.Text);
+    // Summed widths can differ from the whole by rounding: give back words until it fits.
+    while (Piece.Width > Limit && Ends.size() > 1) {
+      Ends.pop_back();
+      Piece = Slice(Line, Start, Ends.back());
+      Piece.Width = Measure.Width(Piece.Text);
+    }
+    Out.push_back(std::move(Piece));
+    Start = SkipBlanks(S, Ends.back());
+  }
+}
+
+// The largest K in [0, Count) for which Fits(K), given that Fits holds for every K below one
+// for which it holds. Probes grow from the start, so a long line that is cut early is cheap.
+template <class F>
+qsizetype LargestFitting(qsizetype Count, F&& Fits) {
+  qsizetype Low = 0;
+  qsizetype High = 1;
+  while (High < Count && Fits(High)) {
+    Low = High;
+    High = std::min(2 * High, Count);
+  }
+  while (High - Low > 1) {
+    const qsizetype Middle = Low + (High - Low) / 2;
+    (Fits(Middle) ? Low : High) = Middle;
+  }
+  return Low;
+}
+
+void ElideEnd(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
+  if (Line.Text.isEmpty() || Measure.Width(Line) <= Limit) return;
+  const QString& S = Line.Text;
+  const qsizetype Keep = CharacterStart(
+      S, LargestFitting(S.size(), [&](qsizetype K) { return Measure.Width(S.first(K) + Ellipsis) <= Limit; }));
+  std::erase_if(Line.Marks, [Keep](qsizetype M) { return M >= Keep; });
+  Line.Text = S.first(Keep) + Ellipsis;
+  Line.Width = Measure.Width(Line.Text);
+}
+
+void ElidePath(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
+  if (Line.Text.isEmpty() || Measure.Width(Line) <= Limit) return;
+  const QString& S = Line.Text;
+  const qsizetype Separator = std::max(S.lastIndexOf(QLatin1Char('/')), S.lastIndexOf(QLatin1Char('\\')));
+  if (Separator < 0) {
+    ElideEnd(Line, Measure, Limit);
+    return;
+  }
+  const QString Tail = Ellipsis + S.sliced(Separator);
+  // Marks in the kept tail move to their place after the ellipsis.
+  auto MoveTailMarks = [&](qsizetype Keep) {
+    std::vector<qsizetype> Marks;
+    for (qsizetype M : Line.Marks) {
+      if (M < Keep) Marks.push_back(M);
+      if (M >= Separator) Marks.push_back(M - Separator + Keep + Ellipsis.size());
+    }
+    Line.Marks = std::move(Marks);
+  };
+  if (Measure.Width(Tail) > Limit) {
+    MoveTailMarks(0);
+    Line.Text = Tail;
+    Line.Width = -1;
+    ElideEnd(Line, Measure, Limit);
+    return;
+  }
+  const qsizetype Keep = CharacterStart(
+      S, LargestFitting(Separator, [&](qsizetype K) { return Measure.Width(S.first(K) + Tail) <= Limit; }));
+  MoveTailMarks(Keep);
+  Line.Text = S.first(Keep) + Tail;
+  Line.Width = Measure.Width(Line.Text);
+}
+
+int AlignedLeft(const TRect& R, int Width, unsigned Format) {
+  if (Format & DT_CENTER) return R.Left + (R.Width() - Width) / 2;
+  if (Format & DT_RIGHT) return R.Right - Width;
+  return R.Left;
+}
+
+void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, const TLineMeasure& Measure,
+               const TRect& R, int Top, unsigned Format) {
+  const QFontMetrics& Metrics = CanvasMetrics(Canvas);
+  const QFont& Font = CanvasQFont(Canvas);
+  const int LineHeight = Metrics.height();
+  const bool Opaque = Canvas.Brush().Style() != bsClear;
+  P.save();
+  if (!(Format & DT_NOCLIP))
+    P.setClipRect(QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())), Qt::IntersectClip);
+  P.setFont(Font);
+  P.setPen(ToQColor(Canvas.Font().Color()));
+  if (Format & DT_RTLREADING) P.setLayoutDirection(Qt::RightToLeft);
+  const bool Aligned = (Format & (DT_CENTER | DT_RIGHT)) != 0;
+  int Y = Top;
+  for (TTextLine& Line : Lines) {
+    const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
+    if (Opaque) P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
+    const int Baseline = Y + Metrics.ascent();
+    Measure.Walk(Line.Text, 0, Line.Text.size(), 0, [&](qsizetype From, qsizetype To, int PieceX) {
+      P.drawText(QPoint(X + PieceX, Baseline),
+                 From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
+    });
+    if (!Line.Marks.empty()) {
+      // The marked character is drawn once more in the underlined font, so the mark sits
+      // exactly where an underlined font puts its line.
+      QFont Underlined = Font;
+      Underlined.setUnderline(true);
+      P.setFont(Underlined);
+      for (qsizetype M : Line.Marks) {
+        if (M >= Line.Text.size() || Line.Text[M] == QLatin1Char('\t')) continue;
+        const qsizetype End = CharacterEnd(Line.Text, M);
+        P.drawText(QPoint(X + Measure.Advance(Line.Text, 0, M, 0), Baseline), Line.Text.sliced(M, End - M));
+      }
+      P.setFont(Font);
+    }
+    Y += LineHeight;
+  }
+  P.restore();
+}
+
+}  // namespace
+
+int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsigned Format) {
+  std::size_t Length = Text.size();
+  if (Count >= 0 && static_cast<std::size_t>(Count) < Length) {
+    Length = static_cast<std::size_t>(Count);
+    // Never keep the first bytes of a character whose last ones were cut off.
+    while (Length > 0 && (static_cast<unsigned char>(Text[Length]) & 0xC0) == 0x80) --Length;
+  }
+  const QString All = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Length));
+
+  const bool SingleLine = (Format & DT_SINGLELINE) != 0;
+  const bool Underline = !(Format & DT_HIDEPREFIX);
+  const int Limit = R.Width();
+  const QFontMetrics& Metrics = CanvasMetrics(Canvas);
+  const TLineMeasure Measure(Metrics, (Format & DT_EXPANDTABS) != 0);
+
+  std::vector<TTextLine> Lines;
+  for (QString& Source : SplitLines(All, SingleLine)) {
+    // Unexpanded, a tab is as wide as a blank, as TCanvas::TextWidth measures it.
+    if (!(Format & DT_EXPANDTABS)) Source.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    TTextLine Line;
+    if (Format & DT_NOPREFIX)
+      Line.Text = std::move(Source);
+    else
+      Line = TakePrefixes(Source, Underline);
+    if ((Format & DT_WORDBREAK) && !SingleLine)
+      WrapLine(Line, Measure, Limit, Lines);
+    else
+      Lines.push_back(std::move(Line));
+  }
+  if (Format & (DT_PATH_ELLIPSIS | DT_END_ELLIPSIS))
+    for (TTextLine& Line : Lines) {
+      if (Format & DT_PATH_ELLIPSIS)
+        ElidePath(Line, Measure, Limit);
+      else
+        ElideEnd(Line, Measure, Limit);
+    }
+
+  const int Height = static_cast<int>(Lines.size()) * Metrics.height();
+  if (Format & DT_CALCRECT) {
+    int Widest = 0;
+    for (TTextLine& Line : Lines) Widest = std::max(Widest, Measure.Width(Line));
+    R.Right = R.Left + Widest;
+    R.Bottom = R.Top + Height;
+    return Height;
+  }
+
+  int Top = R.Top;
+  if (SingleLine && (Format & DT_VCENTER))
+    Top += (R.Height() - Height) / 2;
+  else if (SingleLine && (Format & DT_BOTTOM))
+    Top = R.Bottom - Height;
+  if (QPainter* P = Canvas.Private().Painter) DrawLines(Canvas, *P, Lines, Measure, R, Top, Format);
+  return Top - R.Top + Height;
+}
+
+}  // namespace decor::platform
