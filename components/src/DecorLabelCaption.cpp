@@ -32,7 +32,9 @@ std::string TDecorLabel::GetLabelText() {
 
   S = ReplaceSub("<TAB>", "\t", S, true, false);
   S = ReplaceSub("<BR>", "\r", S, true, false);
-  S = ReplaceSub("\n", "", S, true, false);
+  // Every line feed goes, so CR LF and a lone CR both end a line. Letter case plays no part
+  // here: one pass, rather than a search through the whole caption for each line end.
+  std::erase(S, '\n');
   // Line splitting ends at the first empty line: the first and every inner line hold something.
   if (!S.empty() && S.front() == '\r') S.insert(0, " ");
   while (S.find("\r\r") != std::string::npos) S = ReplaceSub("\r\r", "\r \r", S, true, false);

@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -24,12 +25,14 @@ bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string
 // Byte length of the UTF-8 character at Pos; a stray or truncated sequence counts byte by byte.
 std::size_t CharLength(const std::string& S, std::size_t Pos) {
   const auto Lead = static_cast<unsigned char>(S[Pos]);
-  std::size_t N = Lead < 0x80           ? 1
-                  : (Lead >> 5) == 0x6  ? 2
-                  : (Lead >> 4) == 0xE  ? 3
-                  : (Lead >> 3) == 0x1E ? 4
-                                        : 1;
-  if (N > S.size() - Pos) N = S.size() - Pos;
+  std::size_t N = 1;
+  if ((Lead & 0xE0) == 0xC0)
+    N = 2;
+  else if ((Lead & 0xF0) == 0xE0)
+    N = 3;
+  else if ((Lead & 0xF8) == 0xF0)
+    N = 4;
+  N = std::min(N, S.size() - Pos);
   for (std::size_t I = 1; I < N; ++I)
     if ((static_cast<unsigned char>(S[Pos + I]) & 0xC0) != 0x80) return I;
   return N;
@@ -64,8 +67,8 @@ class TCharPrefixes {
 // doubling the prefix and then found by bisection: a few dozen width measurements of short
 // prefixes instead of one per character and one of the whole run, which a single line of a
 // hundred thousand characters would otherwise cost at every visual line.
-std::size_t FirstOverflow(const TCanvas& Canvas, const std::string& Text, int Limit) {
-  TCharPrefixes Prefixes(Text);
+std::size_t FirstOverflow(const TCanvas& Canvas, const std::string& Text, int Limit,
+                          TCharPrefixes& Prefixes) {
   auto Overflows = [&](std::size_t Count) {
     return Canvas.TextWidth(Text.substr(0, Prefixes.Bytes(Count))) > Limit;
   };
@@ -100,12 +103,12 @@ void TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, b
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
     const int Limit = Width() - 3 - FInnerSpace - Rect.Left;
-    const std::size_t Over = FirstOverflow(C, Text, Limit);
+    TCharPrefixes Prefixes(Text);
+    const std::size_t Over = FirstOverflow(C, Text, Limit, Prefixes);
     // Whatever the pen position, the first run of a visual line takes at least one character,
     // so that wrapping always makes progress.
     const bool BeginsLine = Rect.Left <= FInnerSpace + 1 || !State.RunDrawn;
     if (Over > 0 && !(Over == 1 && BeginsLine)) {
-      TCharPrefixes Prefixes(Text);
       const std::size_t OverEnd = Prefixes.Bytes(Over);
       std::size_t Keep = std::string::npos;
       for (std::size_t I = 0; I < OverEnd; ++I)
