@@ -41,6 +41,10 @@ QImage WhiteImage(int Width, int Height) {
   return Image;
 }
 
+void NotifyChange(TBitmap& Bitmap) {
+  if (Bitmap.OnChange) Bitmap.OnChange(&Bitmap);
+}
+
 }  // namespace
 
 TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
@@ -55,6 +59,7 @@ void TBitmap::Assign(const TPersistent& Source) {
   }
   FImpl->SetImage(Other->FImpl->Image);
   FTransparent = Other->FTransparent;
+  NotifyChange(*this);
 }
 
 int TBitmap::Width() const { return FImpl->Image.width(); }
@@ -64,6 +69,7 @@ int TBitmap::Height() const { return FImpl->Image.height(); }
 void TBitmap::SetSize(int Width, int Height) {
   if (Width < 0 || Height < 0) throw EInvalidOperation("Invalid bitmap size " + SizeText(Width, Height));
   FImpl->SetImage(WhiteImage(Width, Height));
+  NotifyChange(*this);
 }
 
 TCanvas& TBitmap::Canvas() { return FImpl->Canvas; }
@@ -82,6 +88,7 @@ void TBitmap::LoadFromResourceName(const std::string& Name) {
   if (!Loaded.loadFromData(Data.Data, static_cast<int>(Data.Size), "BMP"))
     throw EInvalidOperation("Resource \"" + Name + "\" is not a readable bitmap");
   FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
+  NotifyChange(*this);
 }
 
 void TBitmap::LoadFromFile(const std::string& Path) {
@@ -89,6 +96,7 @@ void TBitmap::LoadFromFile(const std::string& Path) {
   if (!Loaded.load(QString::fromStdString(Path)))
     throw EInvalidOperation("Cannot read the image file \"" + Path + "\"");
   FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
+  NotifyChange(*this);
 }
 
 void TBitmap::SaveToPng(const std::string& Path) const {

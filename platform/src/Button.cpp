@@ -2,11 +2,8 @@
 #include <DecorLabel/platform/Form.h>
 
 #include "ControlPrivate.h"
+#include "BitmapPrivate.h"
 
-#include <DecorLabel/platform/Colors.h>
-
-#include <QImage>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace decor::platform {
@@ -14,19 +11,6 @@ namespace decor::platform {
 namespace {
 
 QPushButton* PushButton(const TButton& B) { return static_cast<QPushButton*>(ControlAccess::Widget(B)); }
-
-// The glyph with its transparent colour (the lower-left pixel's) left out.
-QPixmap GlyphPixmap(const TBitmap& Glyph) {
-  QImage Image(Glyph.Width(), Glyph.Height(), QImage::Format_ARGB32);
-  const TColor Transparent = Glyph.TransparentColor();
-  for (int Y = 0; Y < Glyph.Height(); ++Y)
-    for (int X = 0; X < Glyph.Width(); ++X) {
-      const TColor C = Glyph.Pixel(X, Y);
-      Image.setPixel(X, Y, C == Transparent ? qRgba(0, 0, 0, 0)
-                                            : qRgb(GetRValue(C), GetGValue(C), GetBValue(C)));
-    }
-  return QPixmap::fromImage(Image);
-}
 
 TForm* ParentForm(TControl* C) {
   while (C && !dynamic_cast<TForm*>(C)) C = C->Parent();
@@ -77,7 +61,7 @@ void TBitBtn::ApplyGlyph() {
     W->setIcon(QIcon());
     return;
   }
-  const QPixmap Pixmap = GlyphPixmap(FGlyph);
+  const QPixmap Pixmap = TransparentPixmap(FGlyph);
   W->setIcon(QIcon(Pixmap));
   W->setIconSize(Pixmap.size());
 }

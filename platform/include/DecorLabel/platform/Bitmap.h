@@ -42,7 +42,8 @@ class TBitmap : public TPersistent {
   void SetTransparent(bool Value) { FTransparent = Value; }
   TColor TransparentColor() const;
 
-  // Raised after the picture changed (loaded, resized, assigned, or drawn on through Canvas).
+  // Raised after the picture was replaced (loaded, resized or assigned); drawing on it through
+  // Canvas does not raise it.
   std::function<void(TObject* Sender)> OnChange;
 
   struct Impl;
