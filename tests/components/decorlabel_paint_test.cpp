@@ -246,6 +246,13 @@ TEST_F(PaintTest, BlankCaptionIn3DMeasuresMarginsOnly) {
   EXPECT_EQ(Measure(), (TRect{2, 2, 2 * 2 + 3, 2 * 2 + 2}));
 }
 
+TEST_F(PaintTest, LinesEndAtTheFirstEmptyOne) {
+  Place(0, 0, 200, 100, "<B>a</B><BR>");
+  EXPECT_EQ(Measure().Bottom, LineHeight({fsBold}) + 2);
+  Label.SetCaption("<U>a</U>\r\rb");
+  EXPECT_EQ(Measure().Bottom, 3 * LineHeight() + 2) << "an empty inner line holds a blank";
+}
+
 TEST_F(PaintTest, CaptionOfMoreThan255LinesIsDrawnWhole) {
   std::string Caption;
   for (int I = 0; I < 300; ++I) Caption += "<A n=" + std::to_string(I) + ">x</A>\r";
