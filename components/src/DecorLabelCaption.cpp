@@ -36,7 +36,7 @@ std::string TDecorLabel::GetLabelText() {
   // here: one pass, rather than a search through the whole caption for each line end.
   std::erase(S, '\n');
   // Line splitting ends at the first empty line: the first and every inner line hold something.
-  if (!S.empty() && S.front() == '\r') S.insert(0, " ");
+  if (!S.empty() && S.front() == '\r') S = " " + S;
   while (S.find("\r\r") != std::string::npos) S = ReplaceSub("\r\r", "\r \r", S, true, false);
 
   if (!Designing && FAutoHint) SetHint(S);
