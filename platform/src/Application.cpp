@@ -74,7 +74,7 @@ void TApplication::ProcessMessages() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-std::string TApplication::ExeName() const {
+std::string TApplication::ExeName() {
   std::error_code Error;
   const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
   return Error ? std::string() : Path.string();

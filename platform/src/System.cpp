@@ -7,9 +7,23 @@
 
 namespace decor::platform {
 
-void MessageBeep(unsigned) {
-  if (QApplication::instance()) QApplication::beep();
+namespace {
+
+std::function<void(unsigned)>& BeepHook() {
+  static std::function<void(unsigned)> Hook;
+  return Hook;
 }
+
+}  // namespace
+
+void MessageBeep(unsigned Type) {
+  if (BeepHook())
+    BeepHook()(Type);
+  else if (QApplication::instance())
+    QApplication::beep();
+}
+
+void SetBeepHook(std::function<void(unsigned Type)> Hook) { BeepHook() = std::move(Hook); }
 
 void Sleep(unsigned Milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));

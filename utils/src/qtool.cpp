@@ -13,7 +13,8 @@ namespace {
 
 // Sets HelpDir at start-up and empties it at the end. Defined after HelpDir, so it is
 // constructed after it and destroyed before it. Application.ExeName keeps no object state,
-// so it answers even before the Application object of another file is constructed.
+// (a static member), so it answers even before the Application object of another file is
+// constructed.
 struct THelpDirLifetime {
   THelpDirLifetime() { HelpDir = ExeDir() + "help/"; }
   ~THelpDirLifetime() { HelpDir.clear(); }

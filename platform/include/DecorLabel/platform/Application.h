@@ -45,7 +45,7 @@ class TApplication : public TComponent {
   void ProcessMessages();
 
   // Full file name of the running program.
-  std::string ExeName() const;
+  static std::string ExeName();
   // The window that owns shell requests; 0 before the main form exists.
   THandle Handle() const;
 

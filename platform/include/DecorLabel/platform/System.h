@@ -2,6 +2,7 @@
 // Small system services: sounds, pauses and pseudo-random numbers.
 
 #include <cstdint>
+#include <functional>
 
 namespace decor::platform {
 
@@ -13,6 +14,9 @@ constexpr unsigned MB_ICONINFORMATION = 0x40;
 
 // Plays the desktop's alert sound for the given kind.
 void MessageBeep(unsigned Type);
+// Replaces the sound of MessageBeep by Hook, which gets the kind (tests observe beeps so);
+// an empty function brings the sound back.
+void SetBeepHook(std::function<void(unsigned Type)> Hook);
 
 // Blocks the calling thread for Milliseconds without handling any events.
 void Sleep(unsigned Milliseconds);
