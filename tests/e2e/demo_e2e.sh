@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the demo program in a real X server (Xvfb): the URL label turns to the
-# hot colour under the mouse and a click hands its address to the desktop opener.
+# hot colour under the mouse, shows its tooltip, and a click hands its address to the desktop
+# opener.
 # Usage: demo_e2e.sh PATH_TO_DecorLabelDemo
 set -euo pipefail
 demo=$1
@@ -41,10 +42,23 @@ count_colour() {
 highlight=$(count_colour '#0078D7')
 [ "$highlight" -gt 10 ] || fail "URL label not drawn in the highlight colour ($highlight pixels)"
 
+# Top-level windows of the demo that are on screen.
+viewable_windows() {
+  xwininfo -root -children | awk '/"DecorLabelDemo"/{print $1}' | while read -r id; do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
+  done | sort
+}
+before=$(viewable_windows)
+
 xdotool mousemove --window "$wid" 110 34
 sleep 0.5
 hot=$(count_colour '#0066CC')
 [ "$hot" -gt 10 ] || fail "URL label not hot under the mouse ($hot pixels)"
+
+# Resting on the label brings up its tooltip: a new window on screen.
+sleep 1.5
+tooltip=$(comm -13 <(echo "$before") <(viewable_windows))
+[ -n "$tooltip" ] || fail "no tooltip appeared over the URL label"
 
 xdotool click 1
 for _ in $(seq 50); do [ -s "$work/opened.log" ] && break; sleep 0.1; done
@@ -56,4 +70,4 @@ sleep 0.5
 back=$(count_colour '#0078D7')
 [ "$back" -gt 10 ] || fail "URL label did not return to the highlight colour"
 
-echo "demo end-to-end: hover colour, click to opener, leave: ok"
+echo "demo end-to-end: hover colour, tooltip, click to opener, leave: ok"
