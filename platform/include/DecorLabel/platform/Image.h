@@ -1,0 +1,45 @@
+#pragma once
+// TImage: a control that shows a picture.
+
+#include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/GraphicControl.h>
+
+namespace decor::platform {
+
+// The picture an image shows.
+class TPicture {
+ public:
+  TBitmap& Bitmap() { return FBitmap; }
+  const TBitmap& Bitmap() const { return FBitmap; }
+
+ private:
+  TBitmap FBitmap;
+};
+
+class TImage : public TGraphicControl {
+ public:
+  // 105 x 105, AutoSize and Transparent off; the picture is drawn at the top-left corner.
+  explicit TImage(TComponent* AOwner);
+  ~TImage() override;
+
+  TPicture& Picture() { return FPicture; }
+
+  // While on, the image takes the size of its bitmap, now and whenever the bitmap changes.
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool Value);
+  // While on, pixels of the bitmap's lower-left colour are not drawn: the parent shows there.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+
+ protected:
+  void Paint() override;
+
+ private:
+  void PictureChanged();
+
+  TPicture FPicture;
+  bool FAutoSize = false;
+  bool FTransparent = false;
+};
+
+}  // namespace decor::platform
