@@ -1,0 +1,81 @@
+// The status window and the error report.
+
+#include <DecorLabel/dialogs/qdlg.h>
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/System.h>
+#include <DecorLabel/utils/qtool.h>
+
+namespace decor {
+
+using namespace platform;
+
+namespace {
+
+constexpr int InfoWidth = 250;
+constexpr int InfoHeight = 50;
+
+void BuildInfoForm(TForm* Form) {
+  InfoForm = new TForm(&Application);
+  InfoForm->SetBorderIcons({});
+  InfoForm->SetBorderStyle(bsNone);
+  InfoForm->SetCaption("");
+  InfoForm->SetHeight(InfoHeight);
+  InfoForm->SetWidth(InfoWidth);
+  if (Form) {
+    // On outer sizes; C++ division truncates toward zero, so a smaller form is overlapped
+    // by half the difference, rounded toward zero, on each side.
+    InfoForm->SetLeft((Form->Width() - InfoWidth) / 2 + Form->Left());
+    InfoForm->SetTop((Form->Height() - InfoHeight) / 2 + Form->Top());
+  } else {
+    InfoForm->SetPosition(poScreenCenter);
+  }
+  auto* Panel = new TPanel(InfoForm);
+  Panel->SetParent(InfoForm);
+  Panel->SetAlign(alClient);
+  Panel->SetBevelWidth(2);
+}
+
+std::string MessageOf(const std::exception& E) {
+  if (const auto* Own = dynamic_cast<const Exception*>(&E)) return Own->Message();
+  return E.what();
+}
+
+}  // namespace
+
+void ShowInfo(const std::string& Text, TForm* Form) {
+  if (Text.empty()) {
+    CursorDefault();
+    if (InfoForm) {
+      InfoForm->Hide();
+      delete InfoForm;
+      InfoForm = nullptr;
+    }
+    return;
+  }
+  const bool Built = !InfoForm;
+  if (Built) BuildInfoForm(Form);
+  InfoForm->Controls(0)->SetCaption(Text);
+  CursorHourGlass();
+  InfoForm->Show();
+  // A window just shown can be painted only once the window system has exposed it, which it
+  // reports through the event queue; the caller is about to block that queue.
+  if (Built) Application.ProcessMessages();
+  InfoForm->Update();
+}
+
+void ShowErr(const std::string& Headline, const std::exception& E, bool Terminate) {
+  ShowInfo("", nullptr);
+  if (Application.Terminated()) return;
+  MessageBeep(MB_ICONWARNING);
+  const std::string Message = LoadStr(65316) + '\r' + MessageOf(E);
+  if (Headline.empty())
+    DlgErr(Message);
+  else
+    DlgErr2(Headline, Message);
+  if (Terminate) Application.Terminate();
+}
+
+}  // namespace decor
