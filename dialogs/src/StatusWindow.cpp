@@ -55,14 +55,10 @@ void ShowInfo(const std::string& Text, TForm* Form) {
     }
     return;
   }
-  const bool Built = !InfoForm;
-  if (Built) BuildInfoForm(Form);
+  if (!InfoForm) BuildInfoForm(Form);
   InfoForm->Controls(0)->SetCaption(Text);
   CursorHourGlass();
   InfoForm->Show();
-  // A window just shown can be painted only once the window system has exposed it, which it
-  // reports through the event queue; the caller is about to block that queue.
-  if (Built) Application.ProcessMessages();
   InfoForm->Update();
 }
 

@@ -4,6 +4,7 @@
 #include "CanvasPrivate.h"
 
 #include <QColor>
+#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -64,6 +65,24 @@ int PixelSizeForCellHeight(const QFont& F, int CellHeight) {
   return Best;
 }
 
+struct TLineBox {
+  int Ascent;
+  int Height;
+};
+
+// Measured once per distinct font: the ink of letters that reach highest and lowest.
+TLineBox LineBoxOf(const QFont& Font, const QFontMetrics& Metrics) {
+  static QHash<QString, TLineBox> Known;
+  const QString Key = Font.key();
+  if (const auto It = Known.constFind(Key); It != Known.constEnd()) return *It;
+  const QRect Ink = Metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
+  const int Ascent = std::max(Metrics.ascent(), -Ink.top());
+  const int Descent = std::max(Metrics.descent(), Ink.bottom() + 1);
+  const TLineBox Box{Ascent, Ascent + Descent};
+  Known.insert(Key, Box);
+  return Box;
+}
+
 void RefreshFontCache(const TCanvas& Canvas) {
   TCanvas::Impl& I = Canvas.Private();
   // Font() has no const overload; reading it changes nothing.
@@ -71,6 +90,9 @@ void RefreshFontCache(const TCanvas& Canvas) {
   if (I.FontRevision == Font.Revision()) return;
   I.CachedFont = ToQFont(Font);
   I.CachedMetrics.emplace(I.CachedFont);
+  const TLineBox Box = LineBoxOf(I.CachedFont, *I.CachedMetrics);
+  I.LineAscent = Box.Ascent;
+  I.LineHeight = Box.Height;
   I.FontRevision = Font.Revision();
 }
 
@@ -99,6 +121,16 @@ const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) {
   return *Canvas.Private().CachedMetrics;
 }
 
+int CanvasLineHeight(const TCanvas& Canvas) {
+  RefreshFontCache(Canvas);
+  return Canvas.Private().LineHeight;
+}
+
+int CanvasLineAscent(const TCanvas& Canvas) {
+  RefreshFontCache(Canvas);
+  return Canvas.Private().LineAscent;
+}
+
 QColor ToQColor(TColor Color) {
   const TColor C = ColorToRGB(Color);
   return QColor(GetRValue(C), GetGValue(C), GetBValue(C));
@@ -122,7 +154,7 @@ int TCanvas::TextWidth(const std::string& Text) const {
   return CanvasMetrics(*this).horizontalAdvance(S);
 }
 
-int TCanvas::TextHeight(const std::string&) const { return CanvasMetrics(*this).height(); }
+int TCanvas::TextHeight(const std::string&) const { return CanvasLineHeight(*this); }
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
 
@@ -132,10 +164,10 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   const QFontMetrics& M = CanvasMetrics(*this);
   if (FBrush.Style() != bsClear)
-    P->fillRect(QRect(X, Y, M.horizontalAdvance(S), M.height()), ToQColor(FBrush.Color()));
+    P->fillRect(QRect(X, Y, M.horizontalAdvance(S), CanvasLineHeight(*this)), ToQColor(FBrush.Color()));
   P->setFont(CanvasQFont(*this));
   P->setPen(ToQColor(FFont.Color()));
-  P->drawText(QPoint(X, Y + M.ascent()), S);
+  P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);
 }
 
 void TCanvas::FillRect(const TRect& R) {

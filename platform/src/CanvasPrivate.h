@@ -16,6 +16,8 @@ struct TCanvas::Impl {
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
   mutable QFont CachedFont;
   mutable std::optional<QFontMetrics> CachedMetrics;
+  mutable int LineAscent = 0;
+  mutable int LineHeight = 0;
 };
 
 // Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
@@ -36,6 +38,11 @@ QFont ToQFont(const TFont& Font);
 // The Qt font and metrics of the canvas's current font (cached per font revision).
 const QFont& CanvasQFont(const TCanvas& Canvas);
 const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
+// The line box of the canvas font: its height and where the baseline lies in it. It holds
+// every glyph of the font's common letters, accents and descenders included, which the
+// font's own rounded metrics do not always do at small sizes.
+int CanvasLineHeight(const TCanvas& Canvas);
+int CanvasLineAscent(const TCanvas& Canvas);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

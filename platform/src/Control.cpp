@@ -8,6 +8,9 @@
 #include "ControlPrivate.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -334,10 +337,29 @@ void TControl::Invalidate() { FWidget->update(); }
 
 void TControl::Repaint() { FWidget->repaint(); }
 
+namespace {
+
+// A window just shown can paint only once the window system has exposed it, which it reports
+// through the event queue. Waits for that (a second at most), leaving user input queued.
+void WaitUntilExposed(QWidget* Window) {
+  const QWindow* Handle = Window->windowHandle();
+  if (!Handle || Handle->isExposed()) return;
+  QElapsedTimer Waited;
+  Waited.start();
+  while (!Handle->isExposed() && Waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (!Handle->isExposed()) QThread::msleep(1);
+  }
+}
+
+}  // namespace
+
 void TControl::Update() {
+  QWidget* Window = FWidget->window();
+  if (!Window->isVisible()) return;
+  WaitUntilExposed(Window);
   // Widgets paint through their window's pending update request; deliver it now.
-  QCoreApplication::sendPostedEvents(FWidget->window(), QEvent::UpdateRequest);
-  QCoreApplication::sendPostedEvents(FWidget, QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents(Window, QEvent::UpdateRequest);
 }
 
 void TControl::BringToFront() { FWidget->raise(); }

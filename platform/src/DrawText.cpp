@@ -260,9 +260,8 @@ int AlignedLeft(const TRect& R, int Width, unsigned Format) {
 
 void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, const TLineMeasure& Measure,
                const TRect& R, int Top, unsigned Format) {
-  const QFontMetrics& Metrics = CanvasMetrics(Canvas);
   const QFont& Font = CanvasQFont(Canvas);
-  const int LineHeight = Metrics.height();
+  const int LineHeight = CanvasLineHeight(Canvas);
   const bool Opaque = Canvas.Brush().Style() != bsClear;
   P.save();
   if (!(Format & DT_NOCLIP))
@@ -275,7 +274,7 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
   for (TTextLine& Line : Lines) {
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
     if (Opaque) P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
-    const int Baseline = Y + Metrics.ascent();
+    const int Baseline = Y + CanvasLineAscent(Canvas);
     Measure.Walk(Line.Text, 0, Line.Text.size(), 0, [&](qsizetype From, qsizetype To, int PieceX) {
       P.drawText(QPoint(X + PieceX, Baseline),
                  From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
@@ -337,7 +336,7 @@ int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsi
         ElideEnd(Line, Measure, Limit);
     }
 
-  const int Height = static_cast<int>(Lines.size()) * Metrics.height();
+  const int Height = static_cast<int>(Lines.size()) * CanvasLineHeight(Canvas);
   if (Format & DT_CALCRECT) {
     int Widest = 0;
     for (TTextLine& Line : Lines) Widest = std::max(Widest, Measure.Width(Line));

@@ -19,12 +19,14 @@ class WrapTest : public DecorLabelTest {
     Label.SetWordWrap(true);
   }
 
-  // Record Index was drawn on visual line Line (of the label's font) from x = Left, Width wide.
-  void ExpectPiece(int Index, int Line, int Left, int Width, const std::string& Name) {
+  // Record Index was drawn on visual line Line (of the label's font) from x = Left, Width wide,
+  // its last run in Style.
+  void ExpectPiece(int Index, int Line, int Left, int Width, const std::string& Name,
+                   TFontStyles Style = Link) {
     ASSERT_LT(Index, Label.AnchorCount());
     const TAnchorInfo& A = Label.Anchor(Index);
     const int Top = Line * LineHeight();
-    EXPECT_EQ(A.Rect, (TRect{Left, Top, Left + Width, Top + LineHeight()})) << "record " << Index;
+    EXPECT_EQ(A.Rect, (TRect{Left, Top, Left + Width, Top + LineHeight(Style)})) << "record " << Index;
     EXPECT_EQ(A.Name, Name) << "record " << Index;
   }
 };
@@ -107,7 +109,8 @@ TEST_F(WrapTest, AnchorHoldingATagKeepsItsLastRun) {
   Place(0, 0, 300, 40, "<A x=1>ab<B>cd</B></A>");
   Draw();
   ASSERT_EQ(Label.AnchorCount(), 1);
-  ExpectPiece(0, 0, 1 + TextWidthIn("ab", Link), TextWidthIn("cd", {fsUnderline, fsBold}), "X");
+  const TFontStyles BoldLink{fsUnderline, fsBold};
+  ExpectPiece(0, 0, 1 + TextWidthIn("ab", Link), TextWidthIn("cd", BoldLink), "X", BoldLink);
 }
 
 TEST_F(WrapTest, WithoutWordWrapNothingIsCut) {

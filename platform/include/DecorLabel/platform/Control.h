@@ -91,7 +91,8 @@ class TControl : public TComponent {
   void Invalidate();
   // Paints the control at once.
   void Repaint();
-  // Paints at once whatever of the control is marked for painting.
+  // Paints at once whatever of the control is marked for painting (a window just shown first
+  // waits for the window system to expose it).
   virtual void Update();
 
   void BringToFront();
