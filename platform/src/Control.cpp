@@ -99,7 +99,7 @@ class ControlEventFilter : public QObject {
       case QEvent::Resize:
         // A window resized by the user; its position stays the one the program set, as
         // window managers report frame positions in their own ways.
-        if (W->isWindow()) ControlAccess::SetBoundsFromWidget(*C, C->Left(), C->Top(), -1, -1);
+        if (W->isWindow()) ControlAccess::TakeWindowSize(*C);
         return false;
       default:
         return false;
@@ -162,17 +162,14 @@ void ControlAccess::Paint(TControl& C, QPainter& Painter) {
   Painter.fillRect(QRect(0, 0, C.FWidget->width(), C.FWidget->height()), ToQColor(C.Color()));
 }
 
-void ControlAccess::SetBoundsFromWidget(TControl& C, int Left, int Top, int Width, int Height) {
-  // The window was moved or resized by the user or the window manager: take its geometry
-  // without pushing it back to the widget.
-  const int NewWidth = Width >= 0 ? Width : C.FWidth - C.ClientWidth() + C.FWidget->width();
-  const int NewHeight = Height >= 0 ? Height : C.FHeight - C.ClientHeight() + C.FWidget->height();
-  const bool Resized = NewWidth != C.FWidth || NewHeight != C.FHeight;
-  C.FLeft = Left;
-  C.FTop = Top;
+void ControlAccess::TakeWindowSize(TControl& C) {
+  // Only the client area is the widget's; the frame around it keeps its size.
+  const int NewWidth = C.FWidth - C.ClientWidth() + C.FWidget->width();
+  const int NewHeight = C.FHeight - C.ClientHeight() + C.FWidget->height();
+  if (NewWidth == C.FWidth && NewHeight == C.FHeight) return;
   C.FWidth = NewWidth;
   C.FHeight = NewHeight;
-  if (Resized) C.Resized();
+  C.Resized();
 }
 
 TControl::TControl(TComponent* AOwner) : TControl(AOwner, new ControlWidget) {}

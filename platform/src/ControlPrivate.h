@@ -27,7 +27,8 @@ struct ControlAccess {
   static void Attach(TControl& C, QWidget* W);
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter);
-  static void SetBoundsFromWidget(TControl& C, int Left, int Top, int Width, int Height);
+  // Takes the size of a window that the user or the window manager resized.
+  static void TakeWindowSize(TControl& C);
 };
 
 // Whether the last tooltip request was answered with a tooltip (for Testing.h).

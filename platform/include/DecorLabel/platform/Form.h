@@ -53,8 +53,6 @@ class TForm : public TWinControl {
   static constexpr int FrameWidth = 8;
   static constexpr int FrameHeight = 27;
 
-  std::function<void(TObject* Sender)> OnCreate;
-
  protected:
   void TextChanged() override;
   void Resized() override;
