@@ -499,7 +499,9 @@ TEST_F(DrawTextTest, LongLinesTakeLinearTime) {
     TRect R = Rect(0, 0, 300, 40);
     const auto Start = Clock::now();
     DrawText(B.Canvas(), C.Text, -1, R, C.Format);
-    EXPECT_LT(Millis(Start), 100) << C.Name;
+    // Linear work takes tens of milliseconds here; anything quadratic takes seconds. The
+    // margin keeps a busy machine from failing the test.
+    EXPECT_LT(Millis(Start), 500) << C.Name;
     if (C.Format == DT_CALCRECT && &C.Text == &Word) {
       EXPECT_EQ(R.Right, WordWidth);
     }
