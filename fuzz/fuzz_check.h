@@ -1,0 +1,22 @@
+#pragma once
+// Invariant checks of the fuzz entry points: a broken invariant stops the run with a message,
+// which libFuzzer (and the corpus replay) then reports as a crash with the input that caused it.
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace decor::fuzz {
+
+inline void Check(bool Holds, const char* What) {
+  if (Holds) return;
+  std::fprintf(stderr, "fuzz invariant broken: %s\n", What);
+  std::abort();
+}
+
+}  // namespace decor::fuzz
+
+// The replay driver links both entry points into one program, so it compiles each under a name
+// of its own; a libFuzzer binary keeps the standard name.
+#ifndef DECOR_FUZZ_ENTRY
+#define DECOR_FUZZ_ENTRY LLVMFuzzerTestOneInput
+#endif

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of fuzz/corpus/ (the demo's sample captions, malformed tags, long and
+many lines, UTF-8 text, and the string routines' documented cases) in the layouts that
+caption_fuzz.cpp and qstring_fuzz.cpp read. Inputs found by fuzzing are added to the corpus
+folders by hand, next to these.
+
+    python3 fuzz/seeds.py
+"""
+
+import hashlib
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+LEFT, RIGHT, CENTER = 0, 1, 2
+TOP, VCENTER, BOTTOM = 0, 1, 2
+NO_ELLIPSIS, PATH, END = 0, 1, 2
+
+
+def caption_input(caption, *, wrap=False, align=LEFT, text3d=False, disabled=False,
+                  ellipsis=NO_ELLIPSIS, bevel=False, inner=0, width=200, autosize=False,
+                  layout=TOP, height=64, params=0, strings=False, noaccel=False, font=0):
+    """The five setting bytes of caption_fuzz.cpp followed by the caption."""
+    b0 = (wrap | align << 1 | text3d << 3 | disabled << 4 | ellipsis << 5 | bevel << 7)
+    b3 = autosize | layout << 1 | min(height // 16, 31) << 3
+    b4 = params | strings << 2 | noaccel << 3 | font << 4
+    head = bytes([b0, inner, min(width // 4, 255), b3, b4])
+    return head + (caption.encode() if isinstance(caption, str) else caption)
+
+
+def qstring_input(text, pattern=b"", end=b"", new=b"", *, exact=False, replace_all=False,
+                  with_end=False, start=1, index=1):
+    """The six header bytes of qstring_fuzz.cpp, the three pieces and the text."""
+    as_bytes = [p.encode() if isinstance(p, str) else p for p in (pattern, end, new, text)]
+    pattern, end, new, text = as_bytes
+    flags = exact | replace_all << 1 | with_end << 2
+    head = bytes([flags, start & 0xFF, index, len(pattern), len(end), len(new)])
+    return head + pattern + end + new + text
+
+
+def sample_a():
+    return "\r\n".join([
+        "<B>DecorLabel support also anchor and parameter tags:</B>",
+        "<COLOR=Maroon>User defined link:</COLOR> Click to <A Name=detail>details and "
+        "settings</A> for more information.",
+        "<COLOR=Maroon>Web link:</COLOR> More info on <A HREF=https://example.org/decorlabel/>"
+        "my web pages</A>; <COLOR=Maroon>File link:</COLOR> More info in "
+        "<A HREF=file:test.txt>readme file</A>",
+        "This is the last line and has parameter p1: <VAR>p1</VAR>."])
+
+
+def sample_b():
+    return "\r\n".join([
+        "<BIG><U>DecorLabel</U> can show one caption with more format:</BIG>",
+        "<B>Bold</B>; <I>Italic</I>; <U>Underline</U>; or combination, i.e. "
+        "<B><U>Bold Underline</B></U>",
+        "and in any color, i.e. <B><Color=Red>Red; <Color=Blue>Blue; <COLOR=Yellow>Yellow</B>"])
+
+
+def sample_c():
+    mixed = ("Any normal text <B>Any bold text</B> <U>Any underline text</U> "
+             "<Color=Maroon>Any colored text</Color> <A NAME=Link>Any hypertext link</A>")
+    return "Informative label with Info Background and word wrapping\r\n" + " ".join([mixed] * 3)
+
+
+def sample_d():
+    items = ["Short line without formatting", "Short line with <B>HTML</B> formatting",
+             "Long line without formatting; " * 3]
+    long_html = "; ".join(["Long line with <U>HTML</U> formatting"] * 3)
+    very_long_html = "; ".join(["Very long line with <B>HTML formating</B>"] * 6)
+    last = ("Very long line <B>with HTML formating and line break</B>;<BR>Very long line "
+            "<U>with formating and line break</U>; Very long line <Color=Red>with formating and "
+            "line break<Color=Black>;<BR>Very long line <I>with formating and line break</I>;"
+            "<BR>Very long line <B>with formating and line break</B>;<BR>")
+    first = items + [long_html, "Very long line without formating; " * 6, very_long_html, last]
+    second = items + [long_html + "; ", "Very long line without formating; " * 6,
+                      very_long_html + "; ", last]
+    return first + second[3:4] + second[5:6]
+
+
+def caption_seeds():
+    demo = dict(wrap=True, inner=3, params=1)
+    yield caption_input(sample_a(), align=CENTER, layout=VCENTER, bevel=True, width=521,
+                        height=281, strings=True, **demo)
+    yield caption_input(sample_a(), align=CENTER, width=521, height=281, strings=True,
+                        text3d=True, **demo)
+    yield caption_input(sample_a(), width=300, height=281, strings=True, disabled=True, **demo)
+    yield caption_input(sample_a(), align=RIGHT, autosize=True, strings=True, params=3)
+    yield caption_input(sample_b(), align=CENTER, layout=VCENTER, width=512, height=50,
+                        strings=True, **demo)
+    yield caption_input(sample_c(), bevel=True, width=515, height=80, strings=True, **demo)
+    yield caption_input(sample_c(), align=RIGHT, width=120, height=400, strings=True, **demo)
+    for item in sample_d():
+        yield caption_input(item, width=361, height=21)
+        yield caption_input(item, wrap=True, align=CENTER, width=361, height=200, inner=2)
+    sample_e = "; ".join(["Decor label with ShowBeveled and EllipsisType set to end"] * 3)
+    yield caption_input(sample_e, ellipsis=END, bevel=True, width=515, height=17,
+                        layout=VCENTER)
+    sample_f = "C:\\" + "\\".join(["Programme", "Entwicklung", "Komponenten", "Beschriftung",
+                                   "Quelltexte", "Beispiele", "Ausgabe", "DecorLabelDemo.exe"])
+    yield caption_input(sample_f, ellipsis=PATH, bevel=True, width=515, height=17)
+
+    malformed = [
+        "<A", "<COLOR=", "<A HREF=", "</A></A>", "<A", "text <A HREF=x", "<A>empty</A>",
+        "<A NAME=outer>a <A HREF=inner>b</A> c</A> d", "<A NAME=x>open to the end",
+        "<VAR>", "<VAR>p1", "</VAR><VAR>", "<VAR><VAR>x</VAR></VAR>", "<VAR></VAR>",
+        "<VAR> spaced </VAR> <VAR>B</VAR>bold?", "<COLOR=#>x", "<COLOR=#GGGGGG>x",
+        "<COLOR=#FFFFFFFFFFFF>x", "<COLOR=#FF>blue</COLOR>", "<COLOR=Nope>x", "<COLOR= Red>x",
+        "<COLOR=clRed>x", "<B", "<", ">", "<>", "<<B>>", "<Q>plain</Q>", "<a href=lower>x</a>",
+        "<Apple>fruit", "<BR>", "<BR><BR><BR>a", "a<BR>", "<TAB><TAB>x<TAB>", "&", "&&", "a&b",
+        "\r\n\r\n", "\n\n\nx", "\r\rx\r\r\ry", "<B><I><U>deep</B></I></U></U>",
+        "<A HREF=a=b=c>query</A>", "<A =value>no name</A>", "<A NAME=>no value</A>",
+        "<BIG>" * 60 + "huge</BIG>", "<SMALL>" * 60 + "tiny</SMALL>",
+        "<A HREF=x>" + "link " * 60 + "</A>",
+    ]
+    for i, caption in enumerate(malformed):
+        yield caption_input(caption, wrap=i % 2 == 0, align=i % 3, width=40 + 37 * (i % 7),
+                            inner=i % 4, params=i % 4, text3d=i % 5 == 0)
+    yield caption_input("<A NAME=x>" + "w" * 80 + "</A>", wrap=True, width=60, height=400)
+    yield caption_input("<B>x</B>", wrap=True, width=0, height=0, inner=200)
+    yield caption_input("<B>narrow</B>", wrap=True, width=4, height=100, inner=255,
+                        align=CENTER)
+    yield caption_input("plain caption", width=8, height=8, inner=255, bevel=True)
+
+    lines = "\r\n".join(f"line {n} <B>b</B> <A NAME=n{n}>a</A>" for n in range(1000))
+    yield caption_input(lines, strings=True, wrap=True, width=300, height=496)
+    yield caption_input("\n".join(f"{n}" for n in range(1000)), autosize=True)
+    yield caption_input("<B>" + "x" * 5000, wrap=True, width=300, height=200)
+    yield caption_input("y" * 3000, wrap=True, width=100, height=200, text3d=True)
+    yield caption_input("<I>" + " ".join(["word"] * 800), wrap=True, width=250, height=496)
+
+    yield caption_input("Grüße <B>Ünïcödé</B> Ελληνικά <A NAME=ru>Кириллица</A> 日本語 😀",
+                        wrap=True, width=120, height=200)
+    yield caption_input("<B>" + "ж" * 200 + "</B>" + "😀" * 100, wrap=True, width=80,
+                        height=300)
+    yield caption_input(b"\xff\xfe<B>\xc3</B>\xe2\x82<A NAME=\xf0\x9f>\x80\x80</A>\xc3",
+                        wrap=True, width=60)
+    yield caption_input(b"<U>" + b"\xe2\x82\xac" * 50 + b"\xe2\x82", wrap=True, width=30)
+
+
+def qstring_seeds():
+    yield qstring_input("abcb", "b", exact=True, start=3)
+    yield qstring_input("abcb", "b", exact=True, start=0)
+    yield qstring_input("abcb", "b", exact=True, start=-5)
+    yield qstring_input("abcb", "b", exact=True, start=5)
+    yield qstring_input("abc", "B")
+    yield qstring_input("abc", "B", exact=True)
+    yield qstring_input("", "x")
+    for index in (0, 1, 2, 3, 4):
+        yield qstring_input("a;b;c", ";", index=index)
+    yield qstring_input("a;;c", ";", index=2)
+    yield qstring_input(" \t\r\n", ";", index=1)
+    yield qstring_input("  x", ";", index=1)
+    yield qstring_input(" NAME", "=", index=2)
+    yield qstring_input("This is the last line and has parameter p1: <VAR>p1</VAR>.", "<VAR>",
+                        "</VAR>", "PARAM", with_end=True)
+    yield qstring_input("</VAR> before <VAR>", "<VAR>", "</VAR>")
+    yield qstring_input("aabb", "ab", exact=True)
+    yield qstring_input("aXa", "a", new="aa", exact=True, replace_all=True)
+    yield qstring_input("aXa", "a", new="aa", exact=True)
+    yield qstring_input("\r\r\r", "\r\r", new="\r \r", replace_all=True)
+    yield qstring_input("x<tab>y<TaB>z", "<TAB>", new="\t", replace_all=True)
+    marked = "1<VAR>a</VAR>2<VAR>b</VAR>3"
+    yield qstring_input(marked, "<VAR>", "</VAR>", "X", with_end=True)
+    yield qstring_input(marked, "<VAR>", "</VAR>", "X", with_end=True, replace_all=True)
+    yield qstring_input(marked, "<VAR>", "</VAR>", "X")
+    yield qstring_input(marked, "<VAR>", "</VAR>", "X", replace_all=True)
+    yield qstring_input("<var>a</VAR><VaR>b", "<VAR>", "</VAR>", "", with_end=True,
+                        replace_all=True)
+    yield qstring_input("Grüße GRÜSSE grüße", "ÜSSE", new="u", replace_all=True)
+    yield qstring_input("ÿŸÿ éÉ ѐЀ", "Ÿ", new="y", replace_all=True)
+    yield qstring_input(b"\xd1\x90\xd1", b"\xd1", new=b"\xd0", replace_all=True)
+    yield qstring_input(b"\xff\xc3\xa9\xc3", b"\xa9", end=b"\xc3", new=b"\xc3",
+                        replace_all=True, with_end=True)
+    yield qstring_input("a" * 2000, "a", new="", replace_all=True)
+    yield qstring_input("ab" * 1000, "ab", new="abab", replace_all=True, exact=True)
+    yield qstring_input("<" * 500 + ">" * 500, "<", ">", "<>", replace_all=True)
+
+
+def write(folder, inputs):
+    target = HERE / "corpus" / folder
+    target.mkdir(parents=True, exist_ok=True)
+    for old in target.glob("seed-*"):
+        old.unlink()
+    for data in inputs:
+        (target / ("seed-" + hashlib.sha1(data).hexdigest()[:16])).write_bytes(data)
+
+
+if __name__ == "__main__":
+    write("caption", caption_seeds())
+    write("qstring", qstring_seeds())
