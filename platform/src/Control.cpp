@@ -14,7 +14,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 namespace decor::platform {
@@ -38,6 +37,16 @@ TMouseButton ButtonFrom(Qt::MouseButton B) {
   if (B == Qt::RightButton) return mbRight;
   if (B == Qt::MiddleButton) return mbMiddle;
   return mbLeft;
+}
+
+// A hint as tooltip text that shows exactly the hint: escaped, so nothing in it is markup,
+// its own line breaks kept, and no wrapping of its lines (an address would break at "/").
+QString PlainTooltip(const std::string& Hint) {
+  QString Text = QString::fromStdString(Hint).toHtmlEscaped();
+  Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  Text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+  return QStringLiteral("<p style='white-space:pre'>") + Text + QStringLiteral("</p>");
 }
 
 // Forwards the input events of every control's widget to the control.
@@ -88,10 +97,7 @@ class ControlEventFilter : public QObject {
         auto* H = static_cast<QHelpEvent*>(Event);
         TooltipShown() = C->EffectiveShowHint() && !C->Hint().empty();
         if (TooltipShown())
-          QToolTip::showText(H->globalPos(),
-                             Qt::convertFromPlainText(QString::fromStdString(C->Hint()),
-                                                      Qt::WhiteSpacePre),
-                             W);
+          QToolTip::showText(H->globalPos(), PlainTooltip(C->Hint()), W);
         else
           QToolTip::hideText();
         return true;

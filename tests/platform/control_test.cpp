@@ -61,6 +61,17 @@ TEST(ControlTest, HintIsShownAsPlainTextAndFollowsParentShowHint) {
   EXPECT_EQ(DisplayedHint(*L), "");
 }
 
+TEST(ControlTest, HintKeepsItsOwnLineBreaksOnly) {
+  TForm Form(nullptr);
+  Form.SetShowHint(true);
+  auto* L = new TLabel(&Form);
+  L->SetParent(&Form);
+  L->SetCaption("x");
+  Form.Show();
+  L->SetHint("first line\r\nsecond <b>line</b>\rthird");
+  EXPECT_EQ(DisplayedHint(*L), "first line\nsecond <b>line</b>\nthird");
+}
+
 TEST(ControlTest, ScreenCursorOverridesTheControlsOwn) {
   TForm Form(nullptr);
   auto* L = new TLabel(&Form);
