@@ -2,9 +2,13 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 
+#include "BitmapPrivate.h"
 #include "ControlPrivate.h"
 
+#include <DecorLabel/platform/Bitmap.h>
+
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
@@ -57,8 +61,25 @@ void TApplication::Initialize(int& Argc, char** Argv) {
 
 bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }
 
+namespace {
+
+// A program that has a MAINICON bitmap resource shows it on every window (title bar and task
+// bar), its lower-left pixel's colour transparent; without one the desktop's default applies.
+void ApplyProgramIcon() {
+  TBitmap Icon;
+  try {
+    Icon.LoadFromResourceName("MAINICON");
+  } catch (const EResNotFound&) {
+    return;
+  }
+  QApplication::setWindowIcon(QIcon(TransparentPixmap(Icon)));
+}
+
+}  // namespace
+
 void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
+  ApplyProgramIcon();
   FMainForm->Show();
   if (!FTerminated) QApplication::exec();
 }

@@ -171,4 +171,10 @@ std::string ExtractFilePath(const std::string& FileName) {
   return Last == std::string::npos ? std::string() : FileName.substr(0, Last + 1);
 }
 
+int IntDiv(int Dividend, int Divisor) {
+  if (Divisor == 0) throw EDivByZero();
+  if (Divisor == -1 && Dividend == std::numeric_limits<int>::min()) throw EIntOverflow();
+  return Dividend / Divisor;
+}
+
 }  // namespace decor::platform

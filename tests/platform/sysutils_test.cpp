@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,25 @@ TEST(SysUtils, StrToIntRejectsEverythingElseNamingTheText) {
     } catch (const EConvertError& E) {
       EXPECT_EQ(E.Message(), "'" + Text + "' is not a valid integer value");
     }
+  }
+}
+
+TEST(SysUtils, IntDivTruncatesAndRaisesForZeroDivisorAndOverflow) {
+  EXPECT_EQ(IntDiv(7, 2), 3);
+  EXPECT_EQ(IntDiv(-7, 2), -3);
+  EXPECT_EQ(IntDiv(1, -1), -1);
+  EXPECT_EQ(IntDiv(std::numeric_limits<int>::min(), 1), std::numeric_limits<int>::min());
+  try {
+    IntDiv(1, 0);
+    ADD_FAILURE() << "no exception for a zero divisor";
+  } catch (const EDivByZero& E) {
+    EXPECT_EQ(E.Message(), "Division by zero");
+  }
+  try {
+    IntDiv(std::numeric_limits<int>::min(), -1);
+    ADD_FAILURE() << "no exception for an overflowing quotient";
+  } catch (const EIntOverflow& E) {
+    EXPECT_EQ(E.Message(), "Integer overflow");
   }
 }
 

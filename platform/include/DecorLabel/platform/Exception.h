@@ -28,6 +28,12 @@ class EDivByZero : public Exception {
   EDivByZero() : Exception("Division by zero") {}
 };
 
+// Integer arithmetic whose result does not fit.
+class EIntOverflow : public Exception {
+ public:
+  EIntOverflow() : Exception("Integer overflow") {}
+};
+
 // A bitmap or string resource that is not built into the program.
 class EResNotFound : public Exception {
  public:

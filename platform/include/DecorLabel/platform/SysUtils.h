@@ -28,6 +28,10 @@ std::string IntToStr(long long Value);
 // Anything else raises EConvertError naming the text.
 int StrToInt(const std::string& S);
 
+// Integer quotient rounded towards zero; a zero Divisor raises EDivByZero, and the one
+// quotient that does not fit (the smallest integer divided by -1) raises EIntOverflow.
+int IntDiv(int Dividend, int Divisor);
+
 // The part of FileName up to and including its last path delimiter; empty when it has none.
 std::string ExtractFilePath(const std::string& FileName);
 

@@ -1,7 +1,8 @@
-// Draws the dialog bitmaps and writes them as 16-colour BMP files.
+// Draws the dialog bitmaps and the demo's program icon and writes them as 16-colour BMP files.
 //
-// Not part of the build: the generated .bmp files are committed next to this program.
-// Rebuild them with:  g++ -std=c++17 -O2 make_bitmaps.cpp && ./a.out <output folder>
+// Not part of the build: the generated .bmp files are committed where they are embedded.
+// Rebuild them with:
+//   g++ -std=c++17 -O2 tools/make_bitmaps.cpp && ./a.out dialogs/resources demo/resources
 //
 // Shapes are signed distance functions (negative inside) in pixel coordinates with y pointing
 // down; a pixel takes a shape's colour when at least half of its 4 x 4 sub-samples fall inside.
@@ -253,22 +254,38 @@ Picture No() {
   return P;
 }
 
+// The program icon: a label tag with three lines of formatted text (bold, underlined, red).
+Picture MainIcon() {
+  Picture P(32, 32, Fuchsia);
+  const Shape Tag = Polygon({{1, 16}, {9, 4}, {31, 4}, {31, 28}, {9, 28}});
+  P.FillOutlined(Tag, Navy, Yellow);
+  P.Fill(Circle({7.5, 16}, 2), Fuchsia);
+  P.Fill(Polygon({{12, 8}, {28, 8}, {28, 11}, {12, 11}}), Black);
+  P.Fill(Polygon({{12, 14}, {26, 14}, {26, 16}, {12, 16}}), Blue);
+  P.Fill(Polygon({{12, 18}, {26, 18}, {26, 19}, {12, 19}}), Blue);
+  P.Fill(Polygon({{12, 22}, {23, 22}, {23, 24}, {12, 24}}), Red);
+  return P;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <dialogs folder> <demo folder>\n", argv[0]);
     return 2;
   }
-  const std::string Dir = std::string(argv[1]) + "/";
+  const std::string Dialogs = std::string(argv[1]) + "/";
+  const std::string Demo = std::string(argv[2]) + "/";
   const struct {
+    const std::string& Dir;
     const char* Name;
     Picture (*Draw)();
-  } Bitmaps[] = {{"BMPI", Information}, {"BMPQ", Question}, {"BMPW", Warning},
-                 {"BMPE", Error},       {"BMPOK", Ok},       {"BMPCANCEL", Cancel},
-                 {"BMPNO", No}};
+  } Bitmaps[] = {{Dialogs, "BMPI", Information}, {Dialogs, "BMPQ", Question},
+                 {Dialogs, "BMPW", Warning},     {Dialogs, "BMPE", Error},
+                 {Dialogs, "BMPOK", Ok},         {Dialogs, "BMPCANCEL", Cancel},
+                 {Dialogs, "BMPNO", No},         {Demo, "MAINICON", MainIcon}};
   for (const auto& B : Bitmaps) {
-    const std::string Path = Dir + B.Name + ".bmp";
+    const std::string Path = B.Dir + B.Name + ".bmp";
     if (!B.Draw().Save(Path)) {
       std::fprintf(stderr, "cannot write %s\n", Path.c_str());
       return 1;
