@@ -81,7 +81,12 @@ void TFormWriter::CheckName(const TComponent& C, const std::string& ClassName) {
 }
 
 void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
-  for (const TPropertyInfo* P : AllProperties(Class)) {
+  // Values first, then events, each group in registration order.
+  std::vector<const TPropertyInfo*> Properties;
+  for (const bool Events : {false, true})
+    for (const TPropertyInfo* P : AllProperties(Class))
+      if ((P->Kind == TPropertyKind::Event) == Events) Properties.push_back(P);
+  for (const TPropertyInfo* P : Properties) {
     if (P->Name == "PixelsPerInch" || (P->Stored && !P->Stored(C))) continue;
     switch (P->Kind) {
       case TPropertyKind::Integer:
