@@ -86,7 +86,10 @@ class TFormReader {
   }
 
   YAML::Node Parse();
-  void CheckQuotes(const YAML::Node& Node) const;
+  // Walks the tree once before anything is built: finds a quoted string without its end, and
+  // stops an alias that contains itself or repeats beyond the size of the text. Budget: the
+  // nodes still allowed.
+  void CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const;
   // The name of a component entry (its first key), checked and taken.
   std::string TakeName(const YAML::Node& Entry);
   void ReadBody(TComponent& C, const TClassInfo& Class, const YAML::Node& Entry);
@@ -131,28 +134,37 @@ YAML::Node TFormReader::Parse() {
   if (Documents.empty() || Documents[0].IsNull())
     throw EFormError(FFileName, 1, 1, "the form description is empty");
   if (Documents.size() > 1) Fail(Documents[1], "a form description holds one document, this is a second");
-  CheckQuotes(Documents[0]);
+  // Without aliases a text of n bytes has fewer than 2n + 2 nodes.
+  std::size_t Budget = 2 * FText.size() + 2;
+  CheckNodes(Documents[0], Budget, 0);
   return Documents[0];
 }
 
-void TFormReader::CheckQuotes(const YAML::Node& Node) const {
+void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const {
+  constexpr int MaxDepth = 500;
+  if (Budget == 0 || Depth > MaxDepth)
+    Fail(Node, "the description expands beyond its text: an alias contains itself or repeats too often");
+  --Budget;
   if (Node.IsScalar()) {
     const std::size_t Pos = static_cast<std::size_t>(Node.Mark().pos);
     if (Node.Tag() == "!" && Pos < FText.size() && (FText[Pos] == '"' || FText[Pos] == '\'') &&
         QuoteUnterminated(FText, Pos))
       Fail(Node, std::string("syntax error: unterminated quoted string: ") + FText[Pos] + " missing");
   } else if (Node.IsSequence()) {
-    for (const YAML::Node& Item : Node) CheckQuotes(Item);
+    for (const YAML::Node& Item : Node) CheckNodes(Item, Budget, Depth + 1);
   } else if (Node.IsMap()) {
     for (const auto& Pair : Node) {
-      CheckQuotes(Pair.first);
-      CheckQuotes(Pair.second);
+      CheckNodes(Pair.first, Budget, Depth + 1);
+      CheckNodes(Pair.second, Budget, Depth + 1);
     }
   }
 }
 
 void TFormReader::Read(const std::string& FormClass) {
   const YAML::Node Root = Parse();
+  // Components the form made itself keep their names.
+  for (int I = 0; I < FForm.ComponentCount(); ++I)
+    if (!FForm.Components(I)->Name().empty()) FNames.insert(FForm.Components(I)->Name());
   if (!Root.IsMap()) Fail(Root, "the form description must be a mapping beginning with name: class");
   const std::string Name = TakeName(Root);
   // The root's class is the program's own form class; its properties are those of TForm.

@@ -160,6 +160,8 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "bad.yaml:3:8: syntax error: unterminated flow mapping: '}' missing"},
       {"unterminated flow sequence", "Main: TTestForm\nBorderIcons: [biSystemMenu\n",
        "bad.yaml:3:1: syntax error: unterminated flow sequence: ']' missing"},
+      {"alias that contains itself", "Main: TTestForm\nHint: &loop [x, *loop]\n",
+       "bad.yaml:2:7: the description expands beyond its text: an alias contains itself or repeats too often"},
       {"two documents", "Main: TTestForm\n---\nOther: TTestForm\n",
        "bad.yaml:3:1: a form description holds one document, this is a second"},
       {"empty file", "", "bad.yaml:1:1: the form description is empty"},
@@ -177,6 +179,18 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
     EXPECT_EQ(Form.ControlCount(), 0) << C.Name;
     EXPECT_FALSE(Form.ComponentState().Contains(csLoading)) << C.Name;
   }
+}
+
+TEST_F(FormDescriptionTest, NameOfAComponentTheFormMadeItselfIsTaken) {
+  TForm Form(nullptr);
+  (new TLabel(&Form))->SetName("Label1");
+  try {
+    Read(Form, "Main: TTestForm\nControls:\n  - Label1: TLabel\n");
+    ADD_FAILURE() << "no error";
+  } catch (const EFormError& E) {
+    EXPECT_EQ(E.Message(), "test.yaml:3:5: duplicate component name 'Label1'");
+  }
+  EXPECT_EQ(Form.ComponentCount(), 1);
 }
 
 TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
