@@ -10,9 +10,12 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +109,10 @@ class TFormReader {
                   long long Min, long long Max, const std::string& Expected) const;
   TColor Color(const TPropertyInfo& P, const YAML::Node& Value) const;
   long long Members(const TPropertyInfo& P, const std::vector<std::string>& Names, const YAML::Node& Value) const;
+  // Rounded half away from zero; a value scaled beyond 32 bits stops at their limit.
   int Scale(long long Value) const {
-    return static_cast<int>(std::lround(static_cast<double>(Value) * FScreenPPI / FTextPPI));
+    const double Scaled = std::round(static_cast<double>(Value) * FScreenPPI / FTextPPI);
+    return static_cast<int>(std::clamp(Scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
   }
 
   TForm& FForm;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,6 +316,14 @@ TEST_F(FormDescriptionTest, PositionsSizesAndFontHeightsFollowTheScreenResolutio
     Read(Again, WriteForm(Form, "TTestForm"));
     EXPECT_EQ(FindTyped<TEdit>(Again, "Edit1")->BoundsRect(), Edit->BoundsRect()) << C.ScreenPPI;
   }
+}
+
+TEST_F(FormDescriptionTest, PositionScaledBeyond32BitsStopsAtTheLimit) {
+  Screen.SetPixelsPerInch(192);
+  TForm Form(nullptr);
+  Read(Form, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 2147483647\nTop: -2147483648\n");
+  EXPECT_EQ(Form.Left(), INT_MAX);
+  EXPECT_EQ(Form.Top(), INT_MIN);
 }
 
 TEST_F(FormDescriptionTest, ScreenResolutionIsMeasuredUnlessSet) {
