@@ -170,7 +170,8 @@ void TFormReader::Read(const std::string& FormClass) {
   // Components the form made itself keep their names.
   for (int I = 0; I < FForm.ComponentCount(); ++I)
     if (!FForm.Components(I)->Name().empty()) FNames.insert(FForm.Components(I)->Name());
-  if (!Root.IsMap()) Fail(Root, "the form description must be a mapping beginning with name: class");
+  if (!Root.IsMap() || Root.size() == 0)
+    Fail(Root, "the form description must be a mapping beginning with name: class");
   const std::string Name = TakeName(Root);
   // The root's class is the program's own form class; its properties are those of TForm.
   const YAML::Node ClassNode = Root.begin()->second;

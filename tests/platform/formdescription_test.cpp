@@ -152,6 +152,8 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "bad.yaml:1:7: the form description is for class 'TOtherForm', not TTestForm"},
       {"root not a mapping", "- Main: TTestForm\n",
        "bad.yaml:1:1: the form description must be a mapping beginning with name: class"},
+      {"root an empty mapping", "{}\n",
+       "bad.yaml:1:1: the form description must be a mapping beginning with name: class"},
       {"syntax error", "Main: TTestForm\nCaption: a: b\n", "bad.yaml:2:11: syntax error: illegal map value"},
       {"unterminated quoted string", "Main: TTestForm\nCaption: \"abc\nHint: x\n",
        "bad.yaml:2:10: syntax error: unterminated quoted string: \" missing"},
