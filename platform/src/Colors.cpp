@@ -121,6 +121,16 @@ bool IdentToColor(const std::string& Ident, TColor& Color) {
   return false;
 }
 
+bool ColorToIdent(TColor Color, std::string& Ident) {
+  for (const TColorIdent& Entry : ColorIdents) {
+    if (Entry.Value == Color) {
+      Ident = Entry.Name;
+      return true;
+    }
+  }
+  return false;
+}
+
 TColor ColorToRGB(TColor Color) {
   if ((Color & 0xFF000000) == 0) return Color;
   if (Color >= clSystemColor && Color - clSystemColor < SystemColors.size())

@@ -51,6 +51,26 @@ void TComponent::EndLoading() {
   Loaded();
 }
 
+void TComponent::AbortLoading() {
+  FComponentState.Exclude(csLoading);
+  for (TComponent* C : FComponents) C->AbortLoading();
+}
+
+std::string TComponent::BoundHandler(const std::string& Event) const {
+  for (const auto& [BoundEvent, Handler] : FBoundHandlers)
+    if (BoundEvent == Event) return Handler;
+  return {};
+}
+
+void TComponent::SetBoundHandler(const std::string& Event, const std::string& Handler) {
+  for (auto& [BoundEvent, Bound] : FBoundHandlers)
+    if (BoundEvent == Event) {
+      Bound = Handler;
+      return;
+    }
+  FBoundHandlers.emplace_back(Event, Handler);
+}
+
 void TComponent::DestroyComponents() {
   // Each destructor takes its component out of FComponents (RemoveComponent).
   while (!FComponents.empty()) delete FComponents.back();

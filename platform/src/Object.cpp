@@ -11,21 +11,17 @@
 
 namespace decor::platform {
 
-namespace {
-
-// The readable class name of an object's dynamic type, for error messages.
-std::string ClassNameOf(const TObject& Object) {
-  const char* Mangled = typeid(Object).name();
+std::string DemangledName(const std::type_info& Type) {
+  const char* Mangled = Type.name();
   int Status = 0;
   const std::unique_ptr<char, decltype(&std::free)> Demangled(
       abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), &std::free);
   return Status == 0 && Demangled ? std::string(Demangled.get()) : std::string(Mangled);
 }
 
-}  // namespace
-
 void TPersistent::Assign(const TPersistent& Source) {
-  throw EConvertError("Cannot assign a " + ClassNameOf(Source) + " to a " + ClassNameOf(*this));
+  throw EConvertError("Cannot assign a " + DemangledName(typeid(Source)) + " to a " +
+                      DemangledName(typeid(*this)));
 }
 
 }  // namespace decor::platform

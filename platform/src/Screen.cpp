@@ -32,4 +32,10 @@ int TScreen::Height() const {
   return S ? S->geometry().height() : 0;
 }
 
+int TScreen::PixelsPerInch() const {
+  if (FPixelsPerInch > 0) return FPixelsPerInch;
+  const QScreen* S = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+  return S ? qRound(S->logicalDotsPerInch()) : 96;
+}
+
 }  // namespace decor::platform

@@ -74,6 +74,8 @@ constexpr TColor clMenuBar = clSystemColor + 30;
 // Looks up one of the 52 colour identifiers ("clRed", "clBtnFace", ...) without regard to
 // letter case. Returns false, leaving Color alone, when Ident is none of them.
 bool IdentToColor(const std::string& Ident, TColor& Color);
+// The identifier of a colour value ("clRed"); false, leaving Ident alone, when it has none.
+bool ColorToIdent(TColor Color, std::string& Ident);
 
 // The fixed 0x00BBGGRR value a colour is drawn with. System colours come from one built-in
 // table (a light desktop scheme), so rendering is the same on every machine; clNone and

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace decor::platform {
@@ -34,6 +35,13 @@ class TComponent : public TPersistent {
   // component and all it owns; EndLoading calls Loaded on each of them, owned ones first.
   void BeginLoading();
   void EndLoading();
+  // Ends loading without Loaded (a read that failed): clears csLoading here and below.
+  void AbortLoading();
+
+  // The name of the handler that a form description bound to event Event ("OnClick");
+  // empty when none was bound by name. Writing the description back uses it.
+  std::string BoundHandler(const std::string& Event) const;
+  void SetBoundHandler(const std::string& Event, const std::string& Handler);
 
   // Frees every owned component, last created first.
   void DestroyComponents();
@@ -50,6 +58,8 @@ class TComponent : public TPersistent {
   std::string FName;
   std::vector<TComponent*> FComponents;
   TComponentState FComponentState;
+  // Event name and handler name, in binding order.
+  std::vector<std::pair<std::string, std::string>> FBoundHandlers;
 };
 
 }  // namespace decor::platform

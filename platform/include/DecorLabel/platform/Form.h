@@ -35,6 +35,13 @@ class TForm : public TWinControl {
   void SetPosition(TPosition Value) { FPosition = Value; }
   int HelpContext() const { return FHelpContext; }
   void SetHelpContext(int Value) { FHelpContext = Value; }
+  // The screen resolution the form's positions, sizes and font heights are meant for
+  // (default 96); reading a form description at another one scales them and sets this.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+
+  // Raised once a form description has been read: every component created and loaded.
+  TNotifyEvent OnCreate;
 
   // Showing a poScreenCenter form centres it on the screen first.
   void SetVisible(bool Value) override;
@@ -67,6 +74,7 @@ class TForm : public TWinControl {
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;
   int FHelpContext = 0;
+  int FPixelsPerInch = 96;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
   void* FModalLoop = nullptr;

@@ -1,7 +1,13 @@
 #pragma once
 // Root classes of the object model.
 
+#include <string>
+#include <typeinfo>
+
 namespace decor::platform {
+
+// The readable C++ name of a type ("decor::platform::TLabel"), for error messages.
+std::string DemangledName(const std::type_info& Type);
 
 class TObject {
  public:

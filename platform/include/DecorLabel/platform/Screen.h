@@ -15,8 +15,14 @@ class TScreen {
   int Width() const;
   int Height() const;
 
+  // Logical dots per inch of the primary screen (96 without one, and on the offscreen
+  // platform), unless set: a value set here wins, 0 measures again.
+  int PixelsPerInch() const;
+  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+
  private:
   TCursor FCursor = crDefault;
+  int FPixelsPerInch = 0;
 };
 
 extern TScreen Screen;

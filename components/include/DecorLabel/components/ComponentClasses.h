@@ -1,0 +1,10 @@
+#pragma once
+// The components of this layer in the class registry, so that form descriptions can name them.
+
+namespace decor {
+
+// Registers TDecorLabel and TURLLabel with their published properties and events. Call it
+// before reading a form description that uses them; calling it again changes nothing.
+void RegisterComponentClasses();
+
+}  // namespace decor

@@ -1,0 +1,28 @@
+#include <DecorLabel/components/ComponentClasses.h>
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/components/URLLabel.h>
+#include <DecorLabel/platform/ClassRegistry.h>
+
+namespace decor {
+
+using namespace platform;
+
+void RegisterComponentClasses() {
+  TClassBuilder<TDecorLabel>("TDecorLabel", "TLabel")
+      // Filled in place while loading, so Caption is left alone.
+      .Strings("CaptionStrings", &TDecorLabel::CaptionStrings)
+      .Enumeration("EllipsisType", {"etNone", "etPath", "etEnd"}, &TDecorLabel::EllipsisType,
+                   &TDecorLabel::SetEllipsisType)
+      .Boolean("ShowText3D", &TDecorLabel::ShowText3D, &TDecorLabel::SetShowText3D)
+      .Boolean("ShowBeveled", &TDecorLabel::ShowBeveled, &TDecorLabel::SetShowBeveled)
+      .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)
+      .Event("OnAnchorClick", "TAnchorClickEvent", &TDecorLabel::OnAnchorClick)
+      .Event("OnGetParameter", "TGetParameter", &TDecorLabel::OnGetParameter)
+      .Register();
+
+  TClassBuilder<TURLLabel>("TURLLabel", "TLabel")
+      .String("URLCommand", &TURLLabel::URLCommand, &TURLLabel::SetURLCommand)
+      .Register();
+}
+
+}  // namespace decor

@@ -1,0 +1,66 @@
+#pragma once
+// Form descriptions: a readable text (YAML) holding a tree of components, each with its name,
+// class, properties in the order written and children in creation order.
+//
+//   Main: TMain                 # first key: the name, value: the class
+//   PixelsPerInch: 96           # root only: the resolution positions and sizes are meant for
+//   Caption: DecorLabel Demo    # properties, set in the order written
+//   OnCreate: FormCreate        # events, by handler name
+//   Controls:                   # children in creation order; the root owns them all
+//     - lblTest: TDecorLabel
+//       CaptionStrings: [<B>bold</B>, second line]
+
+#include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+
+#include <string>
+#include <typeinfo>
+
+namespace decor::platform {
+
+// A form description that cannot be read (or a form field without its component). The
+// message is "FILE:LINE:COLUMN: what happened (with the offending name)".
+class EFormError : public Exception {
+ public:
+  // Line and Column are 1-based.
+  EFormError(const std::string& FileName, int Line, int Column, const std::string& What);
+  explicit EFormError(std::string Message) : Exception(std::move(Message)) {}
+};
+
+// Reads the description Text into Form, which must be freshly constructed. The root's class
+// must be FormClass; its properties are those of TForm. Every component is created and its
+// stored properties set in tree order while all of them are loading (csLoading), component
+// references are resolved, then every component's Loaded runs, then the form's OnCreate.
+// Positions, sizes and font heights are scaled when the description's PixelsPerInch differs
+// from the screen's. The first error raises EFormError naming FileName, the line and column
+// and the offending name; everything the read created is freed first.
+void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text,
+              const std::string& FileName, const THandlerTable& Handlers);
+// ReadForm on the contents of a file; a missing or unreadable file raises EFormError with
+// the path.
+void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path,
+                  const THandlerTable& Handlers);
+
+// The description of Form and every control below it: each published property that is
+// stored (value properties even at their initial value, string lists holding lines, events
+// bound by handler name). Reading it back gives the same tree and values. Raises EFormError
+// for what it cannot express: a component without a name or of an unregistered class, an
+// event assigned in code rather than bound by name.
+std::string WriteForm(const TForm& Form, const std::string& FormClass);
+
+// The text of the error FindTyped raises: Name missing from Owner, or Found not a Wanted.
+std::string FieldError(const TComponent& Owner, const std::string& Name, const TComponent* Found,
+                       const std::type_info& Wanted);
+
+// The component named Name that Owner owns, as a T: what a form class binds its fields with.
+// A missing name or another class raises EFormError naming the field.
+template <class T>
+T* FindTyped(TComponent& Owner, const std::string& Name) {
+  TComponent* Found = Owner.FindComponent(Name);
+  T* Typed = dynamic_cast<T*>(Found);
+  if (!Typed) throw EFormError(FieldError(Owner, Name, Found, typeid(T)));
+  return Typed;
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,471 @@
+// Reading a form description: YAML through yaml-cpp, which keeps the order of keys and the
+// line and column of every node, so errors of meaning name their place as syntax errors do.
+
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/Screen.h>
+
+#include "FormText.h"
+#include "PlatformClasses.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace decor::platform {
+
+EFormError::EFormError(const std::string& FileName, int Line, int Column, const std::string& What)
+    : Exception(FileName + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": " + What) {}
+
+std::string FieldError(const TComponent& Owner, const std::string& Name, const TComponent* Found,
+                       const std::type_info& Wanted) {
+  auto ClassName = [](const std::type_info& Type) {
+    const TClassInfo* Class = FindClassOf(Type);
+    return Class ? Class->Name : DemangledName(Type);
+  };
+  if (!Found) return "Form " + Owner.Name() + " has no component named '" + Name + "'";
+  return "Component '" + Name + "' of form " + Owner.Name() + " is a " + ClassName(typeid(*Found)) +
+         ", not a " + ClassName(Wanted);
+}
+
+namespace {
+
+std::string Quoted(const std::string& S) { return "'" + S + "'"; }
+
+std::string JoinNames(const std::vector<std::string>& Names) {
+  std::string Result;
+  for (const std::string& N : Names) Result += (Result.empty() ? "" : ", ") + N;
+  return Result;
+}
+
+// A quoted scalar that runs to the end of the text: yaml-cpp takes it as ended there.
+bool QuoteUnterminated(const std::string& Text, std::size_t Start) {
+  const char Quote = Text[Start];
+  for (std::size_t I = Start + 1; I < Text.size(); ++I) {
+    if (Quote == '"' && Text[I] == '\\') {
+      ++I;
+    } else if (Text[I] == Quote) {
+      if (Quote == '\'' && I + 1 < Text.size() && Text[I + 1] == '\'') {
+        ++I;
+        continue;
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+class TFormReader {
+ public:
+  TFormReader(TForm& Form, const std::string& Text, const std::string& FileName, const THandlerTable& Handlers)
+      : FForm(Form), FText(Text), FFileName(FileName), FHandlers(Handlers) {}
+
+  void Read(const std::string& FormClass);
+
+ private:
+  struct TPendingRef {
+    TComponent* Component;
+    const TPropertyInfo* Property;
+    YAML::Node Value;
+  };
+
+  [[noreturn]] void Fail(const YAML::Node& At, const std::string& What) const {
+    const YAML::Mark M = At.Mark();
+    if (M.is_null()) throw EFormError(FFileName, 1, 1, What);
+    throw EFormError(FFileName, M.line + 1, M.column + 1, What);
+  }
+  [[noreturn]] void FailAt(const YAML::Mark& M, const std::string& What) const {
+    throw EFormError(FFileName, M.is_null() ? 1 : M.line + 1, M.is_null() ? 1 : M.column + 1, What);
+  }
+
+  YAML::Node Parse();
+  // Walks the tree once before anything is built: finds a quoted string without its end, and
+  // stops an alias that contains itself or repeats beyond the size of the text. Budget: the
+  // nodes still allowed.
+  void CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const;
+  // The name of a component entry (its first key), checked and taken.
+  std::string TakeName(const YAML::Node& Entry);
+  void ReadBody(TComponent& C, const TClassInfo& Class, const YAML::Node& Entry);
+  void ReadChildren(TComponent& Parent, const YAML::Node& Key, const YAML::Node& List);
+  void SetProperty(TComponent& C, const TPropertyInfo& P, const YAML::Node& Key, const YAML::Node& Value);
+  void ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node& Value) const;
+  void BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const;
+  void ResolveReferences();
+
+  // A plain (unquoted) scalar: numbers, booleans and identifiers are written bare.
+  std::string Plain(const TPropertyInfo& P, const YAML::Node& Value, const std::string& Expected) const;
+  long long Integer(const TPropertyInfo& P, const YAML::Node& Value, long long Min, long long Max) const;
+  long long Ident(const TPropertyInfo& P, const YAML::Node& Value, const std::vector<TIdent>& Idents,
+                  long long Min, long long Max, const std::string& Expected) const;
+  TColor Color(const TPropertyInfo& P, const YAML::Node& Value) const;
+  long long Members(const TPropertyInfo& P, const std::vector<std::string>& Names, const YAML::Node& Value) const;
+  // Rounded half away from zero; a value scaled beyond 32 bits stops at their limit.
+  int Scale(long long Value) const {
+    const double Scaled = std::round(static_cast<double>(Value) * FScreenPPI / FTextPPI);
+    return static_cast<int>(std::clamp(Scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  }
+
+  TForm& FForm;
+  const std::string& FText;
+  const std::string& FFileName;
+  const THandlerTable& FHandlers;
+  std::vector<TComponent*> FCreated;
+  std::set<std::string> FNames;
+  std::vector<TPendingRef> FRefs;
+  int FTextPPI = 96;
+  int FScreenPPI = 96;
+};
+
+YAML::Node TFormReader::Parse() {
+  std::vector<YAML::Node> Documents;
+  try {
+    Documents = YAML::LoadAll(FText);
+  } catch (const YAML::ParserException& E) {
+    std::string What = E.msg;
+    if (What == YAML::ErrorMsg::END_OF_MAP_FLOW) What = "unterminated flow mapping: '}' missing";
+    if (What == YAML::ErrorMsg::END_OF_SEQ_FLOW) What = "unterminated flow sequence: ']' missing";
+    FailAt(E.mark, "syntax error: " + What);
+  }
+  if (Documents.empty() || Documents[0].IsNull())
+    throw EFormError(FFileName, 1, 1, "the form description is empty");
+  if (Documents.size() > 1) Fail(Documents[1], "a form description holds one document, this is a second");
+  // Without aliases a text of n bytes has fewer than 2n + 2 nodes.
+  std::size_t Budget = 2 * FText.size() + 2;
+  CheckNodes(Documents[0], Budget, 0);
+  return Documents[0];
+}
+
+void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const {
+  constexpr int MaxDepth = 500;
+  if (Budget == 0 || Depth > MaxDepth)
+    Fail(Node, "the description expands beyond its text: an alias contains itself or repeats too often");
+  --Budget;
+  if (Node.IsScalar()) {
+    const std::size_t Pos = static_cast<std::size_t>(Node.Mark().pos);
+    if (Node.Tag() == "!" && Pos < FText.size() && (FText[Pos] == '"' || FText[Pos] == '\'') &&
+        QuoteUnterminated(FText, Pos))
+      Fail(Node, std::string("syntax error: unterminated quoted string: ") + FText[Pos] + " missing");
+  } else if (Node.IsSequence()) {
+    for (const YAML::Node& Item : Node) CheckNodes(Item, Budget, Depth + 1);
+  } else if (Node.IsMap()) {
+    for (const auto& Pair : Node) {
+      CheckNodes(Pair.first, Budget, Depth + 1);
+      CheckNodes(Pair.second, Budget, Depth + 1);
+    }
+  }
+}
+
+void TFormReader::Read(const std::string& FormClass) {
+  const YAML::Node Root = Parse();
+  // Components the form made itself keep their names.
+  for (int I = 0; I < FForm.ComponentCount(); ++I)
+    if (!FForm.Components(I)->Name().empty()) FNames.insert(FForm.Components(I)->Name());
+  if (!Root.IsMap() || Root.size() == 0)
+    Fail(Root, "the form description must be a mapping beginning with name: class");
+  const std::string Name = TakeName(Root);
+  // The root's class is the program's own form class; its properties are those of TForm.
+  const YAML::Node ClassNode = Root.begin()->second;
+  if (ClassNode.Scalar() != FormClass)
+    Fail(ClassNode, "the form description is for class " + Quoted(ClassNode.Scalar()) + ", not " + FormClass);
+  const TClassInfo& FormInfo = *FindClass("TForm");
+  if (const YAML::Node PPI = Root["PixelsPerInch"]) {
+    FTextPPI = static_cast<int>(Integer(*FindProperty(FormInfo, "PixelsPerInch"), PPI, 1, 10000));
+    FScreenPPI = Screen.PixelsPerInch();
+  }
+  FForm.SetName(Name);
+  FForm.BeginLoading();
+  try {
+    ReadBody(FForm, FormInfo, Root);
+    if (FTextPPI != FScreenPPI) FForm.SetPixelsPerInch(FScreenPPI);
+    ResolveReferences();
+    FForm.EndLoading();
+    if (FForm.OnCreate) FForm.OnCreate(&FForm);
+  } catch (...) {
+    // Later ones first: a parent frees what is left of its children itself.
+    for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
+    FForm.AbortLoading();
+    throw;
+  }
+}
+
+std::string TFormReader::TakeName(const YAML::Node& Entry) {
+  const auto First = Entry.begin();
+  const YAML::Node NameNode = First->first;
+  if (!NameNode.IsScalar() || !First->second.IsScalar())
+    Fail(NameNode, "a component begins with its name and class (name: class)");
+  const std::string& Name = NameNode.Scalar();
+  if (!IsComponentName(Name)) Fail(NameNode, "invalid component name " + Quoted(Name));
+  if (!FNames.insert(Name).second) Fail(NameNode, "duplicate component name " + Quoted(Name));
+  return Name;
+}
+
+void TFormReader::ReadBody(TComponent& C, const TClassInfo& Class, const YAML::Node& Entry) {
+  std::set<std::string> Seen;
+  for (auto It = std::next(Entry.begin()); It != Entry.end(); ++It) {
+    const YAML::Node Key = It->first;
+    const YAML::Node Value = It->second;
+    if (!Key.IsScalar()) Fail(Key, "a property name must be a plain name");
+    const std::string& Name = Key.Scalar();
+    if (!Seen.insert(Name).second) Fail(Key, "property " + Quoted(Name) + " is given twice");
+    if (Name == ChildrenKey) {
+      ReadChildren(C, Key, Value);
+      continue;
+    }
+    const TPropertyInfo* P = FindProperty(Class, Name);
+    if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name);
+    SetProperty(C, *P, Key, Value);
+  }
+}
+
+void TFormReader::ReadChildren(TComponent& Parent, const YAML::Node& Key, const YAML::Node& List) {
+  auto* Container = dynamic_cast<TWinControl*>(&Parent);
+  if (!Container) Fail(Key, "component " + Quoted(Parent.Name()) + " cannot hold controls");
+  if (!List.IsSequence()) Fail(List.IsNull() ? Key : List, "the controls of " + Quoted(Parent.Name()) + " must be a sequence");
+  for (const YAML::Node& Entry : List) {
+    if (!Entry.IsMap() || Entry.size() == 0)
+      Fail(Entry, "a component entry must be a mapping beginning with name: class");
+    const std::string Name = TakeName(Entry);
+    const YAML::Node ClassNode = Entry.begin()->second;
+    const TClassInfo* Class = FindClass(ClassNode.Scalar());
+    if (!Class) Fail(ClassNode, "unknown class " + Quoted(ClassNode.Scalar()) + " of component " + Quoted(Name));
+    if (!Class->Create)
+      Fail(ClassNode, "class " + Class->Name + " cannot be created by a form description (" + Quoted(Name) + ")");
+    TComponent* C = Class->Create(&FForm);
+    FCreated.push_back(C);
+    C->BeginLoading();
+    C->SetName(Name);
+    if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(Container);
+    ReadBody(*C, *Class, Entry);
+  }
+}
+
+void TFormReader::SetProperty(TComponent& C, const TPropertyInfo& P, const YAML::Node& Key, const YAML::Node& Value) {
+  if (!Value || Value.IsNull()) Fail(Key, "property " + Quoted(P.Name) + " has no value");
+  try {
+    switch (P.Kind) {
+      case TPropertyKind::Integer: {
+        const long long V = Integer(P, Value, P.Min, P.Max);
+        P.SetOrdinal(C, P.Scaled ? Scale(V) : V);
+        break;
+      }
+      case TPropertyKind::Boolean: {
+        const std::string S = Plain(P, Value, "true or false");
+        if (S != "true" && S != "false")
+          Fail(Value, "invalid value " + Quoted(S) + " for property " + Quoted(P.Name) + ": true or false is expected");
+        P.SetOrdinal(C, S == "true");
+        break;
+      }
+      case TPropertyKind::String:
+        if (!Value.IsScalar()) Fail(Value, "property " + Quoted(P.Name) + " needs a string");
+        P.SetString(C, Value.Scalar());
+        break;
+      case TPropertyKind::StringList: {
+        if (!Value.IsSequence()) Fail(Value, "property " + Quoted(P.Name) + " needs a sequence of strings");
+        TStringList Lines;
+        for (const YAML::Node& Line : Value) {
+          if (!Line.IsScalar()) Fail(Line, "property " + Quoted(P.Name) + " needs a sequence of strings");
+          Lines.Add(Line.Scalar());
+        }
+        P.Strings(C).Assign(Lines);
+        break;
+      }
+      case TPropertyKind::Enumeration: {
+        const std::string S = Plain(P, Value, "one of " + JoinNames(P.Names));
+        const auto It = std::find(P.Names.begin(), P.Names.end(), S);
+        if (It == P.Names.end())
+          Fail(Value, "unknown value " + Quoted(S) + " for property " + Quoted(P.Name) + " (one of " + JoinNames(P.Names) + ")");
+        P.SetOrdinal(C, It - P.Names.begin());
+        break;
+      }
+      case TPropertyKind::Set:
+        P.SetOrdinal(C, Members(P, P.Names, Value));
+        break;
+      case TPropertyKind::Color:
+        P.SetOrdinal(C, Color(P, Value));
+        break;
+      case TPropertyKind::Font: {
+        TFont Font;
+        Font.Assign(P.Font(C));
+        ReadFont(Font, P, Value);
+        P.Font(C).Assign(Font);
+        break;
+      }
+      case TPropertyKind::Cursor:
+        P.SetOrdinal(C, Ident(P, Value, CursorIdents(), INT16_MIN, INT16_MAX, "a cursor identifier or number"));
+        break;
+      case TPropertyKind::Event:
+        BindEvent(C, P, Value);
+        break;
+      case TPropertyKind::ComponentRef:
+        if (!Value.IsScalar()) Fail(Value, "property " + Quoted(P.Name) + " needs a component name");
+        // Resolved once every component exists: the target may come later in the tree.
+        FRefs.push_back({&C, &P, Value});
+        break;
+    }
+  } catch (const EFormError&) {
+    throw;
+  } catch (const Exception& E) {
+    Fail(Value, "cannot set property " + Quoted(P.Name) + " of " + Quoted(C.Name()) + ": " + E.Message());
+  }
+}
+
+std::string TFormReader::Plain(const TPropertyInfo& P, const YAML::Node& Value, const std::string& Expected) const {
+  if (!Value.IsScalar() || Value.Tag() != "?") {
+    const std::string Shown = Value.IsScalar() ? Quoted(Value.Scalar()) : std::string("a list or mapping");
+    Fail(Value, "invalid value " + Shown + " for property " + Quoted(P.Name) + ": " + Expected + " is expected");
+  }
+  return Value.Scalar();
+}
+
+long long TFormReader::Integer(const TPropertyInfo& P, const YAML::Node& Value, long long Min, long long Max) const {
+  const std::string S = Plain(P, Value, "an integer");
+  long long V = 0;
+  const char* Begin = S.data() + (S.size() > 1 && S[0] == '+' ? 1 : 0);
+  const auto [End, Error] = std::from_chars(Begin, S.data() + S.size(), V);
+  if (Error == std::errc::result_out_of_range || (Error == std::errc() && End == S.data() + S.size() && (V < Min || V > Max)))
+    Fail(Value, "value " + S + " out of range " + std::to_string(Min) + ".." + std::to_string(Max) + " for property " + Quoted(P.Name));
+  if (Error != std::errc() || End != S.data() + S.size())
+    Fail(Value, "invalid value " + Quoted(S) + " for property " + Quoted(P.Name) + ": an integer is expected");
+  return V;
+}
+
+long long TFormReader::Ident(const TPropertyInfo& P, const YAML::Node& Value, const std::vector<TIdent>& Idents,
+                             long long Min, long long Max, const std::string& Expected) const {
+  const std::string S = Plain(P, Value, Expected);
+  for (const TIdent& I : Idents)
+    if (I.Name == S) return I.Value;
+  const bool Number = !S.empty() && (S[0] == '-' || S[0] == '+' || (S[0] >= '0' && S[0] <= '9'));
+  if (!Number) Fail(Value, "unknown value " + Quoted(S) + " for property " + Quoted(P.Name) + ": " + Expected + " is expected");
+  return Integer(P, Value, Min, Max);
+}
+
+TColor TFormReader::Color(const TPropertyInfo& P, const YAML::Node& Value) const {
+  const std::string Expected = "a colour identifier, \"#RRGGBB\" or $00BBGGRR";
+  if (!Value.IsScalar()) Fail(Value, "invalid value for property " + Quoted(P.Name) + ": " + Expected + " is expected");
+  const std::string& S = Value.Scalar();
+  TColor Result = 0;
+  if (IdentToColor(S, Result)) return Result;
+  auto Hex = [&](std::size_t From, std::size_t MaxDigits, bool Exact) {
+    const std::size_t Digits = S.size() - From;
+    unsigned long V = 0;
+    const auto [End, Error] = std::from_chars(S.data() + From, S.data() + S.size(), V, 16);
+    if (Digits == 0 || Digits > MaxDigits || (Exact && Digits != MaxDigits) || Error != std::errc() ||
+        End != S.data() + S.size())
+      Fail(Value, "invalid value " + Quoted(S) + " for property " + Quoted(P.Name) + ": " + Expected + " is expected");
+    return static_cast<TColor>(V);
+  };
+  if (!S.empty() && S[0] == '#') {
+    const TColor RRGGBB = Hex(1, 6, true);
+    return RGB((RRGGBB >> 16) & 0xFF, (RRGGBB >> 8) & 0xFF, RRGGBB & 0xFF);
+  }
+  if (!S.empty() && S[0] == '$') return Hex(1, 8, false);
+  Fail(Value, "unknown value " + Quoted(S) + " for property " + Quoted(P.Name) + ": " + Expected + " is expected");
+}
+
+long long TFormReader::Members(const TPropertyInfo& P, const std::vector<std::string>& Names, const YAML::Node& Value) const {
+  if (!Value.IsSequence())
+    Fail(Value, "property " + Quoted(P.Name) + " needs a sequence of members (of " + JoinNames(Names) + ")");
+  long long Bits = 0;
+  for (const YAML::Node& Item : Value) {
+    const std::string S = Plain(P, Item, "one of " + JoinNames(Names));
+    const auto It = std::find(Names.begin(), Names.end(), S);
+    if (It == Names.end())
+      Fail(Item, "unknown member " + Quoted(S) + " for property " + Quoted(P.Name) + " (of " + JoinNames(Names) + ")");
+    Bits |= 1LL << (It - Names.begin());
+  }
+  return Bits;
+}
+
+void TFormReader::ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node& Value) const {
+  if (!Value.IsMap()) Fail(Value, "property " + Quoted(P.Name) + " needs a mapping (Name, Height, Color, Style, Charset)");
+  const std::vector<std::string>& StyleNames = FontStyleNames();
+  std::set<std::string> Seen;
+  for (const auto& Pair : Value) {
+    const YAML::Node Key = Pair.first;
+    const YAML::Node Item = Pair.second;
+    const std::string Name = Key.IsScalar() ? Key.Scalar() : std::string();
+    if (!Seen.insert(Name).second) Fail(Key, "font attribute " + Quoted(Name) + " is given twice");
+    // Each attribute checks its value as a property of its own, named Font.Name and so on.
+    TPropertyInfo Attribute;
+    Attribute.Name = P.Name + "." + Name;
+    if (!Item || Item.IsNull()) Fail(Key, "property " + Quoted(Attribute.Name) + " has no value");
+    if (Name == "Name") {
+      if (!Item.IsScalar()) Fail(Item, "property " + Quoted(Attribute.Name) + " needs a string");
+      Font.SetName(Item.Scalar());
+    } else if (Name == "Height") {
+      Font.SetHeight(Scale(Integer(Attribute, Item, -32768, 32767)));
+    } else if (Name == "Color") {
+      Font.SetColor(Color(Attribute, Item));
+    } else if (Name == "Style") {
+      TFontStyles Style;
+      const long long Bits = Members(Attribute, StyleNames, Item);
+      for (std::size_t I = 0; I < StyleNames.size(); ++I)
+        if (Bits & (1LL << I)) Style.Include(static_cast<TFontStyle>(I));
+      Font.SetStyle(Style);
+    } else if (Name == "Charset") {
+      Font.SetCharset(static_cast<TFontCharset>(Ident(Attribute, Item, CharsetIdents(), 0, 255, "a character set identifier or number")));
+    } else {
+      Fail(Key, "unknown font attribute " + Quoted(Name) + " (Name, Height, Color, Style, Charset)");
+    }
+  }
+}
+
+void TFormReader::BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const {
+  if (!Value.IsScalar()) Fail(Value, "event " + Quoted(P.Name) + " needs a handler name");
+  const std::string& Name = Value.Scalar();
+  const THandlerTable::THandler* Handler = FHandlers.Find(Name);
+  if (!Handler) Fail(Value, "unknown handler " + Quoted(Name) + " for event " + Quoted(P.Name));
+  if (*Handler->Type != *P.EventType)
+    Fail(Value, "handler " + Quoted(Name) + " is a " + EventTypeName(*Handler->Type) + ", event " + Quoted(P.Name) +
+                    " needs a " + P.TypeName);
+  P.Bind(C, Handler->Function);
+  C.SetBoundHandler(P.Name, Name);
+}
+
+void TFormReader::ResolveReferences() {
+  for (const TPendingRef& Ref : FRefs) {
+    const std::string& Name = Ref.Value.Scalar();
+    TComponent* Target = FForm.FindComponent(Name);
+    if (!Target) Fail(Ref.Value, "unknown component " + Quoted(Name) + " for property " + Quoted(Ref.Property->Name));
+    if (!Ref.Property->Accepts(*Target))
+      Fail(Ref.Value, "component " + Quoted(Name) + " is not a " + Ref.Property->TypeName + " (property " +
+                          Quoted(Ref.Property->Name) + ")");
+    try {
+      Ref.Property->SetRef(*Ref.Component, Target);
+    } catch (const Exception& E) {
+      Fail(Ref.Value, "cannot set property " + Quoted(Ref.Property->Name) + " of " + Quoted(Ref.Component->Name()) + ": " + E.Message());
+    }
+  }
+}
+
+}  // namespace
+
+void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text, const std::string& FileName,
+              const THandlerTable& Handlers) {
+  TFormReader(Form, Text, FileName, Handlers).Read(FormClass);
+}
+
+void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path, const THandlerTable& Handlers) {
+  auto Unreadable = [&](const std::string& Why) {
+    return EFormError("Cannot read the form description \"" + Path + "\": " + Why);
+  };
+  std::error_code Ignored;
+  if (std::filesystem::is_directory(Path, Ignored)) throw Unreadable("it is a folder");
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) throw Unreadable(std::strerror(errno));
+  const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  if (In.bad()) throw Unreadable("read error");
+  ReadForm(Form, FormClass, Text, Path, Handlers);
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,180 @@
+// Writing a form description: the tree below a form, every stored property in registration
+// order, through yaml-cpp's emitter (which quotes a string only where YAML needs it).
+
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/FormDescription.h>
+
+#include "FormText.h"
+#include "PlatformClasses.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <cstdio>
+#include <set>
+
+namespace decor::platform {
+
+namespace {
+
+std::string IdentOf(const std::vector<TIdent>& Idents, long long Value) {
+  for (const TIdent& I : Idents)
+    if (I.Value == Value) return std::string(I.Name);
+  return std::to_string(Value);
+}
+
+std::string ColorText(TColor Color) {
+  std::string Ident;
+  if (ColorToIdent(Color, Ident)) return Ident;
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "$%08X", static_cast<unsigned>(Color));
+  return Text;
+}
+
+void EmitMembers(YAML::Emitter& Out, const std::vector<std::string>& Names, long long Bits) {
+  Out << YAML::Flow << YAML::BeginSeq;
+  for (std::size_t I = 0; I < Names.size(); ++I)
+    if (Bits & (1LL << I)) Out << Names[I];
+  Out << YAML::EndSeq;
+}
+
+class TFormWriter {
+ public:
+  explicit TFormWriter(const TForm& Form) : FForm(Form) {}
+  std::string Write(const std::string& FormClass);
+
+ private:
+  [[noreturn]] void Fail(const std::string& What) const {
+    throw EFormError("Cannot write form " + FForm.Name() + ": " + What);
+  }
+  void CheckName(const TComponent& C, const std::string& ClassName);
+  void WriteProperties(TComponent& C, const TClassInfo& Class);
+  void WriteChildren(const TWinControl& Parent);
+
+  const TForm& FForm;
+  YAML::Emitter FOut;
+  std::set<std::string> FNames;
+  std::set<const TComponent*> FWritten;
+};
+
+std::string TFormWriter::Write(const std::string& FormClass) {
+  // Reading a property through its accessor changes nothing; the accessors are shared with
+  // the reader, which fills string lists and fonts in place.
+  auto& Form = const_cast<TForm&>(FForm);
+  const TClassInfo& FormInfo = *FindClass("TForm");
+  CheckName(Form, FormClass);
+  FOut << YAML::BeginMap << YAML::Key << Form.Name() << YAML::Value << FormClass;
+  // The resolution comes first: every position after it is read at that resolution.
+  FOut << YAML::Key << "PixelsPerInch" << YAML::Value << Form.PixelsPerInch();
+  WriteProperties(Form, FormInfo);
+  WriteChildren(Form);
+  FOut << YAML::EndMap;
+  // A component the form owns outside its control tree would be lost without a word.
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    if (!FWritten.count(Form.Components(I)))
+      Fail("component " + Form.Components(I)->Name() + " has no place in the control tree");
+  return std::string(FOut.c_str()) + "\n";
+}
+
+void TFormWriter::CheckName(const TComponent& C, const std::string& ClassName) {
+  if (!IsComponentName(C.Name())) Fail("a " + ClassName + " has the invalid name '" + C.Name() + "'");
+  if (!FNames.insert(C.Name()).second) Fail("two components are named " + C.Name());
+}
+
+void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
+  // Values first, then events, each group in registration order.
+  std::vector<const TPropertyInfo*> Properties;
+  for (const bool Events : {false, true})
+    for (const TPropertyInfo* P : AllProperties(Class))
+      if ((P->Kind == TPropertyKind::Event) == Events) Properties.push_back(P);
+  for (const TPropertyInfo* P : Properties) {
+    if (P->Name == "PixelsPerInch" || (P->Stored && !P->Stored(C))) continue;
+    switch (P->Kind) {
+      case TPropertyKind::Integer:
+        FOut << YAML::Key << P->Name << YAML::Value << P->GetOrdinal(C);
+        break;
+      case TPropertyKind::Boolean:
+        FOut << YAML::Key << P->Name << YAML::Value << (P->GetOrdinal(C) != 0);
+        break;
+      case TPropertyKind::String:
+        FOut << YAML::Key << P->Name << YAML::Value << P->GetString(C);
+        break;
+      case TPropertyKind::StringList: {
+        const TStrings& Lines = P->Strings(C);
+        if (Lines.Count() == 0) break;
+        FOut << YAML::Key << P->Name << YAML::Value << YAML::BeginSeq;
+        for (int I = 0; I < Lines.Count(); ++I) FOut << Lines.Strings(I);
+        FOut << YAML::EndSeq;
+        break;
+      }
+      case TPropertyKind::Enumeration:
+        FOut << YAML::Key << P->Name << YAML::Value << P->Names.at(static_cast<std::size_t>(P->GetOrdinal(C)));
+        break;
+      case TPropertyKind::Set:
+        FOut << YAML::Key << P->Name << YAML::Value;
+        EmitMembers(FOut, P->Names, P->GetOrdinal(C));
+        break;
+      case TPropertyKind::Color:
+        FOut << YAML::Key << P->Name << YAML::Value << ColorText(static_cast<TColor>(P->GetOrdinal(C)));
+        break;
+      case TPropertyKind::Font: {
+        const TFont& Font = P->Font(C);
+        long long Style = 0;
+        for (int I = fsBold; I <= fsStrikeOut; ++I)
+          if (Font.Style().Contains(static_cast<TFontStyle>(I))) Style |= 1LL << I;
+        FOut << YAML::Key << P->Name << YAML::Value << YAML::Flow << YAML::BeginMap;
+        FOut << YAML::Key << "Name" << YAML::Value << Font.Name();
+        FOut << YAML::Key << "Height" << YAML::Value << Font.Height();
+        FOut << YAML::Key << "Color" << YAML::Value << ColorText(Font.Color());
+        FOut << YAML::Key << "Style" << YAML::Value;
+        EmitMembers(FOut, FontStyleNames(), Style);
+        FOut << YAML::Key << "Charset" << YAML::Value << IdentOf(CharsetIdents(), Font.Charset());
+        FOut << YAML::EndMap;
+        break;
+      }
+      case TPropertyKind::Cursor:
+        FOut << YAML::Key << P->Name << YAML::Value << IdentOf(CursorIdents(), P->GetOrdinal(C));
+        break;
+      case TPropertyKind::Event: {
+        if (!P->Assigned(C)) break;
+        const std::string Handler = C.BoundHandler(P->Name);
+        if (Handler.empty())
+          Fail("event " + P->Name + " of " + C.Name() + " is assigned in code, not bound to a handler by name");
+        FOut << YAML::Key << P->Name << YAML::Value << Handler;
+        break;
+      }
+      case TPropertyKind::ComponentRef: {
+        const TComponent* Target = P->GetRef(C);
+        if (!Target) break;
+        if (Target->Owner() != &FForm)
+          Fail("property " + P->Name + " of " + C.Name() + " refers to " + Target->Name() + ", which the form does not own");
+        FOut << YAML::Key << P->Name << YAML::Value << Target->Name();
+        break;
+      }
+    }
+  }
+}
+
+void TFormWriter::WriteChildren(const TWinControl& Parent) {
+  FWritten.insert(&Parent);
+  if (Parent.ControlCount() == 0) return;
+  FOut << YAML::Key << ChildrenKey << YAML::Value << YAML::BeginSeq;
+  for (int I = 0; I < Parent.ControlCount(); ++I) {
+    TControl& C = *Parent.Controls(I);
+    const TClassInfo* Class = FindClassOf(typeid(C));
+    if (!Class || !Class->Create)
+      Fail("control " + C.Name() + " is a " + DemangledName(typeid(C)) + ", which is no registered class");
+    CheckName(C, Class->Name);
+    FWritten.insert(&C);
+    FOut << YAML::BeginMap << YAML::Key << C.Name() << YAML::Value << Class->Name;
+    WriteProperties(C, *Class);
+    if (const auto* Container = dynamic_cast<const TWinControl*>(&C)) WriteChildren(*Container);
+    FOut << YAML::EndMap;
+  }
+  FOut << YAML::EndSeq;
+}
+
+}  // namespace
+
+std::string WriteForm(const TForm& Form, const std::string& FormClass) { return TFormWriter(Form).Write(FormClass); }
+
+}  // namespace decor::platform

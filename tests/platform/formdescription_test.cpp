@@ -1,0 +1,521 @@
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Edit.h>
+#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/Image.h>
+#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace decor::platform;
+
+namespace {
+
+// What the probe classes and handlers saw, in order.
+std::vector<std::string>& Log() {
+  static std::vector<std::string> Entries;
+  return Entries;
+}
+
+// A label that counts its measurements, logs its loading and has a property of each kind the
+// platform classes lack: a plain number that tells whether it was set while loading, and a
+// reference to a button.
+class TProbeLabel : public TLabel {
+ public:
+  using TLabel::TLabel;
+  int Measured = 0;
+
+  int Probe() const { return FProbe; }
+  void SetProbe(int Value) {
+    FProbe = Value;
+    Log().push_back(Name() + ".Probe " + (ComponentState().Contains(csLoading) ? "loading" : "not loading"));
+  }
+  TButton* Buddy() const { return FBuddy; }
+  void SetBuddy(TButton* Value) {
+    FBuddy = Value;
+    Log().push_back(Name() + ".Buddy " + Value->Name());
+  }
+
+  void DoDrawText(TRect& R, unsigned Flags) override {
+    if (Flags & DT_CALCRECT) ++Measured;
+    TLabel::DoDrawText(R, Flags);
+  }
+
+ protected:
+  void Loaded() override {
+    TLabel::Loaded();
+    Log().push_back("Loaded " + Name());
+  }
+
+ private:
+  int FProbe = 0;
+  TButton* FBuddy = nullptr;
+};
+
+class FormDescriptionTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TClassBuilder<TProbeLabel>("TProbeLabel", "TLabel")
+        .Integer("Probe", &TProbeLabel::Probe, &TProbeLabel::SetProbe, 0, 100)
+        .Reference<TButton>("Buddy", "TButton", &TProbeLabel::Buddy, &TProbeLabel::SetBuddy)
+        .Register();
+    Log().clear();
+    Handlers.Add("FormCreate", TControl::TNotifyEvent([](TObject* Sender) {
+                   Log().push_back("OnCreate " + dynamic_cast<TComponent*>(Sender)->Name());
+                 }));
+    Handlers.Add("ButtonClick", TControl::TNotifyEvent([](TObject* Sender) {
+                   Log().push_back("Click " + dynamic_cast<TComponent*>(Sender)->Name());
+                 }));
+    Handlers.Add("PanelMouseDown", TControl::TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {}));
+  }
+  void TearDown() override { Screen.SetPixelsPerInch(0); }
+
+  void Read(TForm& Form, const std::string& Text) { ReadForm(Form, "TTestForm", Text, "test.yaml", Handlers); }
+
+  THandlerTable Handlers;
+};
+
+TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehind) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+    std::string Message;
+  };
+  const std::string Head = "Main: TTestForm\nControls:\n  - Label1: TLabel\n";
+  const std::vector<Case> Cases = {
+      {"unknown class", "Main: TTestForm\nControls:\n  - Label1: TLable\n",
+       "bad.yaml:3:13: unknown class 'TLable' of component 'Label1'"},
+      {"class not created by descriptions", "Main: TTestForm\nControls:\n  - Thing: TControl\n",
+       "bad.yaml:3:12: class TControl cannot be created by a form description ('Thing')"},
+      {"unknown property", Head + "    Colour: clRed\n", "bad.yaml:4:5: unknown property 'Colour' of class TLabel"},
+      {"text for a number", Head + "    Width: abc\n",
+       "bad.yaml:4:12: invalid value 'abc' for property 'Width': an integer is expected"},
+      {"quoted number", Head + "    Width: \"12\"\n",
+       "bad.yaml:4:12: invalid value '12' for property 'Width': an integer is expected"},
+      {"negative size", Head + "    Width: -5\n",
+       "bad.yaml:4:12: value -5 out of range 0..2147483647 for property 'Width'"},
+      {"beyond 32 bits", Head + "    Left: 4294967296\n",
+       "bad.yaml:4:11: value 4294967296 out of range -2147483648..2147483647 for property 'Left'"},
+      {"not a boolean", Head + "    Visible: yes\n",
+       "bad.yaml:4:14: invalid value 'yes' for property 'Visible': true or false is expected"},
+      {"unknown enumeration value", Head + "    Alignment: taMiddle\n",
+       "bad.yaml:4:16: unknown value 'taMiddle' for property 'Alignment' (one of taLeftJustify, "
+       "taRightJustify, taCenter)"},
+      {"unknown set member", "Main: TTestForm\nBorderIcons: [biSystemMenu, biClose]\n",
+       "bad.yaml:2:29: unknown member 'biClose' for property 'BorderIcons' (of biSystemMenu, biMinimize, "
+       "biMaximize, biHelp)"},
+      {"bad colour", Head + "    Color: \"#12345\"\n",
+       "bad.yaml:4:12: invalid value '#12345' for property 'Color': a colour identifier, \"#RRGGBB\" or "
+       "$00BBGGRR is expected"},
+      {"unknown cursor", Head + "    Cursor: crHand\n",
+       "bad.yaml:4:13: unknown value 'crHand' for property 'Cursor': a cursor identifier or number is expected"},
+      {"unknown font attribute", Head + "    Font: {Name: Arial, Colour: clRed}\n",
+       "bad.yaml:4:25: unknown font attribute 'Colour' (Name, Height, Color, Style, Charset)"},
+      {"font height as text", Head + "    Font: {Height: big}\n",
+       "bad.yaml:4:20: invalid value 'big' for property 'Font.Height': an integer is expected"},
+      {"value missing", Head + "    Caption:\n", "bad.yaml:4:5: property 'Caption' has no value"},
+      {"property twice", Head + "    Caption: a\n    Caption: b\n", "bad.yaml:5:5: property 'Caption' is given twice"},
+      {"setter refuses", "Main: TTestForm\nControls:\n  - Edit1: TEdit\n    PasswordChar: ab\n",
+       "bad.yaml:4:19: cannot set property 'PasswordChar' of 'Edit1': 'ab' is more than one character"},
+      {"unknown handler", Head + "    OnClick: Label1Clik\n",
+       "bad.yaml:4:14: unknown handler 'Label1Clik' for event 'OnClick'"},
+      {"handler of another type", Head + "    OnClick: PanelMouseDown\n",
+       "bad.yaml:4:14: handler 'PanelMouseDown' is a TMouseEvent, event 'OnClick' needs a TNotifyEvent"},
+      {"duplicate component name", Head + "  - Label1: TButton\n",
+       "bad.yaml:4:5: duplicate component name 'Label1'"},
+      {"component named like the form", "Main: TTestForm\nControls:\n  - Main: TLabel\n",
+       "bad.yaml:3:5: duplicate component name 'Main'"},
+      {"name no identifier", "Main: TTestForm\nControls:\n  - 1st: TLabel\n",
+       "bad.yaml:3:5: invalid component name '1st'"},
+      {"children of a label", Head + "    Controls:\n      - Label2: TLabel\n",
+       "bad.yaml:4:5: component 'Label1' cannot hold controls"},
+      {"children not a sequence", "Main: TTestForm\nControls: Label1\n",
+       "bad.yaml:2:11: the controls of 'Main' must be a sequence"},
+      {"child entry not a mapping", "Main: TTestForm\nControls:\n  - Label1\n",
+       "bad.yaml:3:5: a component entry must be a mapping beginning with name: class"},
+      {"unknown referenced component", "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Nobody\n",
+       "bad.yaml:4:12: unknown component 'Nobody' for property 'Buddy'"},
+      {"referenced component of another class",
+       "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Probe1\n",
+       "bad.yaml:4:12: component 'Probe1' is not a TButton (property 'Buddy')"},
+      {"form of another class", "Main: TOtherForm\n",
+       "bad.yaml:1:7: the form description is for class 'TOtherForm', not TTestForm"},
+      {"root not a mapping", "- Main: TTestForm\n",
+       "bad.yaml:1:1: the form description must be a mapping beginning with name: class"},
+      {"root an empty mapping", "{}\n",
+       "bad.yaml:1:1: the form description must be a mapping beginning with name: class"},
+      {"syntax error", "Main: TTestForm\nCaption: a: b\n", "bad.yaml:2:11: syntax error: illegal map value"},
+      {"unterminated quoted string", "Main: TTestForm\nCaption: \"abc\nHint: x\n",
+       "bad.yaml:2:10: syntax error: unterminated quoted string: \" missing"},
+      {"unterminated single-quoted string", "Main: TTestForm\nCaption: 'it''s\n",
+       "bad.yaml:2:10: syntax error: unterminated quoted string: ' missing"},
+      {"unterminated flow mapping", "Main: TTestForm\nFont: {Name: Arial, Height: -11\nCaption: x\n",
+       "bad.yaml:3:8: syntax error: unterminated flow mapping: '}' missing"},
+      {"unterminated flow sequence", "Main: TTestForm\nBorderIcons: [biSystemMenu\n",
+       "bad.yaml:3:1: syntax error: unterminated flow sequence: ']' missing"},
+      {"alias that contains itself", "Main: TTestForm\nHint: &loop [x, *loop]\n",
+       "bad.yaml:2:7: the description expands beyond its text: an alias contains itself or repeats too often"},
+      {"two documents", "Main: TTestForm\n---\nOther: TTestForm\n",
+       "bad.yaml:3:1: a form description holds one document, this is a second"},
+      {"empty file", "", "bad.yaml:1:1: the form description is empty"},
+      {"only a comment", "# nothing yet\n", "bad.yaml:1:1: the form description is empty"},
+  };
+  for (const Case& C : Cases) {
+    TForm Form(nullptr);
+    try {
+      ReadForm(Form, "TTestForm", C.Text, "bad.yaml", Handlers);
+      ADD_FAILURE() << C.Name << ": no error";
+    } catch (const EFormError& E) {
+      EXPECT_EQ(E.Message(), C.Message) << C.Name;
+    }
+    EXPECT_EQ(Form.ComponentCount(), 0) << C.Name;
+    EXPECT_EQ(Form.ControlCount(), 0) << C.Name;
+    EXPECT_FALSE(Form.ComponentState().Contains(csLoading)) << C.Name;
+  }
+}
+
+TEST_F(FormDescriptionTest, NameOfAComponentTheFormMadeItselfIsTaken) {
+  TForm Form(nullptr);
+  (new TLabel(&Form))->SetName("Label1");
+  try {
+    Read(Form, "Main: TTestForm\nControls:\n  - Label1: TLabel\n");
+    ADD_FAILURE() << "no error";
+  } catch (const EFormError& E) {
+    EXPECT_EQ(E.Message(), "test.yaml:3:5: duplicate component name 'Label1'");
+  }
+  EXPECT_EQ(Form.ComponentCount(), 1);
+}
+
+TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
+  struct Case {
+    std::string Path;
+    std::string Message;
+  };
+  const std::string Folder = testing::TempDir();
+  for (const Case& C : std::vector<Case>{
+           {"/nonexistent-folder/main.yaml",
+            "Cannot read the form description \"/nonexistent-folder/main.yaml\": No such file or directory"},
+           {Folder, "Cannot read the form description \"" + Folder + "\": it is a folder"}}) {
+    TForm Form(nullptr);
+    try {
+      ReadFormFile(Form, "TTestForm", C.Path, Handlers);
+      ADD_FAILURE() << C.Path << ": no error";
+    } catch (const EFormError& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+  }
+}
+
+TEST_F(FormDescriptionTest, ErrorInAFileNamesTheFile) {
+  const std::string Path = testing::TempDir() + "/formdescription_error.yaml";
+  FILE* F = std::fopen(Path.c_str(), "w");
+  ASSERT_TRUE(F);
+  std::fputs("Main: TTestForm\nWidth: wide\n", F);
+  std::fclose(F);
+  TForm Form(nullptr);
+  try {
+    ReadFormFile(Form, "TTestForm", Path, Handlers);
+    ADD_FAILURE() << "no error";
+  } catch (const EFormError& E) {
+    EXPECT_EQ(E.Message(), Path + ":2:8: invalid value 'wide' for property 'Width': an integer is expected");
+  }
+  std::remove(Path.c_str());
+}
+
+const char* const LoadOrderText = R"(Main: TTestForm
+PixelsPerInch: 96
+Caption: Load order
+OnCreate: FormCreate
+Controls:
+  - Panel1: TPanel
+    Align: alClient
+    Controls:
+      - Probe1: TProbeLabel
+        Caption: A caption that sets the width
+        Font: {Name: Courier New, Height: -16, Style: [fsBold]}
+        WordWrap: false
+        Alignment: taRightJustify
+        Layout: tlCenter
+        Probe: 7
+        Buddy: Button1
+  - Button1: TButton
+    Caption: OK
+    OnClick: ButtonClick
+)";
+
+TEST_F(FormDescriptionTest, PropertiesAreSetWhileLoadingThenLoadedThenOnCreate) {
+  TForm Form(nullptr);
+  Read(Form, LoadOrderText);
+  const std::vector<std::string> Expected = {"Probe1.Probe loading", "Probe1.Buddy Button1", "Loaded Probe1",
+                                             "OnCreate Main"};
+  EXPECT_EQ(Log(), Expected);
+  auto* Probe = FindTyped<TProbeLabel>(Form, "Probe1");
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    EXPECT_FALSE(Form.Components(I)->ComponentState().Contains(csLoading)) << Form.Components(I)->Name();
+  EXPECT_FALSE(Form.ComponentState().Contains(csLoading));
+  EXPECT_EQ(Probe->Buddy(), FindTyped<TButton>(Form, "Button1"));
+  EXPECT_EQ(Probe->Parent(), FindTyped<TPanel>(Form, "Panel1"));
+  EXPECT_EQ(Form.Name(), "Main");
+  EXPECT_EQ(Form.Caption(), "Load order");
+}
+
+TEST_F(FormDescriptionTest, AutoSizeLabelIsMeasuredOnceAtLoadedNotPerProperty) {
+  TForm Form(nullptr);
+  Read(Form, LoadOrderText);
+  auto* Probe = FindTyped<TProbeLabel>(Form, "Probe1");
+  EXPECT_EQ(Probe->Measured, 1);
+  // The one measurement used the stored font and caption.
+  TCanvas& Canvas = Probe->Canvas();
+  Canvas.SetFont(Probe->Font());
+  EXPECT_EQ(Probe->Width(), Canvas.TextWidth("A caption that sets the width"));
+  EXPECT_EQ(Probe->Height(), Canvas.TextHeight("A caption that sets the width"));
+}
+
+TEST_F(FormDescriptionTest, BoundHandlersAreCalledWithTheirSender) {
+  TForm Form(nullptr);
+  Read(Form, LoadOrderText);
+  auto* Button = FindTyped<TButton>(Form, "Button1");
+  Log().clear();
+  SimulateClick(*Button, 5, 5);
+  EXPECT_EQ(Log(), std::vector<std::string>{"Click Button1"});
+  EXPECT_EQ(Button->BoundHandler("OnClick"), "ButtonClick");
+  EXPECT_EQ(Form.BoundHandler("OnCreate"), "FormCreate");
+}
+
+TEST_F(FormDescriptionTest, PositionsSizesAndFontHeightsFollowTheScreenResolution) {
+  const std::string Text =
+      "Main: TTestForm\nPixelsPerInch: 96\nLeft: 100\nWidth: 400\nFont: {Height: -11}\nControls:\n"
+      "  - Edit1: TEdit\n    Left: 10\n    Top: 30\n    Width: 121\n    Height: 21\n";
+  struct Case {
+    int ScreenPPI;
+    int Left, Width, EditLeft, EditTop, EditWidth, EditHeight, FontHeight;
+  };
+  for (const Case& C : std::vector<Case>{{96, 100, 400, 10, 30, 121, 21, -11},
+                                         {120, 125, 500, 13, 38, 151, 26, -14},
+                                         {144, 150, 600, 15, 45, 182, 32, -17}}) {
+    Screen.SetPixelsPerInch(C.ScreenPPI);
+    TForm Form(nullptr);
+    Read(Form, Text);
+    auto* Edit = FindTyped<TEdit>(Form, "Edit1");
+    EXPECT_EQ(Form.PixelsPerInch(), C.ScreenPPI);
+    EXPECT_EQ(Form.Left(), C.Left) << C.ScreenPPI;
+    EXPECT_EQ(Form.Width(), C.Width) << C.ScreenPPI;
+    EXPECT_EQ(Edit->BoundsRect(), Bounds(C.EditLeft, C.EditTop, C.EditWidth, C.EditHeight)) << C.ScreenPPI;
+    EXPECT_EQ(Form.Font().Height(), C.FontHeight) << C.ScreenPPI;
+    EXPECT_EQ(Edit->Font().Height(), C.FontHeight) << C.ScreenPPI;
+    // Written back, the description holds the screen's resolution and reads back unscaled.
+    TForm Again(nullptr);
+    Read(Again, WriteForm(Form, "TTestForm"));
+    EXPECT_EQ(FindTyped<TEdit>(Again, "Edit1")->BoundsRect(), Edit->BoundsRect()) << C.ScreenPPI;
+  }
+}
+
+TEST_F(FormDescriptionTest, PositionScaledBeyond32BitsStopsAtTheLimit) {
+  Screen.SetPixelsPerInch(192);
+  TForm Form(nullptr);
+  Read(Form, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 2147483647\nTop: -2147483648\n");
+  EXPECT_EQ(Form.Left(), INT_MAX);
+  EXPECT_EQ(Form.Top(), INT_MIN);
+}
+
+TEST_F(FormDescriptionTest, ScreenResolutionIsMeasuredUnlessSet) {
+  EXPECT_EQ(Screen.PixelsPerInch(), 96);  // the offscreen platform's
+  Screen.SetPixelsPerInch(120);
+  EXPECT_EQ(Screen.PixelsPerInch(), 120);
+  Screen.SetPixelsPerInch(0);
+  EXPECT_EQ(Screen.PixelsPerInch(), 96);
+}
+
+// A form with one control of every class the registry can create, each with settings other
+// than its defaults where it has them.
+void BuildEveryClass(TForm& Form, THandlerTable& Handlers) {
+  Form.SetName("Main");
+  Form.SetCaption("Every class");
+  Form.SetBounds(30, 40, 500, 400);
+  Form.SetBorderStyle(bsDialog);
+  Form.SetBorderIcons({biSystemMenu});
+  Form.SetPosition(poScreenCenter);
+  Form.Font().SetName("Courier New");
+  Form.Font().SetStyle({fsItalic, fsUnderline});
+  Form.Font().SetCharset(EASTEUROPE_CHARSET);
+  Form.OnCreate = [](TObject*) {};
+  Form.SetBoundHandler("OnCreate", "FormCreate");
+  (void)Handlers;
+
+  auto* Panel = new TPanel(&Form);
+  Panel->SetName("Panel1");
+  Panel->SetParent(&Form);
+  Panel->SetAlign(alClient);
+  Panel->SetBevelOuter(bvLowered);
+  Panel->SetBorderWidth(5);
+  Panel->SetColor(RGB(1, 2, 3));
+
+  auto* Label = new TLabel(Panel);
+  Label->SetName("Label1");
+  Label->SetParent(Panel);
+  Label->SetCaption("<B>tags</B> & \"quotes\": kept");
+  Label->SetAlignment(taCenter);
+  Label->SetLayout(tlBottom);
+  Label->SetWordWrap(true);
+  Label->SetShowAccelChar(false);
+  Label->SetHint("a hint");
+  Label->SetShowHint(true);
+  Label->SetCursor(crHandPoint);
+  Label->Font().SetColor(clMaroon);
+
+  auto* Edit = new TEdit(&Form);
+  Edit->SetName("Edit1");
+  Edit->SetParent(Panel);
+  Edit->SetBounds(10, 60, 100, 21);
+  Edit->SetText("secret");
+  Edit->SetPasswordChar('*');
+  Edit->SetEnabled(false);
+
+  auto* Button = new TButton(&Form);
+  Button->SetName("Button1");
+  Button->SetParent(Panel);
+  Button->SetCaption("&OK");
+  Button->SetDefault(true);
+  Button->SetModalResult(mrOk);
+  Button->SetCursor(-3);
+  Button->OnClick = [](TObject*) {};
+  Button->SetBoundHandler("OnClick", "ButtonClick");
+
+  auto* Image = new TImage(&Form);
+  Image->SetName("Image1");
+  Image->SetParent(Panel);
+  Image->SetTransparent(true);
+  Image->SetVisible(false);
+
+  auto* Probe = new TProbeLabel(&Form);
+  Probe->SetName("Probe1");
+  Probe->SetParent(Panel);
+  Probe->SetProbe(42);
+  Probe->SetBuddy(Button);
+
+  // Every other creatable class, at its defaults.
+  int Index = 0;
+  for (const TClassInfo* Class : RegisteredClasses()) {
+    if (!Class->Create) continue;
+    TComponent* C = Class->Create(&Form);
+    C->SetName("Default" + std::to_string(++Index));
+    if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(&Form);
+  }
+}
+
+TEST_F(FormDescriptionTest, WrittenFormReadsBackToTheSameTreeAndValues) {
+  TForm Original(nullptr);
+  BuildEveryClass(Original, Handlers);
+  const std::string Text = WriteForm(Original, "TTestForm");
+  for (const TClassInfo* Class : RegisteredClasses()) {
+    if (Class->Create) {
+      EXPECT_NE(Text.find(": " + Class->Name + "\n"), std::string::npos) << Class->Name << "\n" << Text;
+    }
+  }
+
+  TForm Read1(nullptr);
+  Read(Read1, Text);
+  EXPECT_EQ(WriteForm(Read1, "TTestForm"), Text);
+
+  EXPECT_EQ(Read1.BorderStyle(), bsDialog);
+  EXPECT_EQ(Read1.Width(), 500);
+  EXPECT_EQ(Read1.Font(), Original.Font());
+  auto* Label = FindTyped<TLabel>(Read1, "Label1");
+  EXPECT_EQ(Label->Caption(), "<B>tags</B> & \"quotes\": kept");
+  EXPECT_EQ(Label->Parent()->Name(), "Panel1");
+  EXPECT_EQ(Label->Font().Color(), clMaroon);
+  EXPECT_EQ(Label->Cursor(), crHandPoint);
+  EXPECT_TRUE(Label->EffectiveShowHint());
+  EXPECT_EQ(FindTyped<TPanel>(Read1, "Panel1")->Color(), RGB(1, 2, 3));
+  EXPECT_EQ(FindTyped<TEdit>(Read1, "Edit1")->PasswordChar(), '*');
+  EXPECT_FALSE(FindTyped<TEdit>(Read1, "Edit1")->Enabled());
+  EXPECT_EQ(FindTyped<TButton>(Read1, "Button1")->Cursor(), -3);
+  EXPECT_EQ(FindTyped<TProbeLabel>(Read1, "Probe1")->Buddy(), FindTyped<TButton>(Read1, "Button1"));
+  EXPECT_FALSE(FindTyped<TImage>(Read1, "Image1")->Visible());
+  EXPECT_EQ(Log().back(), "OnCreate Main");
+}
+
+TEST_F(FormDescriptionTest, StringsOfEveryShapeSurviveTheRoundTrip) {
+  const std::vector<std::string> Captions = {
+      "null", "~", "true", "123", "", "  leading and trailing  ", "a: b", "#not a comment",
+      "<COLOR=Maroon>User defined link:</COLOR> Click", "- dash", "two\r\nlines", "it's", "caf\xc3\xa9",
+      "tab\there", "[x]", "{y}", "a #b", "'single'", "\"double\"", "back\\slash"};
+  TForm Form(nullptr);
+  Form.SetName("Main");
+  for (std::size_t I = 0; I < Captions.size(); ++I) {
+    auto* Label = new TLabel(&Form);
+    Label->SetName("Label" + std::to_string(I));
+    Label->SetParent(&Form);
+    Label->SetCaption(Captions[I]);
+  }
+  const std::string Text = WriteForm(Form, "TTestForm");
+  TForm Back(nullptr);
+  Read(Back, Text);
+  for (std::size_t I = 0; I < Captions.size(); ++I)
+    EXPECT_EQ(FindTyped<TLabel>(Back, "Label" + std::to_string(I))->Caption(), Captions[I]) << Text;
+}
+
+TEST_F(FormDescriptionTest, WriterRefusesWhatItCannotExpress) {
+  struct Case {
+    const char* Name;
+    std::function<void(TForm&)> Setup;
+    std::string Message;
+  };
+  const std::vector<Case> Cases = {
+      {"event assigned in code",
+       [](TForm& F) {
+         auto* B = new TButton(&F);
+         B->SetName("Button1");
+         B->SetParent(&F);
+         B->OnClick = [](TObject*) {};
+       },
+       "Cannot write form Main: event OnClick of Button1 is assigned in code, not bound to a handler by name"},
+      {"control without a name",
+       [](TForm& F) { (new TLabel(&F))->SetParent(&F); },
+       "Cannot write form Main: a TLabel has the invalid name ''"},
+      {"component outside the control tree", [](TForm& F) { (new TLabel(&F))->SetName("Loose"); },
+       "Cannot write form Main: component Loose has no place in the control tree"},
+  };
+  for (const Case& C : Cases) {
+    TForm Form(nullptr);
+    Form.SetName("Main");
+    C.Setup(Form);
+    try {
+      WriteForm(Form, "TTestForm");
+      ADD_FAILURE() << C.Name << ": no error";
+    } catch (const EFormError& E) {
+      EXPECT_EQ(E.Message(), C.Message) << C.Name;
+    }
+  }
+}
+
+TEST_F(FormDescriptionTest, FindTypedNamesTheMissingOrMistypedField) {
+  TForm Form(nullptr);
+  Read(Form, LoadOrderText);
+  struct Case {
+    std::function<void()> Find;
+    std::string Message;
+  };
+  for (const Case& C : std::vector<Case>{
+           {[&] { FindTyped<TButton>(Form, "btMissing"); }, "Form Main has no component named 'btMissing'"},
+           {[&] { FindTyped<TEdit>(Form, "Button1"); }, "Component 'Button1' of form Main is a TButton, not a TEdit"}}) {
+    try {
+      C.Find();
+      ADD_FAILURE() << C.Message << ": no error";
+    } catch (const EFormError& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+  }
+}
+
+}  // namespace
