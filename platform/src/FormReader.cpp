@@ -101,6 +101,7 @@ class TFormReader {
   void ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node& Value) const;
   void BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const;
   void ResolveReferences();
+  void BindFields();
 
   // A plain (unquoted) scalar: numbers, booleans and identifiers are written bare.
   std::string Plain(const TPropertyInfo& P, const YAML::Node& Value, const std::string& Expected) const;
@@ -188,6 +189,7 @@ void TFormReader::Read(const std::string& FormClass) {
     ReadBody(FForm, FormInfo, Root);
     if (FTextPPI != FScreenPPI) FForm.SetPixelsPerInch(FScreenPPI);
     ResolveReferences();
+    BindFields();
     FForm.EndLoading();
     if (FForm.OnCreate) FForm.OnCreate(&FForm);
   } catch (...) {
@@ -445,6 +447,15 @@ void TFormReader::ResolveReferences() {
     } catch (const Exception& E) {
       Fail(Ref.Value, "cannot set property " + Quoted(Ref.Property->Name) + " of " + Quoted(Ref.Component->Name()) + ": " + E.Message());
     }
+  }
+}
+
+// A field names a component, not a place in the text: the error names the file and the field.
+void TFormReader::BindFields() {
+  for (const THandlerTable::TField& Field : FHandlers.Fields()) {
+    TComponent* Found = FForm.FindComponent(Field.Name);
+    if (!Field.Bind(Found))
+      throw EFormError(FFileName + ": " + FieldError(FForm, Field.Name, Found, *Field.Type));
   }
 }
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +517,51 @@ TEST_F(FormDescriptionTest, FindTypedNamesTheMissingOrMistypedField) {
     } catch (const EFormError& E) {
       EXPECT_EQ(E.Message(), C.Message);
     }
+  }
+}
+
+// Fields receive their components before any Loaded runs, so Loaded and OnCreate can use them.
+TEST_F(FormDescriptionTest, FieldsAreBoundBeforeLoadedAndOnCreate) {
+  TForm Form(nullptr);
+  TProbeLabel* Probe = nullptr;
+  TButton* Button = nullptr;
+  TButton* SeenAtCreate = nullptr;
+  THandlerTable Own;
+  Own.Add("FormCreate", TControl::TNotifyEvent([&](TObject*) { SeenAtCreate = Button; }));
+  Own.Add("ButtonClick", TControl::TNotifyEvent([](TObject*) {}));
+  Own.AddField("Probe1", Probe);
+  Own.AddField("Button1", Button);
+  ReadForm(Form, "TTestForm", LoadOrderText, "test.yaml", Own);
+  EXPECT_EQ(Probe, Form.FindComponent("Probe1"));
+  EXPECT_EQ(Button, Form.FindComponent("Button1"));
+  EXPECT_EQ(SeenAtCreate, Button);
+}
+
+TEST_F(FormDescriptionTest, FieldWithoutItsComponentFailsTheReadAndFreesTheForm) {
+  struct Case {
+    std::function<void(THandlerTable&)> AddField;
+    std::string Message;
+  };
+  TEdit* Edit = nullptr;
+  TButton* Missing = nullptr;
+  for (const Case& C : std::vector<Case>{
+           {[&](THandlerTable& T) { T.AddField("Button1", Edit); },
+            "test.yaml: Component 'Button1' of form Main is a TButton, not a TEdit"},
+           {[&](THandlerTable& T) { T.AddField("btMissing", Missing); },
+            "test.yaml: Form Main has no component named 'btMissing'"}}) {
+    TForm Form(nullptr);
+    Log().clear();
+    THandlerTable Own = Handlers;
+    C.AddField(Own);
+    try {
+      ReadForm(Form, "TTestForm", LoadOrderText, "test.yaml", Own);
+      ADD_FAILURE() << C.Message << ": no error";
+    } catch (const EFormError& E) {
+      EXPECT_EQ(E.Message(), C.Message);
+    }
+    EXPECT_EQ(Form.ComponentCount(), 0);
+    EXPECT_EQ(Form.ControlCount(), 0);
+    EXPECT_EQ(std::count(Log().begin(), Log().end(), "Loaded Probe1"), 0) << "no Loaded after the failure";
   }
 }
 

@@ -271,11 +271,19 @@ class TClassBuilder {
 
 // The methods a form offers to its description, by name, each with its event type.
 //   Handlers.Add("btShowDlgClick", TNotifyEvent([this](TObject* S) { btShowDlgClick(S); }));
+// What a form class offers its description: handlers by name for the events, and fields that
+// receive the components of their names.
 class THandlerTable {
  public:
   struct THandler {
     std::any Function;
     const std::type_info* Type = nullptr;
+  };
+  struct TField {
+    std::string Name;
+    const std::type_info* Type = nullptr;
+    // Stores Found in the field; false when Found is missing or not of the field's class.
+    std::function<bool(TComponent* Found)> Bind;
   };
 
   // Handler must be the exact std::function type of the events it is meant for. Raises
@@ -287,9 +295,22 @@ class THandlerTable {
   // nullptr when no handler has this name.
   const THandler* Find(const std::string& Name) const;
 
+  // Field receives the component named Name once every component is created, before any
+  // Loaded runs, so that Loaded and OnCreate may use it. A missing component or one of
+  // another class than T makes the read fail.
+  template <class T>
+  void AddField(const std::string& Name, T*& Field) {
+    FFields.push_back(TField{Name, &typeid(T), [&Field](TComponent* Found) {
+                               Field = dynamic_cast<T*>(Found);
+                               return Field != nullptr;
+                             }});
+  }
+  const std::vector<TField>& Fields() const { return FFields; }
+
  private:
   void AddHandler(const std::string& Name, THandler Handler);
   std::map<std::string, THandler> FHandlers;
+  std::vector<TField> FFields;
 };
 
 }  // namespace decor::platform
