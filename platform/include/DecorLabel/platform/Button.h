@@ -23,8 +23,6 @@ class TButton : public TWinControl {
 
   // Sets the parent form's ModalResult, then raises OnClick.
   void Click() override;
-  void SetFocus();
-  bool Focused() const;
 
  protected:
   void TextChanged() override;
