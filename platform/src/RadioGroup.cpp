@@ -6,11 +6,40 @@
 #include "OwnedStrings.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <vector>
 
 namespace decor::platform {
+
+namespace {
+
+// An item's button: the arrow keys select the next (Down, Right) or previous (Up, Left) item
+// of the group, wrapping around, whatever the window's activation state.
+class RadioItem : public QRadioButton {
+ public:
+  RadioItem(const QString& Text, QWidget* Parent) : QRadioButton(Text, Parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* Event) override {
+    const int Key = Event->key();
+    const bool Back = Key == Qt::Key_Up || Key == Qt::Key_Left;
+    const QButtonGroup* Group = group();
+    if (!Group || !(Back || Key == Qt::Key_Down || Key == Qt::Key_Right)) {
+      QRadioButton::keyPressEvent(Event);
+      return;
+    }
+    const auto Buttons = Group->buttons();
+    const auto Count = Buttons.size();
+    const auto Next = (Buttons.indexOf(this) + (Back ? Count - 1 : 1)) % Count;
+    QAbstractButton* Target = Buttons[Next];
+    Target->setFocus(Back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    Target->click();
+  }
+};
+
+}  // namespace
 
 struct TRadioGroup::Buttons {
   QButtonGroup Group;
@@ -75,7 +104,7 @@ void TRadioGroup::BuildButtons() {
   }
   FButtons->List.clear();
   for (int I = 0; I < FItems->Count(); ++I) {
-    auto* B = new QRadioButton(LiteralMnemonicText(FItems->Strings(I)), W);
+    auto* B = new RadioItem(LiteralMnemonicText(FItems->Strings(I)), W);
     B->setFocusPolicy(Qt::StrongFocus);
     FButtons->Group.addButton(B, I);
     FButtons->List.push_back(B);

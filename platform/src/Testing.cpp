@@ -89,6 +89,15 @@ void SendMouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button,
 }
 
 void ClickWidget(QWidget* W, QPoint P) {
+  // A press from the window system focuses the innermost widget that takes the focus on a
+  // click; sent events skip that step, so it is taken here.
+  for (QWidget* F = W; F; F = F->parentWidget()) {
+    if (F->isEnabled() && F->focusPolicy() & Qt::ClickFocus) {
+      F->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (F->isWindow()) break;
+  }
   SendMouse(W, QEvent::MouseButtonPress, P, Qt::LeftButton, Qt::LeftButton, {});
   SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton, {});
 }

@@ -1,0 +1,109 @@
+#include "form_fixture.h"
+
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/RadioGroup.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace decor::platform;
+
+namespace {
+
+struct IconGroup : test::TShownForm {
+  TRadioGroup* Group = Add<TRadioGroup>(nullptr, Rect(8, 72, 89, 169));
+  int Clicks = 0;
+  IconGroup() {
+    Group->SetName("rgIcon");
+    Group->SetCaption(" Icon: ");
+    for (const char* Item : {"None", "Info", "Question", "Warning", "Error"}) Group->Items().Add(Item);
+    Group->SetItemIndex(0);
+    Group->OnClick = [this](TObject* Sender) {
+      EXPECT_EQ(Sender, Group);
+      ++Clicks;
+    };
+  }
+};
+
+TEST(RadioGroupTest, Defaults) {
+  TRadioGroup Group(nullptr);
+  EXPECT_EQ(Group.Items().Count(), 0);
+  EXPECT_EQ(Group.ItemIndex(), -1);
+  EXPECT_EQ(Group.Columns(), 1);
+  EXPECT_TRUE(Group.TabStop());
+}
+
+// The user moves the selection by clicking and with the arrow keys, but never clears it.
+TEST(RadioGroupTest, UserChangesTheSelectionButCannotClearIt) {
+  struct Step {
+    const char* Name;
+    std::function<void(IconGroup&)> Act;
+    int Index;
+    int Clicks;
+  };
+  const std::vector<Step> Steps = {
+      {"click on Question", [](IconGroup& F) { SimulateClickItem(*F.Group, 2); }, 2, 1},
+      {"click on the selected item", [](IconGroup& F) { SimulateClickItem(*F.Group, 2); }, 2, 1},
+      {"click on the frame", [](IconGroup& F) { SimulateClick(*F.Group, 2, 2); }, 2, 1},
+      {"Down arrow", [](IconGroup& F) { SimulateKey(*F.Form, vkDown); }, 3, 2},
+      {"Up arrow twice",
+       [](IconGroup& F) {
+         SimulateKey(*F.Form, vkUp);
+         SimulateKey(*F.Form, vkUp);
+       },
+       1, 4},
+      {"Space on the selected item", [](IconGroup& F) { SimulateKey(*F.Form, vkSpace); }, 1, 4},
+      {"the program selects: no OnClick", [](IconGroup& F) { F.Group->SetItemIndex(4); }, 4, 4},
+      {"click on None", [](IconGroup& F) { SimulateClickItem(*F.Group, 0); }, 0, 5},
+  };
+  IconGroup F;
+  F.Group->SetFocus();
+  for (const Step& S : Steps) {
+    SCOPED_TRACE(S.Name);
+    S.Act(F);
+    EXPECT_EQ(F.Group->ItemIndex(), S.Index);
+    EXPECT_EQ(F.Clicks, S.Clicks);
+  }
+}
+
+TEST(RadioGroupTest, ProgramMayClearTheSelectionAndItemsKeepIt) {
+  IconGroup F;
+  F.Group->SetItemIndex(3);
+  F.Group->Items().Put(0, "Nothing");
+  EXPECT_EQ(F.Group->ItemIndex(), 3) << "an index that still exists stays selected";
+  F.Group->Items().Delete(4);
+  F.Group->Items().Delete(3);
+  EXPECT_EQ(F.Group->ItemIndex(), -1) << "the selected item is gone";
+  F.Group->SetItemIndex(1);
+  F.Group->SetItemIndex(-1);
+  EXPECT_EQ(F.Group->ItemIndex(), -1);
+  // Nothing selected: a click selects.
+  SimulateClickItem(*F.Group, 2);
+  EXPECT_EQ(F.Group->ItemIndex(), 2);
+  EXPECT_EQ(F.Clicks, 1);
+}
+
+TEST(RadioGroupTest, IndexesOutOfRangeRaise) {
+  IconGroup F;
+  for (int Index : {5, -2}) {
+    SCOPED_TRACE(Index);
+    try {
+      F.Group->SetItemIndex(Index);
+      ADD_FAILURE() << "no exception";
+    } catch (const EInvalidOperation& E) {
+      EXPECT_EQ(E.Message(), "Item index " + std::to_string(Index) + " out of range (5 items) in rgIcon");
+    }
+    EXPECT_EQ(F.Group->ItemIndex(), 0);
+  }
+  try {
+    SimulateClickItem(*F.Group, 5);
+    ADD_FAILURE() << "no exception";
+  } catch (const EInvalidOperation& E) {
+    EXPECT_EQ(E.Message(), "No item 5 in radio group rgIcon");
+  }
+}
+
+}  // namespace
