@@ -1,5 +1,4 @@
 #include <DecorLabel/platform/ComboBox.h>
-#include <DecorLabel/platform/Exception.h>
 
 #include "ControlPrivate.h"
 #include "OwnedStrings.h"
@@ -61,9 +60,7 @@ void TComboBox::SetText(const std::string& Value) { Combo(*this)->setEditText(QS
 int TComboBox::ItemIndex() const { return FItems->IndexOf(Text()); }
 
 void TComboBox::SetItemIndex(int Value) {
-  if (Value < -1 || Value >= FItems->Count())
-    throw EInvalidOperation("Item index " + std::to_string(Value) + " out of range (" +
-                            std::to_string(FItems->Count()) + " items) in " + Name());
+  CheckItemIndex(Value, FItems->Count(), Name());
   SetText(Value < 0 ? std::string() : FItems->Strings(Value));
 }
 

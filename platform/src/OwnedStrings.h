@@ -1,10 +1,12 @@
 #pragma once
 // A string list that a control keeps in step with its widget.
 
+#include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Strings.h>
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace decor::platform {
@@ -28,6 +30,13 @@ class TOwnedStringList : public TStringList {
 // Text as a Qt widget shows it literally: "&" would otherwise mark an accelerator.
 inline QString LiteralMnemonicText(const std::string& Text) {
   return QString::fromStdString(Text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// Raises EInvalidOperation unless Index selects one of Count items or none (-1).
+inline void CheckItemIndex(int Index, int Count, const std::string& Owner) {
+  if (Index < -1 || Index >= Count)
+    throw EInvalidOperation("Item index " + std::to_string(Index) + " out of range (" + std::to_string(Count) +
+                            " items) in " + Owner);
 }
 
 }  // namespace decor::platform

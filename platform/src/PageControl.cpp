@@ -92,6 +92,11 @@ void TTabSheet::SetParent(TWinControl* AParent) {
   if (FPageControl) FPageControl->InsertPage(this);
 }
 
+void TTabSheet::SetVisible(bool Value) {
+  TWinControl::SetVisible(Value);
+  if (FPageControl) FPageControl->ShowActivePage();
+}
+
 int TTabSheet::PageIndex() const {
   if (!FPageControl) return -1;
   const auto& List = FPageControl->FPages;

@@ -1,4 +1,3 @@
-#include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/RadioGroup.h>
 
 #include "CanvasPrivate.h"
@@ -68,11 +67,18 @@ TRadioGroup::TRadioGroup(TComponent* AOwner)
 TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::SetItemIndex(int Value) {
-  if (Value < -1 || Value >= FItems->Count())
-    throw EInvalidOperation("Item index " + std::to_string(Value) + " out of range (" +
-                            std::to_string(FItems->Count()) + " items) in " + Name());
+  if (ComponentState().Contains(csLoading)) {
+    FItemIndex = Value;
+    return;
+  }
+  CheckItemIndex(Value, FItems->Count(), Name());
   FItemIndex = Value;
   ShowSelection();
+}
+
+void TRadioGroup::Loaded() {
+  TGroupBox::Loaded();
+  SetItemIndex(FItemIndex);
 }
 
 void TRadioGroup::SetColumns(int Value) {
@@ -110,7 +116,7 @@ void TRadioGroup::BuildButtons() {
     FButtons->List.push_back(B);
     B->show();
   }
-  if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+  if (FItemIndex >= FItems->Count() && !ComponentState().Contains(csLoading)) FItemIndex = -1;
   ArrangeButtons();
   ShowSelection();
 }
@@ -132,17 +138,19 @@ void TRadioGroup::ArrangeButtons() {
 
 void TRadioGroup::ShowSelection() {
   QWidget* W = ControlAccess::Widget(*this);
-  if (FItemIndex < 0) {
+  // While loading, the index may still wait for its item.
+  const int Shown = FItemIndex < static_cast<int>(FButtons->List.size()) ? FItemIndex : -1;
+  if (Shown < 0) {
     // An exclusive group keeps one button checked; clearing needs it lifted for a moment.
     FButtons->Group.setExclusive(false);
     for (QRadioButton* B : FButtons->List) B->setChecked(false);
     FButtons->Group.setExclusive(true);
   } else {
-    FButtons->List[static_cast<std::size_t>(FItemIndex)]->setChecked(true);
+    FButtons->List[static_cast<std::size_t>(Shown)]->setChecked(true);
   }
   // Focusing the group focuses its selected button (the first when none is selected).
   const bool HasButtons = !FButtons->List.empty();
-  W->setFocusProxy(HasButtons ? FButtons->List[static_cast<std::size_t>(std::max(FItemIndex, 0))] : nullptr);
+  W->setFocusProxy(HasButtons ? FButtons->List[static_cast<std::size_t>(std::max(Shown, 0))] : nullptr);
 }
 
 }  // namespace decor::platform

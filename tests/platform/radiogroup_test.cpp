@@ -86,6 +86,31 @@ TEST(RadioGroupTest, ProgramMayClearTheSelectionAndItemsKeepIt) {
   EXPECT_EQ(F.Clicks, 1);
 }
 
+// A stored index may come before the stored items; it is checked once loading ends.
+TEST(RadioGroupTest, IndexSetWhileLoadingWaitsForTheItems) {
+  for (const int Index : {1, 2}) {
+    SCOPED_TRACE(Index);
+    test::TShownForm F;
+    auto* Group = F.Add<TRadioGroup>(nullptr, Rect(0, 0, 100, 100));
+    Group->SetName("rgBut");
+    F.Form->BeginLoading();
+    Group->SetItemIndex(Index);
+    Group->Items().Add("Ok");
+    Group->Items().Add("Ok + Cancel");
+    if (Index < 2) {
+      F.Form->EndLoading();
+      EXPECT_EQ(Group->ItemIndex(), Index);
+      continue;
+    }
+    try {
+      F.Form->EndLoading();
+      ADD_FAILURE() << "no exception";
+    } catch (const EInvalidOperation& E) {
+      EXPECT_EQ(E.Message(), "Item index 2 out of range (2 items) in rgBut");
+    }
+  }
+}
+
 TEST(RadioGroupTest, IndexesOutOfRangeRaise) {
   IconGroup F;
   for (int Index : {5, -2}) {

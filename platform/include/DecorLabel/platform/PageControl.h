@@ -19,6 +19,8 @@ class TTabSheet : public TWinControl {
   // Only a page control (or nullptr) can be the parent: the sheet becomes its last page.
   // Raises EInvalidOperation for any other parent.
   void SetParent(TWinControl* AParent) override;
+  // A hidden sheet shows nothing even while it is the active page.
+  void SetVisible(bool Value) override;
 
   TPageControl* PageControl() const { return FPageControl; }
   // Place among the pages, left to right; -1 without a page control. Setting it moves the

@@ -20,7 +20,8 @@ class TRadioGroup : public TGroupBox {
   void SetItems(const TStrings& Value) { FItems->Assign(Value); }
 
   // The selected item, -1 for none. The user can move the selection (click, arrow keys) but
-  // not clear it. Raises EInvalidOperation for an index outside -1 .. Count - 1.
+  // not clear it. Raises EInvalidOperation for an index outside -1 .. Count - 1; while
+  // loading, the index waits for the items and is checked when loading ends.
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int Value);
 
@@ -29,12 +30,14 @@ class TRadioGroup : public TGroupBox {
   int Columns() const { return FColumns; }
   void SetColumns(int Value);
 
-  // Raised after the user changed the selection (Click).
+  // Raises OnClick when the user has just changed the selection; a click on the frame or
+  // the caption selects nothing and raises nothing.
   void Click() override;
 
  protected:
   void Resized() override;
   void FontChanged() override;
+  void Loaded() override;
 
  private:
   void BuildButtons();
