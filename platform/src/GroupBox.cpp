@@ -2,24 +2,11 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/GroupBox.h>
 
-#include "CanvasPrivate.h"
-#include "ControlPrivate.h"
+#include "PaintedWidget.h"
 
 namespace decor::platform {
 
-// Paints through the group box's own Paint, with its canvas bound to the widget.
-class GroupBoxWidget : public ControlWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    auto* Box = dynamic_cast<TGroupBox*>(ControlAccess::FromWidget(this));
-    if (!Box) return;
-    QPainter Painter(this);
-    TCanvasBinding Binding(Box->FCanvas, Painter);
-    Guarded([&] { Box->Paint(); });
-  }
-};
-
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new GroupBoxWidget) {
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new CanvasPaintedWidget<TGroupBox>) {
   SetBounds(Left(), Top(), 185, 105);
 }
 

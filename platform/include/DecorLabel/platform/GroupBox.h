@@ -6,7 +6,8 @@
 
 namespace decor::platform {
 
-class GroupBoxWidget;
+template <class TOwner>
+class CanvasPaintedWidget;
 
 class TGroupBox : public TWinControl {
  public:
@@ -33,7 +34,7 @@ class TGroupBox : public TWinControl {
   int CaptionHeight() const;
 
  private:
-  friend class GroupBoxWidget;
+  friend class CanvasPaintedWidget<TGroupBox>;
   TCanvas FCanvas;
 };
 
