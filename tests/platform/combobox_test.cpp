@@ -102,12 +102,8 @@ TEST(ComboBoxTest, StoredListSettingsAndIndexErrors) {
   EXPECT_EQ(F.Combo->DropDownCount(), 1);
   for (int Index : {3, -2}) {
     SCOPED_TRACE(Index);
-    try {
-      F.Combo->SetItemIndex(Index);
-      ADD_FAILURE() << "no exception";
-    } catch (const EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), "Item index " + std::to_string(Index) + " out of range (3 items) in cb1");
-    }
+    test::ExpectRaises<EInvalidOperation>([&] { F.Combo->SetItemIndex(Index); },
+                                          "Item index " + std::to_string(Index) + " out of range (3 items) in cb1");
   }
   F.Combo->SetItemIndex(-1);
   EXPECT_EQ(F.Combo->Text(), "");

@@ -4,7 +4,10 @@
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 
 namespace decor::platform::test {
 
@@ -27,5 +30,16 @@ struct TShownForm {
     return C;
   }
 };
+
+// Runs Act and checks that it raises TError with exactly Message.
+template <class TError, class TAct>
+void ExpectRaises(TAct&& Act, const std::string& Message) {
+  try {
+    Act();
+    ADD_FAILURE() << "no exception; expected: " << Message;
+  } catch (const TError& Error) {
+    EXPECT_EQ(std::string(Error.what()), Message);
+  }
+}
 
 }  // namespace decor::platform::test

@@ -99,12 +99,7 @@ TEST(PageControlTest, WrongParentsPagesAndIndexesRaise) {
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.Name);
-    try {
-      C.Act();
-      ADD_FAILURE() << "no exception";
-    } catch (const EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), C.Message);
-    }
+    test::ExpectRaises<EInvalidOperation>(C.Act, C.Message);
   }
 }
 

@@ -88,26 +88,25 @@ TEST(RadioGroupTest, ProgramMayClearTheSelectionAndItemsKeepIt) {
 
 // A stored index may come before the stored items; it is checked once loading ends.
 TEST(RadioGroupTest, IndexSetWhileLoadingWaitsForTheItems) {
-  for (const int Index : {1, 2}) {
-    SCOPED_TRACE(Index);
+  struct Case {
+    int Index;
+    std::string Error;  // empty: none
+  };
+  for (const Case& C : {Case{1, ""}, Case{2, "Item index 2 out of range (2 items) in rgBut"}}) {
+    SCOPED_TRACE(C.Index);
     test::TShownForm F;
     auto* Group = F.Add<TRadioGroup>(nullptr, Rect(0, 0, 100, 100));
     Group->SetName("rgBut");
     F.Form->BeginLoading();
-    Group->SetItemIndex(Index);
+    Group->SetItemIndex(C.Index);
     Group->Items().Add("Ok");
     Group->Items().Add("Ok + Cancel");
-    if (Index < 2) {
-      F.Form->EndLoading();
-      EXPECT_EQ(Group->ItemIndex(), Index);
+    if (!C.Error.empty()) {
+      test::ExpectRaises<EInvalidOperation>([&] { F.Form->EndLoading(); }, C.Error);
       continue;
     }
-    try {
-      F.Form->EndLoading();
-      ADD_FAILURE() << "no exception";
-    } catch (const EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), "Item index 2 out of range (2 items) in rgBut");
-    }
+    F.Form->EndLoading();
+    EXPECT_EQ(Group->ItemIndex(), C.Index);
   }
 }
 
@@ -115,20 +114,12 @@ TEST(RadioGroupTest, IndexesOutOfRangeRaise) {
   IconGroup F;
   for (int Index : {5, -2}) {
     SCOPED_TRACE(Index);
-    try {
-      F.Group->SetItemIndex(Index);
-      ADD_FAILURE() << "no exception";
-    } catch (const EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), "Item index " + std::to_string(Index) + " out of range (5 items) in rgIcon");
-    }
+    test::ExpectRaises<EInvalidOperation>([&] { F.Group->SetItemIndex(Index); },
+                                          "Item index " + std::to_string(Index) + " out of range (5 items) in rgIcon");
     EXPECT_EQ(F.Group->ItemIndex(), 0);
   }
-  try {
-    SimulateClickItem(*F.Group, 5);
-    ADD_FAILURE() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "No item 5 in radio group rgIcon");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { SimulateClickItem(*F.Group, 5); },
+                                        "No item 5 in radio group rgIcon");
 }
 
 }  // namespace

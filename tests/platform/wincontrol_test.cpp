@@ -173,12 +173,8 @@ TEST(WinControlTest, TabAndShiftTabFollowTabOrderDepthFirst) {
 TEST(WinControlTest, SetFocusRaisesForAControlThatCannotTakeIt) {
   FocusForm F;
   TWinControl* Hidden = F.Find("OnHiddenPage");
-  try {
-    Hidden->SetFocus();
-    ADD_FAILURE() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Cannot focus the hidden or disabled control OnHiddenPage");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { Hidden->SetFocus(); },
+                                        "Cannot focus the hidden or disabled control OnHiddenPage");
   EXPECT_FALSE(Hidden->CanFocus());
   F.Pages->SetActivePage(F.Hidden);
   EXPECT_TRUE(Hidden->CanFocus());
