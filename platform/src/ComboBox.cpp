@@ -31,7 +31,8 @@ class RowDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner, new QComboBox), FItems(std::make_unique<TOwnedStringList>([this] { ItemsChanged(); })) {
+    : TWinControl(AOwner, new QComboBox),
+      FItems(std::make_unique<TOwnedStringList>([this] { ItemsChanged(); })) {
   SetBounds(Left(), Top(), 145, 21);
   SetTabStop(true);
   QComboBox* W = Combo(*this);

@@ -33,7 +33,8 @@ Qt::ScrollBarPolicy Policy(bool Shown) { return Shown ? Qt::ScrollBarAlwaysOn : 
 }  // namespace
 
 TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner, new MemoWidget), FLines(std::make_unique<TOwnedStringList>([this] { LinesChanged(); })) {
+    : TWinControl(AOwner, new MemoWidget),
+      FLines(std::make_unique<TOwnedStringList>([this] { LinesChanged(); })) {
   SetBounds(Left(), Top(), 185, 89);
   SetColor(clWindow);
   SetTabStop(true);

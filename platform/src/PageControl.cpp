@@ -173,7 +173,8 @@ void TPageControl::InsertPage(TTabSheet* Page) {
 void TPageControl::RemovePage(TTabSheet* Page) {
   const int Index = Page->PageIndex();
   FPages.erase(FPages.begin() + Index);
-  if (FActivePage == Page) FActivePage = FPages.empty() ? nullptr : FPages[static_cast<std::size_t>(std::min(Index, PageCount() - 1))];
+  // The page that took the removed one's place shows next (the new last one at the end).
+  if (FActivePage == Page) FActivePage = FPages.empty() ? nullptr : Pages(std::min(Index, PageCount() - 1));
   FSelecting = true;
   WidgetOf(*this).Tabs->removeTab(Index);
   FSelecting = false;

@@ -102,8 +102,8 @@ TEST(ComboBoxTest, StoredListSettingsAndIndexErrors) {
   EXPECT_EQ(F.Combo->DropDownCount(), 1);
   for (int Index : {3, -2}) {
     SCOPED_TRACE(Index);
-    test::ExpectRaises<EInvalidOperation>([&] { F.Combo->SetItemIndex(Index); },
-                                          "Item index " + std::to_string(Index) + " out of range (3 items) in cb1");
+    const std::string Expected = "Item index " + std::to_string(Index) + " out of range (3 items) in cb1";
+    test::ExpectRaises<EInvalidOperation>([&] { F.Combo->SetItemIndex(Index); }, Expected);
   }
   F.Combo->SetItemIndex(-1);
   EXPECT_EQ(F.Combo->Text(), "");

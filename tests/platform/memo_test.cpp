@@ -109,8 +109,8 @@ TEST(MemoTest, NoOnChangeWhileLoading) {
 
 // Ink rows of the memo's text colour: how many lines the text takes on screen.
 int InkHeight(TMemo& Memo) {
-  const test::TInk Ink =
-      test::InkOf(RenderControl(Memo), ColorToRGB(Memo.Font().Color()), Rect(0, 0, Memo.Width(), Memo.Height()));
+  const TColor Text = ColorToRGB(Memo.Font().Color());
+  const test::TInk Ink = test::InkOf(RenderControl(Memo), Text, Rect(0, 0, Memo.Width(), Memo.Height()));
   return Ink.Count > 0 ? Ink.Bottom - Ink.Top : 0;
 }
 

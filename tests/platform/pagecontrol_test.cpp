@@ -110,6 +110,7 @@ TEST(PageControlTest, TabClicksAndCtrlTabSwitchPagesAndRaiseOnChange) {
     int Shown;
     int Changes;
   };
+  const auto BackTab = [](ThreePages& F) { SimulateKey(*F.Form, vkTab, {ssCtrl, ssShift}); };
   const std::vector<Step> Steps = {
       {"click on the third tab", [](ThreePages& F) { F.ClickTab(2); }, 2, 1},
       {"click on the shown tab again", [](ThreePages& F) { F.ClickTab(2); }, 2, 1},
@@ -120,9 +121,10 @@ TEST(PageControlTest, TabClicksAndCtrlTabSwitchPagesAndRaiseOnChange) {
          SimulateKey(*F.Form, vkTab, {ssCtrl});
        },
        1, 3},
-      {"Ctrl+Shift+Tab goes back", [](ThreePages& F) { SimulateKey(*F.Form, vkTab, {ssCtrl, ssShift}); }, 0, 4},
-      {"Ctrl+Shift+Tab wraps to the last", [](ThreePages& F) { SimulateKey(*F.Form, vkTab, {ssCtrl, ssShift}); }, 2, 5},
-      {"the program sets the page: no OnChange", [](ThreePages& F) { F.Pages->SetActivePage(F.Sheets[1]); }, 1, 5},
+      {"Ctrl+Shift+Tab goes back", BackTab, 0, 4},
+      {"Ctrl+Shift+Tab wraps to the last", BackTab, 2, 5},
+      {"the program sets the page: no OnChange",
+       [](ThreePages& F) { F.Pages->SetActivePage(F.Sheets[1]); }, 1, 5},
       {"click on the first tab", [](ThreePages& F) { F.ClickTab(0); }, 0, 6},
   };
   ThreePages F;

@@ -114,8 +114,8 @@ TEST(RadioGroupTest, IndexesOutOfRangeRaise) {
   IconGroup F;
   for (int Index : {5, -2}) {
     SCOPED_TRACE(Index);
-    test::ExpectRaises<EInvalidOperation>([&] { F.Group->SetItemIndex(Index); },
-                                          "Item index " + std::to_string(Index) + " out of range (5 items) in rgIcon");
+    const std::string Expected = "Item index " + std::to_string(Index) + " out of range (5 items) in rgIcon";
+    test::ExpectRaises<EInvalidOperation>([&] { F.Group->SetItemIndex(Index); }, Expected);
     EXPECT_EQ(F.Group->ItemIndex(), 0);
   }
   test::ExpectRaises<EInvalidOperation>([&] { SimulateClickItem(*F.Group, 5); },

@@ -153,7 +153,8 @@ TEST(WinControlTest, TabAndShiftTabFollowTabOrderDepthFirst) {
          F.Box2->Hide();
        },
        {}, {"Radio", "Combo", "Cancel", "Pages", "Radio"}},
-      {"a control without TabStop is passed over", [](FocusForm& F) { F.Find("Cancel")->SetTabStop(false); }, {},
+      {"a control without TabStop is passed over",
+       [](FocusForm& F) { F.Find("Cancel")->SetTabStop(false); }, {},
        {"Radio", "Combo", "Ok", "Memo", "Edit", "Pages", "Radio"}},
   };
   for (const Case& C : Cases) {
