@@ -203,12 +203,11 @@ void SimulateClearText(TWinControl& Editor) {
 
 void SimulateComboPick(TComboBox& Combo, int Index) {
   auto* W = static_cast<QComboBox*>(WidgetOf(Combo));
+  if (Index < 0 || Index >= W->count())
+    throw EInvalidOperation("No item " + std::to_string(Index) + " in combo box " + Combo.Name());
   W->showPopup();
   QAbstractItemView* List = W->view();
-  const QRect Row = List->visualRect(List->model()->index(Index, 0));
-  if (!Row.isValid())
-    throw EInvalidOperation("No row " + std::to_string(Index) + " in the list of " + Combo.Name());
-  ClickWidget(List->viewport(), Row.center());
+  ClickWidget(List->viewport(), List->visualRect(List->model()->index(Index, 0)).center());
 }
 
 void SimulateClickItem(TRadioGroup& Group, int Index) {

@@ -107,6 +107,7 @@ TEST(ComboBoxTest, StoredListSettingsAndIndexErrors) {
   }
   F.Combo->SetItemIndex(-1);
   EXPECT_EQ(F.Combo->Text(), "");
+  test::ExpectRaises<EInvalidOperation>([&] { SimulateComboPick(*F.Combo, 3); }, "No item 3 in combo box cb1");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void SimulateAltKey(TControl& Target, char Letter);
 void SimulateTyping(TControl& Target, const std::string& Text);
 // Focuses Editor and removes all its text as a user does: Ctrl+A, then Delete.
 void SimulateClearText(TWinControl& Editor);
-// Opens the drop-down list of Combo and clicks the row of item Index.
+// Opens the drop-down list of Combo and clicks the row of item Index; raises
+// EInvalidOperation when there is no such item (likewise SimulateClickItem).
 void SimulateComboPick(TComboBox& Combo, int Index);
 // Clicks the radio button of item Index.
 void SimulateClickItem(TRadioGroup& Group, int Index);
