@@ -129,6 +129,30 @@ TEST(MemoTest, WordWrapWrapsLongLinesOnlyWhenOn) {
   EXPECT_EQ(F.Memo->ScrollBars(), ssBoth);
 }
 
+// Scroll bars show as something other than the editor's background along the right and
+// bottom edges.
+TEST(MemoTest, ScrollBarsShowOnTheEdgesTheyAreSetFor) {
+  struct Case {
+    TScrollStyle Style;
+    bool Right, Bottom;
+  };
+  for (const Case& C : {Case{ssNone, false, false}, Case{ssHorizontal, false, true},
+                        Case{ssVertical, true, false}, Case{ssBoth, true, true}}) {
+    SCOPED_TRACE(C.Style);
+    MemoOnForm F;
+    F.Memo->SetScrollBars(C.Style);
+    EXPECT_EQ(F.Memo->ScrollBars(), C.Style);
+    const TRenderedImage Image = RenderControl(*F.Memo);
+    const int W = F.Memo->Width(), H = F.Memo->Height();
+    const TColor Window = ColorToRGB(clWindow);
+    // Samples 10 pixels inside the edge, away from the corner and from the frame.
+    const int RightEdge = Image.CountPixels(Rect(W - 10, H / 4, W - 9, H / 2), Window);
+    const int BottomEdge = Image.CountPixels(Rect(W / 4, H - 10, W / 2, H - 9), Window);
+    EXPECT_EQ(RightEdge < H / 4, C.Right) << "vertical bar";
+    EXPECT_EQ(BottomEdge < W / 4, C.Bottom) << "horizontal bar";
+  }
+}
+
 TEST(MemoTest, EastEuropeanCharsetShowsUtf8Text) {
   MemoOnForm F;
   F.Memo->SetText("ș");
