@@ -24,6 +24,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
   QPushButton* W = PushButton(*this);
   W->setAutoDefault(false);
   W->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
   QObject::connect(W, &QPushButton::clicked, W, [this] { Guarded([this] { Click(); }); });
 }
 
@@ -36,15 +37,6 @@ void TButton::Click() {
   if (FModalResult != mrNone)
     if (TForm* Form = ParentForm(Parent())) Form->SetModalResult(FModalResult);
   TWinControl::Click();
-}
-
-void TButton::SetFocus() { PushButton(*this)->setFocus(Qt::OtherFocusReason); }
-
-// The window may not be active (another application, or no window system): ask which
-// widget holds the focus within the window.
-bool TButton::Focused() const {
-  QPushButton* W = PushButton(*this);
-  return W->window()->focusWidget() == W;
 }
 
 void TButton::TextChanged() { PushButton(*this)->setText(QString::fromStdString(Caption())); }

@@ -152,6 +152,12 @@ TControl* ControlAccess::FromWidget(const QObject* W) {
   return static_cast<TControl*>(W->property(ControlProperty).value<void*>());
 }
 
+TWinControl* ControlAccess::FromFocus(const QWidget* Focus) {
+  for (const QWidget* W = Focus; W; W = W->parentWidget())
+    if (auto* C = dynamic_cast<TWinControl*>(FromWidget(W))) return C;
+  return nullptr;
+}
+
 void ControlAccess::Attach(TControl& C, QWidget* W) {
   W->setProperty(ControlProperty, QVariant::fromValue<void*>(&C));
   W->installEventFilter(&EventFilter());

@@ -23,6 +23,9 @@ struct ControlAccess {
   static QWidget* Widget(const TControl& C) { return C.FWidget; }
   // The control a widget stands for, or nullptr.
   static TControl* FromWidget(const QObject* W);
+  // The windowed control that a focused widget belongs to (it may be a part of the
+  // control, such as a combo box's edit field), or nullptr.
+  static TWinControl* FromFocus(const QWidget* Focus);
   // Links a widget to its control and installs the event forwarding; the control owns it.
   static void Attach(TControl& C, QWidget* W);
   // Paints a control's own content (graphic controls and plain containers).

@@ -18,6 +18,7 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
   SetColor(clWindow);
   QLineEdit* W = LineEdit(*this);
   W->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
   QObject::connect(W, &QLineEdit::textChanged, W, [this] {
     Guarded([this] {
       if (OnChange) OnChange(this);

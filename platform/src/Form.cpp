@@ -26,7 +26,9 @@ void CollectButtons(TWinControl& Parent, std::vector<TButton*>& Buttons) {
   }
 }
 
-bool Usable(const TButton* B) { return B->Visible() && B->Enabled(); }
+// A button that Enter or Escape may press: one that could take the focus now, so not one on
+// a hidden page or inside a disabled container.
+bool Usable(const TButton* B) { return B->CanFocus(); }
 
 }  // namespace
 
@@ -69,6 +71,14 @@ void FormWidget::keyPressEvent(QKeyEvent* Event) {
   }
   Event->accept();
   Guarded([&] { Target->Click(); });
+}
+
+bool FormWidget::focusNextPrevChild(bool Next) {
+  auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
+  if (!Form) return ControlWidget::focusNextPrevChild(Next);
+  TWinControl* Current = ControlAccess::FromFocus(focusWidget());
+  Guarded([&] { Form->SelectNext(Current, Next); });
+  return true;
 }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget) {

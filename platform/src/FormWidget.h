@@ -16,6 +16,8 @@ class FormWidget : public ControlWidget {
  protected:
   void closeEvent(QCloseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  // Tab and Shift+Tab follow the controls' TabOrder, not the order Qt created widgets in.
+  bool focusNextPrevChild(bool Next) override;
 };
 
 // The hook tests install to inspect each modal form once its loop runs.

@@ -2,22 +2,9 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/Panel.h>
 
-#include "CanvasPrivate.h"
-#include "ControlPrivate.h"
+#include "PaintedWidget.h"
 
 namespace decor::platform {
-
-// Paints through the panel's own Paint, with the panel's canvas bound to the widget.
-class PanelWidget : public ControlWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    auto* Panel = dynamic_cast<TPanel*>(ControlAccess::FromWidget(this));
-    if (!Panel) return;
-    QPainter Painter(this);
-    TCanvasBinding Binding(Panel->FCanvas, Painter);
-    Guarded([&] { Panel->Paint(); });
-  }
-};
 
 namespace {
 
@@ -36,7 +23,7 @@ void Frame3D(TCanvas& C, TRect& R, TColor TopColor, TColor BottomColor, int Widt
 
 }  // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelWidget) {
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new CanvasPaintedWidget<TPanel>) {
   SetBounds(Left(), Top(), 185, 41);
 }
 

@@ -1,12 +1,17 @@
+#include <DecorLabel/platform/ComboBox.h>
 #include <DecorLabel/platform/Control.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/RadioGroup.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
 
 #include "FormWidget.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -83,6 +88,20 @@ void SendMouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button,
   QApplication::sendEvent(W, &Event);
 }
 
+void ClickWidget(QWidget* W, QPoint P) {
+  // A press from the window system focuses the innermost widget that takes the focus on a
+  // click; sent events skip that step, so it is taken here.
+  for (QWidget* F = W; F; F = F->parentWidget()) {
+    if (F->isEnabled() && F->focusPolicy() & Qt::ClickFocus) {
+      F->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (F->isWindow()) break;
+  }
+  SendMouse(W, QEvent::MouseButtonPress, P, Qt::LeftButton, Qt::LeftButton, {});
+  SendMouse(W, QEvent::MouseButtonRelease, P, Qt::LeftButton, Qt::NoButton, {});
+}
+
 // The widget that receives keys in Target's window, which becomes the active window as it
 // would under the user's hands (shortcuts only reach the active window).
 QWidget* KeyTarget(TControl& Target) {
@@ -132,16 +151,31 @@ void SimulateMouseLeave(TControl& Control) {
 
 void SimulateClick(TControl& Control, int X, int Y) {
   QWidget* W = WidgetOf(Control);
-  SendMouse(W, QEvent::MouseButtonPress, QPoint(X, Y), Qt::LeftButton, Qt::LeftButton, {});
-  SendMouse(W, QEvent::MouseButtonRelease, QPoint(X, Y), Qt::LeftButton, Qt::NoButton, {});
+  QPoint P(X, Y);
+  if (QWidget* Inner = W->childAt(P)) {
+    P = Inner->mapFrom(W, P);
+    W = Inner;
+  }
+  ClickWidget(W, P);
 }
 
-void SimulateKey(TControl& Target, TKey Key) {
+void SimulateKey(TControl& Target, TKey Key, TShiftState Shift) {
+  const Qt::KeyboardModifiers Modifiers = ModifiersFrom(Shift);
+  const auto Send = [&](int QtKey, const QString& Text) {
+    // Modifiers other than Shift make a key that types nothing.
+    SendKey(KeyTarget(Target), QtKey, Modifiers,
+            Modifiers & (Qt::ControlModifier | Qt::AltModifier) ? QString() : Text);
+  };
   switch (Key) {
-    case vkReturn: SendKey(KeyTarget(Target), Qt::Key_Return, {}, "\r"); break;
-    case vkEscape: SendKey(KeyTarget(Target), Qt::Key_Escape, {}, QString(QChar(27))); break;
-    case vkTab: SendKey(KeyTarget(Target), Qt::Key_Tab, {}, "\t"); break;
-    case vkSpace: SendKey(KeyTarget(Target), Qt::Key_Space, {}, " "); break;
+    case vkReturn: Send(Qt::Key_Return, "\r"); break;
+    case vkEscape: Send(Qt::Key_Escape, QString(QChar(27))); break;
+    case vkTab: Send(Shift.Contains(ssShift) ? Qt::Key_Backtab : Qt::Key_Tab, "\t"); break;
+    case vkSpace: Send(Qt::Key_Space, " "); break;
+    case vkUp: Send(Qt::Key_Up, {}); break;
+    case vkDown: Send(Qt::Key_Down, {}); break;
+    case vkLeft: Send(Qt::Key_Left, {}); break;
+    case vkRight: Send(Qt::Key_Right, {}); break;
+    case vkDelete: Send(Qt::Key_Delete, {}); break;
   }
 }
 
@@ -158,6 +192,30 @@ void SimulateAltKey(TControl& Target, char Letter) {
 void SimulateTyping(TControl& Target, const std::string& Text) {
   QWidget* W = KeyTarget(Target);
   for (const QChar Ch : QString::fromStdString(Text)) SendKey(W, 0, {}, QString(Ch));
+}
+
+void SimulateClearText(TWinControl& Editor) {
+  Editor.SetFocus();
+  QWidget* W = KeyTarget(Editor);
+  SendKey(W, Qt::Key_A, Qt::ControlModifier, QString());
+  SendKey(W, Qt::Key_Delete, {}, QString());
+}
+
+void SimulateComboPick(TComboBox& Combo, int Index) {
+  auto* W = static_cast<QComboBox*>(WidgetOf(Combo));
+  if (Index < 0 || Index >= W->count())
+    throw EInvalidOperation("No item " + std::to_string(Index) + " in combo box " + Combo.Name());
+  W->showPopup();
+  QAbstractItemView* List = W->view();
+  ClickWidget(List->viewport(), List->visualRect(List->model()->index(Index, 0)).center());
+}
+
+void SimulateClickItem(TRadioGroup& Group, int Index) {
+  const auto Buttons = WidgetOf(Group)->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+  if (Index < 0 || Index >= Buttons.size())
+    throw EInvalidOperation("No item " + std::to_string(Index) + " in radio group " + Group.Name());
+  QAbstractButton* B = Buttons[Index];
+  ClickWidget(B, B->rect().center());
 }
 
 void SimulateCloseBox(TForm& Form) {

@@ -30,11 +30,74 @@ TControl* TWinControl::Controls(int Index) const {
   return FControls[static_cast<std::size_t>(Index)];
 }
 
-void TWinControl::InsertControl(TControl* C) { FControls.push_back(C); }
+void TWinControl::InsertControl(TControl* C) {
+  FControls.push_back(C);
+  if (auto* W = dynamic_cast<TWinControl*>(C)) {
+    FTabList.push_back(C);
+    if (W->FTabOrder >= 0) W->SetTabOrder(W->FTabOrder);
+  }
+}
 
 void TWinControl::RemoveControl(TControl* C) {
   FControls.erase(std::remove(FControls.begin(), FControls.end(), C), FControls.end());
+  FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), C), FTabList.end());
   if (C->Align() != alNone) AlignControls();
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return FTabOrder;
+  const auto& List = Parent()->FTabList;
+  return static_cast<int>(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(int Value) {
+  FTabOrder = Value;
+  if (!Parent()) return;
+  auto& List = Parent()->FTabList;
+  List.erase(std::remove(List.begin(), List.end(), this), List.end());
+  const int Place = Value < 0 || Value > static_cast<int>(List.size()) ? static_cast<int>(List.size()) : Value;
+  List.insert(List.begin() + Place, this);
+}
+
+bool TWinControl::CanFocus() const {
+  const QWidget* W = ControlAccess::Widget(*this);
+  return W->isVisible() && W->isEnabled();
+}
+
+void TWinControl::SetFocus() {
+  if (!CanFocus())
+    throw EInvalidOperation("Cannot focus the hidden or disabled control " + Name());
+  ControlAccess::Widget(*this)->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  // The window may not be active (another application, or no window system): ask which
+  // widget holds the focus within the window.
+  const QWidget* W = ControlAccess::Widget(*this);
+  return ControlAccess::FromFocus(W->window()->focusWidget()) == this;
+}
+
+void TWinControl::CollectTabStops(std::vector<TWinControl*>& List) const {
+  for (TControl* C : FTabList) {
+    auto* W = static_cast<TWinControl*>(C);
+    if (!W->CanFocus()) continue;
+    if (W->FTabStop) List.push_back(W);
+    W->CollectTabStops(List);
+  }
+}
+
+void TWinControl::SelectNext(TWinControl* Current, bool GoForward) {
+  std::vector<TWinControl*> Stops;
+  CollectTabStops(Stops);
+  if (Stops.empty()) return;
+  const auto Count = static_cast<std::ptrdiff_t>(Stops.size());
+  const std::ptrdiff_t At = std::find(Stops.begin(), Stops.end(), Current) - Stops.begin();
+  std::ptrdiff_t Next;
+  if (At == Count)
+    Next = GoForward ? 0 : Count - 1;
+  else
+    Next = (At + (GoForward ? 1 : Count - 1)) % Count;
+  Stops[static_cast<std::size_t>(Next)]->SetFocus();
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {

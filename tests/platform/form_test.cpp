@@ -1,8 +1,13 @@
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Memo.h>
+#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+
+#include "form_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,83 @@ TEST(FormTest, TerminateEndsAModalLoopWithCancel) {
   const TModalResult Result = RunModal(*D.Form, [](TForm&) { Application.Terminate(); });
   Application.CancelTerminate();
   EXPECT_EQ(Result, mrCancel);
+}
+
+// Two pages: an edit box on the first, and a default button with an edit box, a memo and
+// another button on the second, as on the demo's dialogs page.
+struct DefaultButtonForm : test::TShownForm {
+  TPageControl* Pages = Add<TPageControl>(nullptr, Rect(0, 0, 400, 300));
+  TTabSheet* First = new TTabSheet(Form.get());
+  TTabSheet* Second = new TTabSheet(Form.get());
+  TEdit* FirstEdit = nullptr;
+  TButton* Default = nullptr;
+  TButton* Other = nullptr;
+  TEdit* Edit = nullptr;
+  TMemo* Memo = nullptr;
+  std::vector<std::string> Pressed;
+
+  DefaultButtonForm() {
+    First->SetParent(Pages);
+    Second->SetParent(Pages);
+    FirstEdit = Add<TEdit>(First, Rect(5, 5, 100, 26));
+    Default = Add<TButton>(Second, Rect(5, 5, 80, 30));
+    Default->SetDefault(true);
+    Other = Add<TButton>(Second, Rect(90, 5, 165, 30));
+    Edit = Add<TEdit>(Second, Rect(5, 40, 100, 61));
+    Memo = Add<TMemo>(Second, Rect(5, 70, 200, 150));
+    Default->OnClick = [this](TObject*) { Pressed.push_back("default"); };
+    Other->OnClick = [this](TObject*) { Pressed.push_back("other"); };
+  }
+};
+
+TEST(FormTest, EnterPressesTheDefaultButtonOnlyWhileItCanTakeTheFocus) {
+  struct Case {
+    const char* Name;
+    std::function<TWinControl*(DefaultButtonForm&)> Setup;  // gives the control to focus
+    std::vector<std::string> Pressed;
+  };
+  const std::vector<Case> Cases = {
+      {"default button on the hidden page", [](DefaultButtonForm& F) { return F.FirstEdit; }, {}},
+      {"its page shown, an edit box focused",
+       [](DefaultButtonForm& F) {
+         F.Pages->SetActivePage(F.Second);
+         return F.Edit;
+       },
+       {"default"}},
+      {"the memo takes Enter for a new line",
+       [](DefaultButtonForm& F) {
+         F.Pages->SetActivePage(F.Second);
+         return F.Memo;
+       },
+       {}},
+      {"another focused button takes Enter",
+       [](DefaultButtonForm& F) {
+         F.Pages->SetActivePage(F.Second);
+         return F.Other;
+       },
+       {"other"}},
+      {"the default button focused",
+       [](DefaultButtonForm& F) {
+         F.Pages->SetActivePage(F.Second);
+         return F.Default;
+       },
+       {"default"}},
+      {"the default button disabled",
+       [](DefaultButtonForm& F) {
+         F.Pages->SetActivePage(F.Second);
+         F.Default->SetEnabled(false);
+         return F.Edit;
+       },
+       {}},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    DefaultButtonForm F;
+    C.Setup(F)->SetFocus();
+    SimulateKey(*F.Form, vkReturn);
+    EXPECT_EQ(F.Pressed, C.Pressed);
+    EXPECT_EQ(F.Memo->Lines().Count(), F.Memo->Focused() ? 1 : 0) << "Enter in the memo breaks the line";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Testing.h>
 
 #include <algorithm>
 #include <climits>
@@ -18,19 +19,30 @@ struct TInk {
   int Right = INT_MIN;
   int Bottom = INT_MIN;
   int Count = 0;
+
+  void Add(int X, int Y) {
+    ++Count;
+    Left = std::min(Left, X);
+    Top = std::min(Top, Y);
+    Right = std::max(Right, X + 1);
+    Bottom = std::max(Bottom, Y + 1);
+  }
 };
 
 inline TInk FindInk(const TBitmap& Bitmap, TColor Background = clWhite) {
   TInk Ink;
   for (int Y = 0; Y < Bitmap.Height(); ++Y)
-    for (int X = 0; X < Bitmap.Width(); ++X) {
-      if (Bitmap.Pixel(X, Y) == Background) continue;
-      ++Ink.Count;
-      Ink.Left = std::min(Ink.Left, X);
-      Ink.Top = std::min(Ink.Top, Y);
-      Ink.Right = std::max(Ink.Right, X + 1);
-      Ink.Bottom = std::max(Ink.Bottom, Y + 1);
-    }
+    for (int X = 0; X < Bitmap.Width(); ++X)
+      if (Bitmap.Pixel(X, Y) != Background) Ink.Add(X, Y);
+  return Ink;
+}
+
+// Where pixels of Color lie in Area of a rendered control.
+inline TInk InkOf(const TRenderedImage& Image, TColor Color, const TRect& Area) {
+  TInk Ink;
+  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+    for (int X = Area.Left; X < Area.Right; ++X)
+      if (Image.Pixel(X, Y) == Color) Ink.Add(X, Y);
   return Ink;
 }
 

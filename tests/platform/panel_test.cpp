@@ -26,21 +26,6 @@ struct PanelOnForm {
   }
 };
 
-// Where pixels of Color lie in R.
-test::TInk InkOf(const TRenderedImage& R, TColor Color, const TRect& Area) {
-  test::TInk Ink;
-  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-    for (int X = Area.Left; X < Area.Right; ++X) {
-      if (R.Pixel(X, Y) != Color) continue;
-      ++Ink.Count;
-      Ink.Left = std::min(Ink.Left, X);
-      Ink.Top = std::min(Ink.Top, Y);
-      Ink.Right = std::max(Ink.Right, X + 1);
-      Ink.Bottom = std::max(Ink.Bottom, Y + 1);
-    }
-  return Ink;
-}
-
 TEST(PanelTest, Defaults) {
   TPanel Panel(nullptr);
   EXPECT_EQ(Panel.Width(), 185);
@@ -84,7 +69,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
   PanelOnForm F;
   F.Panel->SetCaption("Loading...");
   const TColor Text = ColorToRGB(F.Panel->Font().Color());
-  test::TInk Ink = InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  test::TInk Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   ASSERT_GT(Ink.Count, 0);
   TCanvas C;
   C.SetFont(F.Panel->Font());
@@ -95,7 +80,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
 
   // An "&" is drawn, not taken as an accelerator mark; a changed caption is shown.
   F.Panel->SetCaption("A&B");
-  Ink = InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   EXPECT_GT(Ink.Right - Ink.Left, C.TextWidth("AB") + 2);
 }
 

@@ -11,7 +11,9 @@ class TButton : public TWinControl {
   // 75 x 25. The caption's "&" marks the accelerator letter (Alt with it presses the button).
   explicit TButton(TComponent* AOwner);
 
-  // Enter presses the default button of a form unless another button has the focus.
+  // Enter presses the default button of a form while the button can take the focus (shown,
+  // on the shown page, enabled) and the focused control does not use Enter itself: a memo
+  // breaks the line, another focused button presses itself.
   bool Default() const { return FDefault; }
   void SetDefault(bool Value);
   // Escape presses the cancel button of a form.
@@ -23,8 +25,6 @@ class TButton : public TWinControl {
 
   // Sets the parent form's ModalResult, then raises OnClick.
   void Click() override;
-  void SetFocus();
-  bool Focused() const;
 
  protected:
   void TextChanged() override;

@@ -8,7 +8,8 @@ namespace decor::platform {
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
-class PanelWidget;
+template <class TOwner>
+class CanvasPaintedWidget;
 
 class TPanel : public TWinControl {
  public:
@@ -33,7 +34,7 @@ class TPanel : public TWinControl {
   void TextChanged() override { Invalidate(); }
 
  private:
-  friend class PanelWidget;
+  friend class CanvasPaintedWidget<TPanel>;
 
   TCanvas FCanvas;
   TPanelBevel FBevelOuter = bvRaised;

@@ -13,6 +13,9 @@ namespace decor::platform {
 
 class TControl;
 class TForm;
+class TComboBox;
+class TRadioGroup;
+class TWinControl;
 
 // A picture of a control as it is painted.
 class TRenderedImage {
@@ -44,15 +47,25 @@ TRenderedImage RenderControl(TControl& Control);
 void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift = {});
 void SimulateMouseEnter(TControl& Control);
 void SimulateMouseLeave(TControl& Control);
-// Left button pressed and released at (X, Y).
+// Left button pressed and released at (X, Y), delivered where the window system would: to
+// the innermost widget at that point (a page control's tab, a combo box's edit field).
 void SimulateClick(TControl& Control, int X, int Y);
 
-enum TKey { vkReturn, vkEscape, vkTab, vkSpace };
-void SimulateKey(TControl& Target, TKey Key);
+enum TKey { vkReturn, vkEscape, vkTab, vkSpace, vkUp, vkDown, vkLeft, vkRight, vkDelete };
+// Key with modifiers to the focused control of Target's window, as the keyboard sends it:
+// Shift+Tab arrives as a back-tab key (Ctrl+Shift+Tab likewise).
+void SimulateKey(TControl& Target, TKey Key, TShiftState Shift = {});
 // Alt with a letter, as for a button's accelerator.
 void SimulateAltKey(TControl& Target, char Letter);
 // Types Text into the focused editor of Target's window.
 void SimulateTyping(TControl& Target, const std::string& Text);
+// Focuses Editor and removes all its text as a user does: Ctrl+A, then Delete.
+void SimulateClearText(TWinControl& Editor);
+// Opens the drop-down list of Combo and clicks the row of item Index; raises
+// EInvalidOperation when there is no such item (likewise SimulateClickItem).
+void SimulateComboPick(TComboBox& Combo, int Index);
+// Clicks the radio button of item Index.
+void SimulateClickItem(TRadioGroup& Group, int Index);
 // The close box of a form's title bar (or Alt+F4).
 void SimulateCloseBox(TForm& Form);
 

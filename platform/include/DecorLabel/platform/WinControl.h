@@ -30,6 +30,28 @@ class TWinControl : public TControl {
   // once loading ends (not while loading).
   void AlignControls();
 
+  // Place among the windowed siblings in keyboard focus order: Tab moves forward through it,
+  // Shift+Tab back, depth first into containers. A new child comes last; setting a place
+  // moves the siblings after it along (out of range: last). -1 before the control has a parent
+  // and no place was set.
+  int TabOrder() const;
+  void SetTabOrder(int Value);
+  // Whether Tab stops at this control; off for plain containers, on for controls that take input.
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value) { FTabStop = Value; }
+
+  // Whether the control can take the focus now: it is showing (its parents and window shown)
+  // and enabled with all its parents.
+  bool CanFocus() const;
+  // Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
+  void SetFocus();
+  // Whether the control (or a part of it, such as a combo box's edit field) has the focus
+  // within its window.
+  bool Focused() const;
+  // Moves the focus to the tab stop after (GoForward) or before Current among the controls
+  // inside this one, wrapping around; from the first (or last) one when Current is nullptr.
+  void SelectNext(TWinControl* Current, bool GoForward);
+
  protected:
   TWinControl(TComponent* AOwner, QWidget* Widget);
   // The area children are aligned in, before BorderWidth is taken off.
@@ -45,7 +67,14 @@ class TWinControl : public TControl {
   void InsertControl(TControl* C);
   void RemoveControl(TControl* C);
 
+  // Adds the controls inside this one that Tab stops at now, depth first in tab order.
+  void CollectTabStops(std::vector<TWinControl*>& List) const;
+
   std::vector<TControl*> FControls;
+  // Windowed children in tab order.
+  std::vector<TControl*> FTabList;
+  int FTabOrder = -1;
+  bool FTabStop = false;
   int FBorderWidth = 0;
   bool FAligning = false;
   struct Pending;

@@ -1,0 +1,45 @@
+#pragma once
+// A shown, frameless form to put controls on in the platform tests.
+
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace decor::platform::test {
+
+struct TShownForm {
+  std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+
+  explicit TShownForm(int Width = 400, int Height = 300) {
+    Form->SetBorderStyle(bsNone);
+    Form->SetBounds(0, 0, Width, Height);
+    Form->Show();
+    ProcessEvents();
+  }
+
+  // A control of class T owned by the form, placed in Parent (the form when nullptr).
+  template <class T>
+  T* Add(TWinControl* Parent, const TRect& Bounds) {
+    auto* C = new T(Form.get());
+    C->SetParent(Parent ? Parent : Form.get());
+    C->SetBounds(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+    return C;
+  }
+};
+
+// Runs Act and checks that it raises TError with exactly Message.
+template <class TError, class TAct>
+void ExpectRaises(TAct&& Act, const std::string& Message) {
+  try {
+    Act();
+    ADD_FAILURE() << "no exception; expected: " << Message;
+  } catch (const TError& Error) {
+    EXPECT_EQ(std::string(Error.what()), Message);
+  }
+}
+
+}  // namespace decor::platform::test
