@@ -342,6 +342,11 @@ void TControl::SetCaption(const std::string& Value) {
   TextChanged();
 }
 
+TPoint TControl::ClientToScreen(const TPoint& Point) const {
+  const QPoint Global = FWidget->mapToGlobal(QPoint(Point.X, Point.Y));
+  return {Global.x(), Global.y()};
+}
+
 void TControl::Invalidate() { FWidget->update(); }
 
 void TControl::Repaint() { FWidget->repaint(); }

@@ -4,11 +4,16 @@
 
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/ComboBox.h>
 #include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/Memo.h>
+#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/RadioGroup.h>
 
 namespace decor::platform {
 
@@ -68,6 +73,8 @@ void RegisterPlatformClasses() {
 
   TClassBuilder<TWinControl>("TWinControl", "TControl", TClassBuilder<TWinControl>::NotCreatable)
       .Integer("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
+      .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+      .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
       .Register();
 
   TClassBuilder<TForm>("TForm", "TWinControl", TClassBuilder<TForm>::NotCreatable)
@@ -122,6 +129,40 @@ void RegisterPlatformClasses() {
       .Boolean("Default", &TButton::Default, &TButton::SetDefault)
       .Boolean("Cancel", &TButton::Cancel, &TButton::SetCancel)
       .Integer("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, 0)
+      .Register();
+
+  // The pages are the sheets created inside it; ActivePage names one of them.
+  TClassBuilder<TPageControl>("TPageControl", "TWinControl")
+      .Reference<TTabSheet>("ActivePage", "TTabSheet", &TPageControl::ActivePage, &TPageControl::SetActivePage)
+      .Event("OnChange", "TNotifyEvent", &TPageControl::OnChange)
+      .Register();
+
+  TClassBuilder<TTabSheet>("TTabSheet", "TWinControl").Register();
+
+  TClassBuilder<TGroupBox>("TGroupBox", "TWinControl").Register();
+
+  // Items come before ItemIndex, which selects among them.
+  TClassBuilder<TRadioGroup>("TRadioGroup", "TGroupBox")
+      .Strings("Items", [](TRadioGroup& R) -> TStrings& { return R.Items(); })
+      .Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1)
+      .Integer("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1)
+      .Register();
+
+  // Items come before Text, so that filling the list leaves the edit field as stored.
+  TClassBuilder<TComboBox>("TComboBox", "TWinControl")
+      .Strings("Items", [](TComboBox& B) -> TStrings& { return B.Items(); })
+      .String("Text", &TComboBox::Text, &TComboBox::SetText)
+      .Integer("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount, 1)
+      .Integer("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 1)
+      .Event("OnChange", "TNotifyEvent", &TComboBox::OnChange)
+      .Register();
+
+  TClassBuilder<TMemo>("TMemo", "TWinControl")
+      .Strings("Lines", [](TMemo& M) -> TStrings& { return M.Lines(); })
+      .Enumeration("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, &TMemo::ScrollBars,
+                   &TMemo::SetScrollBars)
+      .Boolean("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
+      .Event("OnChange", "TNotifyEvent", &TMemo::OnChange)
       .Register();
 
   TClassBuilder<TImage>("TImage", "TControl")

@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# End-to-end test of the demo program in a real X server (Xvfb): the URL label turns to the
-# hot colour under the mouse, shows its tooltip, and a click hands its address to the desktop
-# opener.
-# Usage: demo_e2e.sh PATH_TO_DecorLabelDemo
+# End-to-end test of the demo program in a real X server (Xvfb): the window with its icon,
+# every page reached by real clicks on its tab, a link that reports its name in a dialog, the
+# URL label's hot colour, tooltip and opener, and dialog buttons whose result the form shows.
+# Places come from demo_layout, which lays the same form description out headless.
+# Usage: demo_e2e.sh PATH_TO_DecorLabelDemo PATH_TO_demo_layout
 set -euo pipefail
 demo=$1
+layout=$2
 work=$(mktemp -d)
 trap 'kill ${demo_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs the command until it succeeds, for at most $1 seconds.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+"$layout" places > "$work/places.txt" || fail "demo_layout could not lay the form out"
+# "X Y W H" of a control, tab or link as demo_layout printed it.
+place() { awk -v key="$1" '{k=$1; for (i=2; i<=NF-4; i++) k=k" "$i} k==key {print $(NF-3), $(NF-2), $(NF-1), $NF; exit}' "$work/places.txt"; }
+centre() { read -r x y w h < <(place "$1"); [ -n "${h:-}" ] || fail "no place for $1"; echo $((x + w / 2)) $((y + h / 2)); }
 
 # The desktop opener is xdg-open; a stand-in records what it is asked to open.
 mkdir -p "$work/bin"
@@ -20,54 +37,104 @@ chmod +x "$work/bin/xdg-open"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 PATH="$work/bin:$PATH" XDG_CURRENT_DESKTOP= "$demo" &
 demo_pid=$!
-wid=$(timeout 20 xdotool search --sync --name "DecorLabel Demo" | head -1) || fail "no demo window"
-sleep 1
-
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' | head -1) \
+  || fail "no window captioned DecorLabel Demo"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 
-# Pixels of the URL label "Show home page" at (84, 28), 83 x 13, in a colour.
+xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window shows no 32 x 32 icon"
+
+# Number of pixels of a colour inside a control (or "X Y W H") on screen.
 count_colour() {
+  local x y w h
+  read -r x y w h < <(place "$1")
   import -window root "$work/shot.png"
-  convert "$work/shot.png" -crop "90x16+$((wx + 84))+$((wy + 26))" +repage txt:- \
-    | grep -ci "$1" || true
+  convert "$work/shot.png" -crop "${w}x${h}+$((wx + x))+$((wy + y))" +repage txt:- \
+    | grep -ci "$2" || true
 }
+has_colour() { [ "$(count_colour "$1" "$2")" -ge "$3" ]; }
 
-highlight=$(count_colour '#0078D7')
-[ "$highlight" -gt 10 ] || fail "URL label not drawn in the highlight colour ($highlight pixels)"
+click_at() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+click() { click_at $(centre "$1"); }
 
-# Top-level windows of the demo that are on screen.
+# A visible top-level window captioned exactly $1.
+dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+dialog_shown() { [ -n "$(dialog "$1")" ]; }
+dialog_gone() { [ -z "$(dialog "$1")" ]; }
+
+# First page: the memo (white) below the sample label.
+wait_for 10 has_colour Memo '#FFFFFF' 5000 || fail "first page not showing"
+
+# A named link of the sample label reports its name in an information dialog.
+click "LINK lblTest detail"
+wait_for 10 dialog_shown Information || fail "no information dialog after clicking a named link"
+xdotool key Return
+wait_for 10 dialog_gone Information || fail "information dialog did not close on Enter"
+
+# Every page by a real click on its tab, each recognised by what only it shows.
+click "TAB 1"
+wait_for 10 has_colour DecorLabel5 '#FFFFE1' 5000 || fail "page 'Various TDecorLabel' not shown"
+click "TAB 2"
+wait_for 10 has_colour lbURL1 '#0078D7' 10 || fail "page 'URL Labels' not shown"
+
+# The URL label turns hot under the mouse, shows its tooltip and opens its address.
 viewable_windows() {
   xwininfo -root -children | awk '/"DecorLabelDemo"/{print $1}' | while read -r id; do
     xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"
   done | sort
 }
 before=$(viewable_windows)
-
-xdotool mousemove --window "$wid" 110 34
-sleep 0.5
-hot=$(count_colour '#0066CC')
-[ "$hot" -gt 10 ] || fail "URL label not hot under the mouse ($hot pixels)"
-
-# Resting on the label brings up its tooltip: a new window on screen.
-sleep 1.5
-tooltip=$(comm -13 <(echo "$before") <(viewable_windows))
-[ -n "$tooltip" ] || fail "no tooltip appeared over the URL label"
-
+xdotool mousemove --window "$wid" $(centre lbURL1)
+wait_for 10 has_colour lbURL1 '#0066CC' 10 || fail "URL label not hot under the mouse"
+new_window() { [ -n "$(comm -13 <(echo "$before") <(viewable_windows))" ]; }
+wait_for 10 new_window || fail "no tooltip appeared over the URL label"
 xdotool click 1
-for _ in $(seq 50); do [ -s "$work/opened.log" ] && break; sleep 0.1; done
-grep -qx 'https://www.example.com/decorlabel/' "$work/opened.log" 2>/dev/null \
-  || fail "click did not ask the opener to open the address: $(cat "$work/opened.log" 2>/dev/null)"
+wait_for 10 test -s "$work/opened.log" || fail "click did not reach the opener"
+grep -qx 'https://www.example.com/decorlabel/' "$work/opened.log" \
+  || fail "opener got $(cat "$work/opened.log")"
+xdotool mousemove --window "$wid" 5 5
+wait_for 10 has_colour lbURL1 '#0078D7' 10 || fail "URL label did not return to its colour"
 
-xdotool mousemove --window "$wid" 400 300
-sleep 0.5
-back=$(count_colour '#0078D7')
-[ "$back" -gt 10 ] || fail "URL label did not return to the highlight colour"
+click "TAB 3"
+wait_for 10 has_colour eInputStr '#FFFFFF' 500 || fail "page 'Dialogs' not shown"
 
-echo "demo end-to-end: hover colour, tooltip, click to opener, leave: ok"
+# lRes shows what a dialog returned: compared with the same label drawn headless.
+lres_shows() {
+  local x y w h
+  read -r x y w h < <(place lRes)
+  read -r w h < <(identify -format '%w %h' "$work/lres-$1.png")
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "${w}x${h}+$((wx + x))+$((wy + y))" +repage "$work/lres-shot.png"
+  [ "$(compare -metric AE "$work/lres-$1.png" "$work/lres-shot.png" null: 2>&1)" = 0 ]
+}
+for result in 7 6; do
+  "$layout" label lRes "$result" "$work/lres-$result.png" || fail "cannot draw lRes"
+done
+
+click btDlgQ
+wait_for 10 dialog_shown Question || fail "no question dialog from DlgQ()"
+xdotool key alt+n
+wait_for 10 dialog_gone Question || fail "question dialog did not close on Alt+N"
+wait_for 10 lres_shows 7 || fail "lRes does not show 7 after No"
+
+click btDlgQ2
+wait_for 10 dialog_shown Question || fail "no question dialog from DlgQ2()"
+xdotool key alt+y
+wait_for 10 dialog_gone Question || fail "question dialog did not close on Alt+Y"
+wait_for 10 lres_shows 6 || fail "lRes does not show 6 after Yes"
+
+click Button7
+wait_for 10 dialog_shown Error || fail "no error dialog from ShowErr()"
+xdotool key Return
+wait_for 10 dialog_gone Error || fail "error dialog did not close on Enter"
+
+click "TAB 0"
+wait_for 10 has_colour Memo '#FFFFFF' 5000 || fail "back to the first page failed"
+
+kill -0 "$demo_pid" || fail "the demo ended on its own"
+echo "demo end-to-end: icon, four pages, named link dialog, URL label hover/tooltip/opener, DlgQ/DlgQ2 results in lRes, error dialog: ok"

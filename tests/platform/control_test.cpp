@@ -46,6 +46,24 @@ TEST(ControlTest, AlignStacksTopByTopBottomByBottomEdgeAndClientTakesTheRest) {
   EXPECT_EQ(Client->BoundsRect(), Rect(5, 55, 295, 275));
 }
 
+TEST(ControlTest, ClientToScreenAddsTheParentsPositionsToTheFormsPlace) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(40, 30, 300, 200);
+  auto* Outer = new TWinControl(&Form);
+  Outer->SetParent(&Form);
+  Outer->SetBounds(10, 20, 200, 150);
+  auto* Inner = new TLabel(&Form);
+  Inner->SetParent(Outer);
+  Inner->SetBounds(5, 7, 50, 13);
+  Form.Show();
+  ProcessEvents();
+  const TPoint Origin = Form.ClientToScreen({0, 0});
+  const TPoint At = Inner->ClientToScreen({1, 2});
+  EXPECT_EQ(At.X - Origin.X, 10 + 5 + 1);
+  EXPECT_EQ(At.Y - Origin.Y, 20 + 7 + 2);
+}
+
 TEST(ControlTest, HintIsShownAsPlainTextAndFollowsParentShowHint) {
   TForm Form(nullptr);
   auto* L = new TLabel(&Form);

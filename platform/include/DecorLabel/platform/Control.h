@@ -46,6 +46,9 @@ class TControl : public TComponent {
   virtual void SetClientHeight(int Value) { SetHeight(Value); }
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
 
+  // The screen position of a point given in this control's client coordinates.
+  TPoint ClientToScreen(const TPoint& Point) const;
+
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign Value);
 
