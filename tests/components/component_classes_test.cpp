@@ -3,6 +3,7 @@
 #include <DecorLabel/components/URLLabel.h>
 #include <DecorLabel/platform/ClassRegistry.h>
 #include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Panel.h>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,15 @@ TEST_F(ComponentClassesTest, FormWithEveryClassReadsBackToTheSameText) {
     if (!Class->Create) continue;
     TComponent* C = Class->Create(&Form);
     C->SetName("Default" + std::to_string(++Index));
-    if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(Panel);
+    // A tab sheet lives in a page control; every other control on the panel itself.
+    if (auto* Sheet = dynamic_cast<TTabSheet*>(C)) {
+      auto* Pages = new TPageControl(&Form);
+      Pages->SetName("Pages" + std::to_string(Index));
+      Pages->SetParent(Panel);
+      Sheet->SetParent(Pages);
+    } else if (auto* Control = dynamic_cast<TControl*>(C)) {
+      Control->SetParent(Panel);
+    }
   }
   auto* Ellipsis = FindTyped<TDecorLabel>(Form, "lblTest");
   Ellipsis->SetEllipsisType(etEnd);

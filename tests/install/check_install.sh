@@ -11,5 +11,9 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$source/examples/hello" -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/example" -j2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/example/hello" --quit
+# The form read from its description: fields bound before OnCreate, the parameter filled in.
+shown=$(QT_QPA_PLATFORM=offscreen "$work/example/hello_form" --quit)
+[ "$shown" = $'<B>Hello</B>, Ada!\rRead the <A NAME=help>help</A>.' ] \
+  || { echo "hello_form showed: $shown"; exit 1; }
 test -f "$work/prefix/include/DecorLabel/components/DecorLabel.h"
 echo "installed package found and used: ok"

@@ -6,6 +6,7 @@
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Panel.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
@@ -411,7 +412,15 @@ void BuildEveryClass(TForm& Form, THandlerTable& Handlers) {
     if (!Class->Create) continue;
     TComponent* C = Class->Create(&Form);
     C->SetName("Default" + std::to_string(++Index));
-    if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(&Form);
+    // A tab sheet lives in a page control; every other control on the form itself.
+    if (auto* Sheet = dynamic_cast<TTabSheet*>(C)) {
+      auto* Pages = new TPageControl(&Form);
+      Pages->SetName("Pages" + std::to_string(Index));
+      Pages->SetParent(&Form);
+      Sheet->SetParent(Pages);
+    } else if (auto* Control = dynamic_cast<TControl*>(C)) {
+      Control->SetParent(&Form);
+    }
   }
 }
 
