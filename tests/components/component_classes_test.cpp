@@ -3,8 +3,9 @@
 #include <DecorLabel/components/URLLabel.h>
 #include <DecorLabel/platform/ClassRegistry.h>
 #include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Panel.h>
+
+#include "support/every_class.h"
 
 #include <gtest/gtest.h>
 
@@ -153,21 +154,7 @@ TEST_F(ComponentClassesTest, FormWithEveryClassReadsBackToTheSameText) {
   auto* Panel = new TPanel(&Form);
   Panel->SetName("Panel1");
   Panel->SetParent(&Form);
-  int Index = 0;
-  for (const TClassInfo* Class : RegisteredClasses()) {
-    if (!Class->Create) continue;
-    TComponent* C = Class->Create(&Form);
-    C->SetName("Default" + std::to_string(++Index));
-    // A tab sheet lives in a page control; every other control on the panel itself.
-    if (auto* Sheet = dynamic_cast<TTabSheet*>(C)) {
-      auto* Pages = new TPageControl(&Form);
-      Pages->SetName("Pages" + std::to_string(Index));
-      Pages->SetParent(Panel);
-      Sheet->SetParent(Pages);
-    } else if (auto* Control = dynamic_cast<TControl*>(C)) {
-      Control->SetParent(Panel);
-    }
-  }
+  decor::test::AddEveryRegisteredClass(Form, *Panel);
   auto* Ellipsis = FindTyped<TDecorLabel>(Form, "lblTest");
   Ellipsis->SetEllipsisType(etEnd);
   Ellipsis->SetShowText3D(true);

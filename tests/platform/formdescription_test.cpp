@@ -6,10 +6,11 @@
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/Panel.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+
+#include "support/every_class.h"
 
 #include <gtest/gtest.h>
 
@@ -407,21 +408,7 @@ void BuildEveryClass(TForm& Form, THandlerTable& Handlers) {
   Probe->SetBuddy(Button);
 
   // Every other creatable class, at its defaults.
-  int Index = 0;
-  for (const TClassInfo* Class : RegisteredClasses()) {
-    if (!Class->Create) continue;
-    TComponent* C = Class->Create(&Form);
-    C->SetName("Default" + std::to_string(++Index));
-    // A tab sheet lives in a page control; every other control on the form itself.
-    if (auto* Sheet = dynamic_cast<TTabSheet*>(C)) {
-      auto* Pages = new TPageControl(&Form);
-      Pages->SetName("Pages" + std::to_string(Index));
-      Pages->SetParent(&Form);
-      Sheet->SetParent(Pages);
-    } else if (auto* Control = dynamic_cast<TControl*>(C)) {
-      Control->SetParent(&Form);
-    }
-  }
+  decor::test::AddEveryRegisteredClass(Form, Form);
 }
 
 TEST_F(FormDescriptionTest, WrittenFormReadsBackToTheSameTreeAndValues) {
