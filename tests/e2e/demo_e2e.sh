@@ -12,6 +12,10 @@ trap 'kill ${demo_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# DEMO_WRAPPER runs the demo under a checker (e.g. valgrind); everything then takes longer.
+wrapper=${DEMO_WRAPPER:-}
+slow=${E2E_SLOWDOWN:-1}
+
 # Runs the command until it succeeds, for at most $1 seconds.
 wait_for() {
   local deadline=$((SECONDS + $1))
@@ -37,13 +41,13 @@ chmod +x "$work/bin/xdg-open"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+wait_for $((10 * slow)) test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-PATH="$work/bin:$PATH" XDG_CURRENT_DESKTOP= "$demo" &
+PATH="$work/bin:$PATH" XDG_CURRENT_DESKTOP= $wrapper "$demo" &
 demo_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' | head -1) \
+wid=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' | head -1) \
   || fail "no window captioned DecorLabel Demo"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 
@@ -68,19 +72,19 @@ dialog_shown() { [ -n "$(dialog "$1")" ]; }
 dialog_gone() { [ -z "$(dialog "$1")" ]; }
 
 # First page: the memo (white) below the sample label.
-wait_for 10 has_colour Memo '#FFFFFF' 5000 || fail "first page not showing"
+wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "first page not showing"
 
 # A named link of the sample label reports its name in an information dialog.
 click "LINK lblTest detail"
-wait_for 10 dialog_shown Information || fail "no information dialog after clicking a named link"
+wait_for $((10 * slow)) dialog_shown Information || fail "no information dialog after clicking a named link"
 xdotool key Return
-wait_for 10 dialog_gone Information || fail "information dialog did not close on Enter"
+wait_for $((10 * slow)) dialog_gone Information || fail "information dialog did not close on Enter"
 
 # Every page by a real click on its tab, each recognised by what only it shows.
 click "TAB 1"
-wait_for 10 has_colour DecorLabel5 '#FFFFE1' 5000 || fail "page 'Various TDecorLabel' not shown"
+wait_for $((10 * slow)) has_colour DecorLabel5 '#FFFFE1' 5000 || fail "page 'Various TDecorLabel' not shown"
 click "TAB 2"
-wait_for 10 has_colour lbURL1 '#0078D7' 10 || fail "page 'URL Labels' not shown"
+wait_for $((10 * slow)) has_colour lbURL1 '#0078D7' 10 || fail "page 'URL Labels' not shown"
 
 # The URL label turns hot under the mouse, shows its tooltip and opens its address.
 viewable_windows() {
@@ -90,18 +94,18 @@ viewable_windows() {
 }
 before=$(viewable_windows)
 xdotool mousemove --window "$wid" $(centre lbURL1)
-wait_for 10 has_colour lbURL1 '#0066CC' 10 || fail "URL label not hot under the mouse"
+wait_for $((10 * slow)) has_colour lbURL1 '#0066CC' 10 || fail "URL label not hot under the mouse"
 new_window() { [ -n "$(comm -13 <(echo "$before") <(viewable_windows))" ]; }
-wait_for 10 new_window || fail "no tooltip appeared over the URL label"
+wait_for $((10 * slow)) new_window || fail "no tooltip appeared over the URL label"
 xdotool click 1
-wait_for 10 test -s "$work/opened.log" || fail "click did not reach the opener"
+wait_for $((10 * slow)) test -s "$work/opened.log" || fail "click did not reach the opener"
 grep -qx 'https://www.example.com/decorlabel/' "$work/opened.log" \
   || fail "opener got $(cat "$work/opened.log")"
 xdotool mousemove --window "$wid" 5 5
-wait_for 10 has_colour lbURL1 '#0078D7' 10 || fail "URL label did not return to its colour"
+wait_for $((10 * slow)) has_colour lbURL1 '#0078D7' 10 || fail "URL label did not return to its colour"
 
 click "TAB 3"
-wait_for 10 has_colour eInputStr '#FFFFFF' 500 || fail "page 'Dialogs' not shown"
+wait_for $((10 * slow)) has_colour eInputStr '#FFFFFF' 500 || fail "page 'Dialogs' not shown"
 
 # lRes shows what a dialog returned: compared with the same label drawn headless.
 lres_shows() {
@@ -117,24 +121,38 @@ for result in 7 6; do
 done
 
 click btDlgQ
-wait_for 10 dialog_shown Question || fail "no question dialog from DlgQ()"
+wait_for $((10 * slow)) dialog_shown Question || fail "no question dialog from DlgQ()"
 xdotool key alt+n
-wait_for 10 dialog_gone Question || fail "question dialog did not close on Alt+N"
-wait_for 10 lres_shows 7 || fail "lRes does not show 7 after No"
+wait_for $((10 * slow)) dialog_gone Question || fail "question dialog did not close on Alt+N"
+wait_for $((10 * slow)) lres_shows 7 || fail "lRes does not show 7 after No"
 
 click btDlgQ2
-wait_for 10 dialog_shown Question || fail "no question dialog from DlgQ2()"
+wait_for $((10 * slow)) dialog_shown Question || fail "no question dialog from DlgQ2()"
 xdotool key alt+y
-wait_for 10 dialog_gone Question || fail "question dialog did not close on Alt+Y"
-wait_for 10 lres_shows 6 || fail "lRes does not show 6 after Yes"
+wait_for $((10 * slow)) dialog_gone Question || fail "question dialog did not close on Alt+Y"
+wait_for $((10 * slow)) lres_shows 6 || fail "lRes does not show 6 after Yes"
 
 click Button7
-wait_for 10 dialog_shown Error || fail "no error dialog from ShowErr()"
+wait_for $((10 * slow)) dialog_shown Error || fail "no error dialog from ShowErr()"
 xdotool key Return
-wait_for 10 dialog_gone Error || fail "error dialog did not close on Enter"
+wait_for $((10 * slow)) dialog_gone Error || fail "error dialog did not close on Enter"
+
+click Button4
+wait_for $((10 * slow)) dialog_shown Caption || fail "no input dialog from InputStr()"
+xdotool key Escape
+wait_for $((10 * slow)) dialog_gone Caption || fail "input dialog did not close on Escape"
 
 click "TAB 0"
-wait_for 10 has_colour Memo '#FFFFFF' 5000 || fail "back to the first page failed"
+wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "back to the first page failed"
 
 kill -0 "$demo_pid" || fail "the demo ended on its own"
-echo "demo end-to-end: icon, four pages, named link dialog, URL label hover/tooltip/opener, DlgQ/DlgQ2 results in lRes, error dialog: ok"
+
+# The close box of the main window ends the program, cleanly.
+/usr/bin/python3 "$(dirname "$0")/close_window.py" "$wid"
+demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
+wait_for $((10 * slow)) demo_ended || fail "the demo did not end when its window was closed"
+status=0
+wait "$demo_pid" || status=$?
+demo_pid=
+[ "$status" -eq 0 ] || fail "the demo ended with status $status"
+echo "demo end-to-end: icon, four pages, named link dialog, URL label hover/tooltip/opener, DlgQ/DlgQ2 results in lRes, error and input dialogs, close box ends the program: ok"
