@@ -10,6 +10,10 @@ packages=(
   fonts-liberation fontconfig
   xvfb xauth xdotool x11-utils imagemagick
 )
+# Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
+if [ -n "${DECORLABEL_BENCH:-}" ]; then
+  packages+=(libpango1.0-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -128,6 +128,9 @@ class TDecorLabel : public platform::TLabel {
   void Loaded() override;
 
  private:
+  // The straightforward drawing that the tests compare the label's own with.
+  friend class TReferenceDrawing;
+
   // What one visual line shares with the run drawing: the line being processed, its measured
   // width, and whether a run has been drawn (or measured) on it yet.
   struct TLineState {
