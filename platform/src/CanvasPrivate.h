@@ -7,17 +7,27 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <optional>
+#include <unordered_map>
 
 namespace decor::platform {
 
+// What measuring and drawing derive from one font: built once per distinct face, height, style
+// and character set, shared by every canvas.
+struct TFontFace {
+  QFont Font;
+  QFontMetrics Metrics;
+  int LineAscent = 0;
+  int LineHeight = 0;
+  // Advances of single characters (keyed by their UTF-8 bytes), filled as they are asked for:
+  // an estimate of where a text reaches a width, which a shaped measurement then confirms.
+  mutable std::unordered_map<std::uint32_t, int> Advances;
+};
+
 struct TCanvas::Impl {
   QPainter* Painter = nullptr;
-  // Derived from the canvas font, rebuilt when the font's revision changes.
+  // The face of the canvas font, looked up again when the font's revision changes.
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
-  mutable QFont CachedFont;
-  mutable std::optional<QFontMetrics> CachedMetrics;
-  mutable int LineAscent = 0;
-  mutable int LineHeight = 0;
+  mutable const TFontFace* Face = nullptr;
 };
 
 // Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace decor::platform {
@@ -51,7 +52,18 @@ class TCanvas {
   TBrush& Brush() { return FBrush; }
 
   // Advance width of Text in the current font (tabs and line breaks are not expanded).
-  int TextWidth(const std::string& Text) const;
+  int TextWidth(std::string_view Text) const;
+
+  // Where Text first grows wider than Limit, prefix widths taken as TextWidth measures them:
+  // End is the byte length of the shortest prefix of whole characters (Utf8CharLength) that
+  // is wider than Limit and LastStart that prefix without its last character; both are 0
+  // when the whole text fits, and Width is then its width.
+  struct TOverflow {
+    std::size_t End = 0;
+    std::size_t LastStart = 0;
+    int Width = 0;
+  };
+  TOverflow Overflow(std::string_view Text, int Limit) const;
   // Line height of the current font (ascent + descent), whatever the text.
   int TextHeight(const std::string& Text) const;
 
