@@ -7,7 +7,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 
 #include <algorithm>
-#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace decor {
 
@@ -52,65 +53,191 @@ void TDecorLabel::DrawBevel() {
   C.Polyline({{Right, 0}, {Right, Bottom}, {0, Bottom}});
 }
 
+TDecorLabel::TFontState::TFontState(const TFont& Font)
+    : Name(Font.Name()), Height(Font.Height()), Style(Font.Style()), Color(Font.Color()), Charset(Font.Charset()) {}
+
+void TDecorLabel::TFontState::ApplyTo(TFont& Font) const {
+  Font.SetName(Name);
+  Font.SetHeight(Height);
+  Font.SetStyle(Style);
+  Font.SetColor(Color);
+  Font.SetCharset(Charset);
+}
+
+bool TDecorLabel::TFontState::SameShape(const TFontState& Other) const {
+  return Name == Other.Name && Height == Other.Height && Style == Other.Style && Charset == Other.Charset;
+}
+
+TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::size_t Begin,
+                                                  std::size_t LineEnd, const std::string& Reopen,
+                                                  const TRect& Rect, unsigned Format,
+                                                  std::string& NextReopen) {
+  TVisualLine Line;
+  Line.Reopen = Reopen;
+  Line.Begin = Begin;
+  Line.StartFont = TFontState(Canvas().Font());
+  TLineState State;
+  TRect MeasuringRect = Rect;
+  Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
+                          LineEnd, Reopen, NextReopen);
+  Line.Width = State.LineWidth;
+  // The height of a visual line is the height measured for its last run.
+  Line.Height = MeasuringRect.Bottom - MeasuringRect.Top;
+  Line.EndFirst = State.FirstAnchorTag == TLineState::End;
+  return Line;
+}
+
+void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsigned Format) {
+  TCanvas& C = Canvas();
+  C.SetFont(Font());
+  const std::string& Text = Layout.Text;
+  // Caption lines measured before, by their bytes: an unchanged line that starts with the same
+  // font is taken over rather than measured again.
+  std::unordered_map<std::string_view, const TCaptionLine*> Known;
+  for (const TCaptionLine& Line : FLayout.CaptionLines)
+    if (Line.Reusable)
+      Known.emplace(std::string_view(FLayout.Text).substr(Line.Begin, Line.End - Line.Begin), &Line);
+
+  // Caption lines end at carriage returns, and the first empty line ends the caption. A
+  // caption of only blanks and control characters shows nothing.
+  const bool Blank = std::all_of(Text.begin(), Text.end(), [](char Ch) { return static_cast<unsigned char>(Ch) <= ' '; });
+  for (std::size_t LineStart = 0; !Blank && LineStart < Text.size();) {
+    std::size_t LineEnd = Text.find('\r', LineStart);
+    if (LineEnd == std::string::npos) LineEnd = Text.size();
+    if (LineEnd == LineStart) break;
+    TCaptionLine Line;
+    Line.Begin = LineStart;
+    Line.End = LineEnd;
+    Line.FirstVisual = Layout.Lines.size();
+    Line.StartFont = TFontState(C.Font());
+    Line.Reusable = !FAnchorFontRecall;
+    const auto Found = Known.find(std::string_view(Text).substr(LineStart, LineEnd - LineStart));
+    if (Line.Reusable && Found != Known.end() && Found->second->StartFont.SameShape(Line.StartFont)) {
+      const TCaptionLine& Old = *Found->second;
+      for (std::size_t I = 0; I < Old.VisualCount; ++I) {
+        TVisualLine Visual = FLayout.Lines[Old.FirstVisual + I];
+        Visual.Begin = Visual.Begin - Old.Begin + LineStart;
+        Visual.End = Visual.End - Old.Begin + LineStart;
+        Layout.Lines.push_back(std::move(Visual));
+      }
+      Old.EndFont.ApplyTo(C.Font());
+    } else {
+      std::string Reopen;
+      for (std::size_t Pos = LineStart; Pos < LineEnd;) {
+        std::string NextReopen;
+        Layout.Lines.push_back(MeasureLine(Text, Pos, LineEnd, Reopen, Rect, Format, NextReopen));
+        Pos = Layout.Lines.back().End;
+        Reopen = std::move(NextReopen);
+      }
+    }
+    Line.VisualCount = Layout.Lines.size() - Line.FirstVisual;
+    Line.EndFont = TFontState(C.Font());
+    Line.Reusable = Line.Reusable && !FAnchorFontRecall;
+    Layout.CaptionLines.push_back(std::move(Line));
+    LineStart = LineEnd + 1;
+  }
+  for (const TVisualLine& Line : Layout.Lines) {
+    Layout.MaxWidth = std::max(Layout.MaxWidth, Line.Width);
+    Layout.TotalHeight += Line.Height;
+  }
+  Layout.EndFont = TFontState(C.Font());
+}
+
+const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Text, const TRect& Rect,
+                                                          unsigned Format) {
+  const bool SameSetting = FLayout.LabelWidth == Width() && FLayout.Left == Rect.Left &&
+                           FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == WordWrap() &&
+                           FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
+  if (SameSetting && FLayout.Text == Text) return FLayout;
+  if (!SameSetting) FLayout.CaptionLines.clear();
+  TCaptionLayout Layout;
+  Layout.Text = Text;
+  Layout.LabelWidth = Width();
+  Layout.Left = Rect.Left;
+  Layout.InnerSpace = FInnerSpace;
+  Layout.Wrap = WordWrap();
+  Layout.Tabs = Format & DT_EXPANDTABS;
+  Layout.LabelFont = TFontState(Font());
+  MeasureCaption(Layout, Rect, Format);
+  FLayout = std::move(Layout);
+  // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
+  DiscardAnchorFontRecall();
+  FAnchorTag.clear();
+  return FLayout;
+}
+
 void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   const unsigned Format = DrawTextBiDiModeFlags((Flags & ~PlainOnlyFlags) | DT_NOPREFIX);
   const int PassedRight = Rect.Right;
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = Canvas();
-  C.SetFont(Font());
-  TRect DrawingRect = Rect;
-  int MaxWidth = 0;
-  int TotalHeight = 0;
-  TLineState State;
+  const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
+  int MaxWidth = Layout.MaxWidth;
+  int TotalHeight = Layout.TotalHeight;
 
-  // Caption lines end at carriage returns, and the first empty line ends the caption. They are
-  // walked here rather than numbered, so that a caption of any number of lines is drawn whole.
-  const bool Blank = Trim(Text).empty();
-  for (std::size_t LineStart = 0; !Blank && LineStart < Text.size();) {
-    std::size_t LineEnd = Text.find('\r', LineStart);
-    if (LineEnd == std::string::npos) LineEnd = Text.size();
-    std::string Token = Text.substr(LineStart, LineEnd - LineStart);
-    if (Token.empty()) break;
-    LineStart = LineEnd + 1;
-
-    while (!Token.empty()) {
-      State.LineText = std::move(Token);
-      State.LineWidth = 0;
-      TRect MeasuringRect = Rect;
-      {
-        // While drawing, the tags of the line must take effect again in the drawing passes.
-        std::optional<TFontRecall> SavedFont;
-        if (!Calculating) SavedFont.emplace(C.Font());
-        DrawTextLine(State, MeasuringRect, Format, true, true, WordWrap(), Token);
-      }
-      MaxWidth = std::max(MaxWidth, State.LineWidth);
-      TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
-      if (Calculating) continue;
-
-      int X = Rect.Left + 1;
-      if (Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
-      if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - State.LineWidth) / 2;
-      DrawingRect.Left = X;
-
-      std::string Ignored;
-      if (!Enabled() || FShowText3D) {
-        // The shadow records no anchors: the records, and the hot index compared with their
-        // count, follow the pass that shows the link colours.
-        FUseColors = false;
-        {
+  if (Calculating) {
+    Layout.EndFont.ApplyTo(C.Font());
+  } else {
+    C.SetFont(Font());
+    MaxWidth = 0;
+    TotalHeight = 0;
+    TRect DrawingRect = Rect;
+    TLineState State;
+    std::string Ignored;
+    // The layout was measured with the font that each visual line begins with in a drawing.
+    // Where a line begins with another (an anchor's saved font that the measuring of the line
+    // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
+    bool Live = false;
+    for (const TCaptionLine& CaptionLine : Layout.CaptionLines) {
+      std::size_t Index = CaptionLine.FirstVisual;
+      const std::size_t Last = CaptionLine.FirstVisual + CaptionLine.VisualCount;
+      std::string Reopen;
+      for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End;) {
+        TVisualLine Measured;
+        const TVisualLine* Line = nullptr;
+        std::string NextReopen;
+        if (!Live && Index < Last && TFontState(C.Font()).SameShape(Layout.Lines[Index].StartFont)) {
+          Line = &Layout.Lines[Index++];
+          // What measuring the line would have done to the drawing state: an anchor end
+          // before any anchor start writes back and drops the saved font of an open anchor.
+          if (FAnchorFontRecall && Line->EndFirst) DiscardAnchorFontRecall();
+          if (Index < Last) NextReopen = Layout.Lines[Index].Reopen;
+        } else {
+          Live = true;
           TFontRecall SavedFont(C.Font());
-          OffsetRect(DrawingRect, 1, 1);
-          C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
-          DrawTextLine(State, DrawingRect, Format, false, true, false, Ignored);
+          Measured = MeasureLine(Layout.Text, Pos, CaptionLine.End, Reopen, Rect, Format, NextReopen);
+          Line = &Measured;
         }
-        OffsetRect(DrawingRect, -1, -1);
+        MaxWidth = std::max(MaxWidth, Line->Width);
+        TotalHeight += Line->Height;
+
+        int X = Rect.Left + 1;
+        if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
+        if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
         DrawingRect.Left = X;
-        if (!Enabled()) C.Font().SetColor(clBtnShadow);
+        if (!Enabled() || FShowText3D) {
+          // The shadow records no anchors: the records, and the hot index compared with their
+          // count, follow the pass that shows the link colours.
+          FUseColors = false;
+          {
+            TFontRecall SavedFont(C.Font());
+            OffsetRect(DrawingRect, 1, 1);
+            C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
+            DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
+                         Line->End, Line->Reopen, Ignored);
+          }
+          OffsetRect(DrawingRect, -1, -1);
+          DrawingRect.Left = X;
+          if (!Enabled()) C.Font().SetColor(clBtnShadow);
+        }
+        FUseColors = Enabled();
+        DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
+                     Line->Reopen, Ignored);
+        DrawingRect.Top = Rect.Top + TotalHeight;
+        Pos = Line->End;
+        Reopen = std::move(NextReopen);
       }
-      FUseColors = Enabled();
-      DrawTextLine(State, DrawingRect, Format, false, false, false, Ignored);
-      DrawingRect.Top = Rect.Top + TotalHeight;
     }
   }
 

@@ -1,4 +1,13 @@
 // TDecorLabel run drawing and word wrapping: one visual line of formatted text, run by run.
+//
+// How a caption line flows through measuring and drawing: the measuring pass walks it by
+// offsets into the prepared caption, alternating runs and tags (the next tag is searched once,
+// not again for every visual line); a run that crosses the right edge is cut, and the rest of
+// the caption line, behind the anchor start tag that was open at the cut, becomes the next
+// visual line. Each visual line goes into the label's layout (DecorLabelPaint.cpp) with its
+// bytes, width, height and the font it was measured with; sizing takes the size from there,
+// and the shadow and drawing passes replay each visual line without wrapping, applying its
+// tags again (fonts, colours, anchor records) and drawing its runs.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/DrawText.h>
@@ -16,16 +25,22 @@ namespace {
 constexpr std::string_view BreakChars = " ._-/\\@#$&|";
 
 // The closing tag that ends, at the end of a visual line, an anchor still open there.
-const std::string AnchorEndTag = "</A>";
+constexpr std::string_view AnchorEndTag = "</A>";
 
 bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string_view::npos; }
 
+// TagTable's entries for the anchor start and end.
+constexpr int AnchorStartIndex = 10;
+constexpr int AnchorEndIndex = 11;
+
 }  // namespace
 
-void TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
-                              bool NoRecord, std::string& Text, std::string& Rest) {
+std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
+                                     bool NoRecord, std::string_view Run) {
   TCanvas& C = Canvas();
-  Rest.clear();
+  std::size_t Kept = std::string_view::npos;
+  std::string_view Text = Run;
+  std::string Trimmed;  // the part of a cut run that stays
   int Advance = -1;  // TextWidth(Text), once known
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
@@ -37,67 +52,83 @@ void TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, b
     if (Over.End == 0) {
       Advance = Over.Width;
     } else if (!(Over.LastStart == 0 && BeginsLine)) {
-      std::size_t Keep = std::string::npos;
+      std::size_t Keep = std::string_view::npos;
       for (std::size_t I = 0; I < Over.End; ++I)
         if (IsBreakChar(Text[I])) Keep = I + 1;  // break characters are ASCII: never inside a character
-      if (Keep == std::string::npos) Keep = BeginsLine ? Over.LastStart : 0;
-      Rest = Text.substr(Keep);
-      Text = Trim(Text.substr(0, Keep));
+      if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
+      // A break character that ends the run cuts nothing off.
+      if (Keep < Text.size()) Kept = Keep;
+      Trimmed = Trim(std::string(Text.substr(0, Keep)));
+      Text = Trimmed;
     }
   }
   if (Advance < 0) Advance = C.TextWidth(Text);
 
   const bool Record = FInAnchor && !NoRecord;
   if (Record) FCurAnchor->Rect = Rect;
-  if ((Format & DT_CALCRECT) && Text.find('\t') == std::string::npos) {
+  if ((Format & DT_CALCRECT) && Text.find('\t') == std::string_view::npos) {
     // What DrawText measures for one line without tabs, without laying the text out again.
     Rect.Right = Rect.Left + Advance;
-    Rect.Bottom = Rect.Top + C.TextHeight(Text);
+    Rect.Bottom = Rect.Top + C.TextHeight("");
   } else {
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
   }
   if (Record) {
     FCurAnchor->Rect.Right = FCurAnchor->Rect.Left + Advance;
-    FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight(Text);
+    FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight("");
   }
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
   State.LineWidth += Rect.Right - Rect.Left;
   Rect.Left += Advance;
   State.RunDrawn = true;
+  return Kept;
 }
 
-void TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, bool Measuring,
-                               bool NoRecord, bool Wrap, std::string& Rest) {
-  if (Measuring) Format |= DT_CALCRECT;
-  Rest.clear();
+std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, Pass APass,
+                                      bool Wrap, const std::string& Text, std::size_t Begin,
+                                      std::size_t End, const std::string& Reopen,
+                                      std::string& NextReopen) {
+  const bool NoRecord = APass != Pass::Draw;
+  if (APass == Pass::Measure) Format |= DT_CALCRECT;
+  NextReopen.clear();
   State.RunDrawn = false;
-  std::string S = State.LineText;
-  for (;;) {
-    const int P = FirstTagPos(S);
-    if (P == 0) break;
-    if (P > 1) {
-      std::string Run = S.substr(0, P - 1);
-      DrawTextRun(State, Rect, Format, Wrap, NoRecord, Run, Rest);
+  State.FirstAnchorTag = TLineState::None;
+  auto Apply = [&](std::string_view Tag) {
+    const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord);
+    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
+      State.FirstAnchorTag = TLineState::Start;
+    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorEndIndex)
+      State.FirstAnchorTag = TLineState::End;
+    return Applied.Length;
+  };
+  if (!Reopen.empty()) Apply(Reopen);
+
+  const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
+  std::size_t Pos = Begin;
+  std::size_t Next = End;  // where the next visual line begins
+  while (Pos < End) {
+    std::size_t Tag = FindTag(Line, Pos);
+    if (Tag == std::string_view::npos) Tag = End;
+    if (Tag > Pos) {
+      const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
+      // A tag behind a cut run belongs to the next visual line.
+      if (Kept != std::string_view::npos) {
+        Next = Pos + Kept;
+        break;
+      }
     }
-    S.erase(0, P - 1);
-    // A tag behind a cut run belongs to the next visual line.
-    if (!Rest.empty()) {
-      Rest += S;
-      break;
-    }
-    ApplyTag(S, NoRecord);
+    if (Tag == End) break;
+    Pos = Tag + Apply(Line.substr(Tag));
   }
-  if (Rest.empty() && !S.empty()) DrawTextRun(State, Rect, Format, Wrap, NoRecord, S, Rest);
-  State.LineText.resize(State.LineText.size() - Rest.size());
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
-  if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
+  if (APass == Pass::Measure && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
 
   if (!FAnchorTag.empty()) {
-    if (!Rest.empty()) Rest.insert(0, FAnchorTag);
-    std::string Close = AnchorEndTag;
-    ApplyTag(Close, NoRecord);
+    if (Next < End) NextReopen = FAnchorTag;
+    Apply(AnchorEndTag);
   }
+  return Next;
 }
 
 }  // namespace decor

@@ -299,7 +299,7 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
 
 }  // namespace
 
-int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsigned Format) {
+int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format) {
   std::size_t Length = Text.size();
   if (Count >= 0 && static_cast<std::size_t>(Count) < Length) {
     Length = static_cast<std::size_t>(Count);
