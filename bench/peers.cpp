@@ -6,7 +6,7 @@
 // wrapping and content. Prints the median time per cycle, the ratios, the growth from 10 KB to
 // 1 MB, and the bytes and allocations requested per cycle (counted in malloc).
 //
-// Usage: peers [rounds] [case-name-filter]
+// Usage: peers [rounds] [case-name-filter] [ours]   ("ours" alone, for profiling)
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
@@ -253,9 +253,13 @@ struct TEngine {
   virtual void Cycle() = 0;  // lay out from the text, then paint
 };
 
-// A label on the shown host form.
+// A label on a shown form of its own.
 struct TOurs : TEngine {
-  TOurs(TForm& Host, const TCase& C) : Case(C), Label(new TDecorLabel(&Host)) {
+  TOurs(const TCase& C) : Case(C), Label(new TDecorLabel(&Host)) {
+    Host.SetBounds(0, 0, 640, 480);
+    Host.SetCaption("peers: " + C.Name);
+    Host.Show();
+    ProcessEvents();
     Label->SetParent(&Host);
     Label->SetAutoSize(false);
     Label->SetWordWrap(true);
@@ -273,7 +277,10 @@ struct TOurs : TEngine {
     Label->SetCaption(C.Caption);
     if (!C.Height) Label->SetHeight(std::min(Measure().Bottom, ImageCap));
   }
-  ~TOurs() override { delete Label; }
+  ~TOurs() override {
+    delete Label;
+    Host.Hide();
+  }
 
   TRect Measure() {
     TRect R = Label->ClientRect();
@@ -300,8 +307,19 @@ struct TOurs : TEngine {
     Label->SetCaption("");
     Label->SetCaption(Case.Caption);
     Result = Measure();
-    Painted = RenderControl(*Label).Width();
+    // Painted into a pixmap as the QLabel is (RenderControl would convert the picture twice).
+    Painted = Widget()->grab().width();
   }
+
+  // The label's widget: the only child of the form's window.
+  QWidget* Widget() {
+    if (!FWidget)
+      for (QWidget* W : QApplication::topLevelWidgets())
+        if (W->windowTitle() == QString::fromStdString(Host.Caption())) FWidget = W->findChild<QWidget*>();
+    return FWidget;
+  }
+  QWidget* FWidget = nullptr;
+  TForm Host{nullptr};
 
   const TCase& Case;
   TDecorLabel* Label;
@@ -619,6 +637,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::string Filter = argc > 2 ? argv[2] : "";
+  const bool OursOnly = argc > 3 && std::string(argv[3]) == "ours";
   Application.Initialize(argc, argv);
   int Status = EXIT_SUCCESS;
   {
@@ -639,7 +658,7 @@ int main(int argc, char** argv) {
       Rows.push_back({std::move(C), {}, {}, {}});
     }
     for (TRow& R : Rows) {
-      auto Ours = std::make_unique<TOurs>(Host, R.Case);
+      auto Ours = std::make_unique<TOurs>(R.Case);
       std::string Prepared;
       {
         // The prepared caption (parameters filled in, line ends as CR) for the other engines.
@@ -650,6 +669,13 @@ int main(int argc, char** argv) {
         Prepared = Probe.GetLabelText();
       }
       R.Engines.push_back(std::move(Ours));
+      // Growing a caption line by line is timed for ours only: the others lay the whole text
+      // out again at every line (minutes for a thousand lines), which says nothing new.
+      if (R.Case.AddLines || OursOnly) {
+        R.Times.resize(1);
+        R.Memory.resize(1);
+        continue;
+      }
       R.Engines.push_back(std::make_unique<TPango>(R.Case, Prepared));
       R.Engines.push_back(std::make_unique<TQLabel>(R.Case, Prepared));
       R.Engines.push_back(std::make_unique<TFloor>(R.Case, Prepared));
@@ -675,6 +701,11 @@ int main(int argc, char** argv) {
       std::vector<double> M;
       for (auto& T : R.Times) M.push_back(Median(T));
       ByName[R.Case.Name] = {M[0], double(R.Memory[0].Bytes)};
+      if (M.size() == 1) {
+        std::printf("| %s | %s | - | - | - | - | - | - | %s | - | %llu | - |\n", R.Case.Name.c_str(), Ms(M[0]).c_str(),
+                    Megabytes(double(R.Memory[0].Bytes)).c_str(), R.Memory[0].Count);
+        continue;
+      }
       std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %llu | %llu |\n", R.Case.Name.c_str(),
                   Ms(M[0]).c_str(), Ms(M[1]).c_str(), Ms(M[2]).c_str(), Ms(M[3]).c_str(),
                   Ratio(M[0], M[1]).c_str(), Ratio(M[0], M[2]).c_str(), Ratio(M[0], M[3]).c_str(),

@@ -4,16 +4,31 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace decor {
 
 using namespace platform;
+
+namespace {
+
+// Whether S holds Marker (ASCII) in any letter case. The search and replace routines would
+// find nothing either, but only after copying the whole caption in upper case.
+bool HasMarker(const std::string& S, std::string_view Marker) {
+  const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
+  return std::search(S.begin(), S.end(), Marker.begin(), Marker.end(),
+                     [&](char A, char B) { return Upper(A) == B; }) != S.end();
+}
+
+}  // namespace
 
 std::string TDecorLabel::GetLabelText() {
   std::string S = TrimRight(FCaptionStrings->Text());
   if (S.empty()) S = Caption();
 
   const bool Designing = ComponentState().Contains(csDesigning);
-  for (;;) {
+  while (HasMarker(S, "<VAR>")) {
     const std::string Between = CopyBetween("<VAR>", "</VAR>", S, false);
     if (Between.empty()) break;
     const std::string Name = Between.substr(5);
@@ -30,8 +45,8 @@ std::string TDecorLabel::GetLabelText() {
     S = ReplaceBetween("<VAR>", "</VAR>", Value, S, true, false, false);
   }
 
-  S = ReplaceSub("<TAB>", "\t", S, true, false);
-  S = ReplaceSub("<BR>", "\r", S, true, false);
+  if (HasMarker(S, "<TAB>")) S = ReplaceSub("<TAB>", "\t", S, true, false);
+  if (HasMarker(S, "<BR>")) S = ReplaceSub("<BR>", "\r", S, true, false);
   // Every line feed goes, so CR LF and a lone CR both end a line. Letter case plays no part
   // here: one pass, rather than a search through the whole caption for each line end.
   std::erase(S, '\n');

@@ -158,6 +158,7 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
   Layout.Wrap = WordWrap();
   Layout.Tabs = Format & DT_EXPANDTABS;
   Layout.LabelFont = TFontState(Font());
+  FTagSearch = {};
   MeasureCaption(Layout, Rect, Format);
   FLayout = std::move(Layout);
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
@@ -173,6 +174,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
+  FTagSearch = {};
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;
 

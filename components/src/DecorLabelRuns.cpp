@@ -35,6 +35,17 @@ constexpr int AnchorEndIndex = 11;
 
 }  // namespace
 
+std::size_t TDecorLabel::TTagSearch::Next(std::string_view In, std::size_t Pos) {
+  // The answer for an earlier position of the same text holds for every position up to it.
+  const bool Known = In.data() == Text.data() && In.size() == Text.size() && From <= Pos && Pos <= Found;
+  if (!Known) {
+    Text = In;
+    From = Pos;
+    Found = FindTag(In, Pos);
+  }
+  return Found;
+}
+
 std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
                                      bool NoRecord, std::string_view Run) {
   TCanvas& C = Canvas();
@@ -107,7 +118,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   std::size_t Pos = Begin;
   std::size_t Next = End;  // where the next visual line begins
   while (Pos < End) {
-    std::size_t Tag = FindTag(Line, Pos);
+    std::size_t Tag = FTagSearch.Next(Line, Pos);
     if (Tag == std::string_view::npos) Tag = End;
     if (Tag > Pos) {
       const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));

@@ -58,14 +58,16 @@ class TLineMeasure {
       : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * Metrics.horizontalAdvance(QLatin1Char('x'))) : 0) {}
 
   // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
-  // returns the x after the last character.
+  // returns the x after the last character (unless only the pieces are wanted: the last one
+  // is then not measured).
   template <class F>
-  int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece) const {
+  int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece, bool PiecesOnly = false) const {
     while (From < To) {
       qsizetype Tab = FTabStop ? S.indexOf(QLatin1Char('\t'), From) : -1;
       if (Tab < 0 || Tab > To) Tab = To;
       if (Tab > From) {
         Piece(From, Tab, X);
+        if (PiecesOnly && Tab == To) break;
         X += PieceWidth(S, From, Tab);
       }
       if (Tab < To) {
@@ -275,10 +277,13 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
     if (Opaque) P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
     const int Baseline = Y + CanvasLineAscent(Canvas);
-    Measure.Walk(Line.Text, 0, Line.Text.size(), 0, [&](qsizetype From, qsizetype To, int PieceX) {
-      P.drawText(QPoint(X + PieceX, Baseline),
-                 From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
-    });
+    Measure.Walk(
+        Line.Text, 0, Line.Text.size(), 0,
+        [&](qsizetype From, qsizetype To, int PieceX) {
+          P.drawText(QPoint(X + PieceX, Baseline),
+                     From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
+        },
+        true);
     if (!Line.Marks.empty()) {
       // The marked character is drawn once more in the underlined font, so the mark sits
       // exactly where an underlined font puts its line.

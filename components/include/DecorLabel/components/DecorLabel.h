@@ -219,6 +219,14 @@ class TDecorLabel : public platform::TLabel {
   TAppliedTag ApplyTagAt(std::string_view Text, bool NoRecord);
   // Offset of the first tag in Text at or after From; npos when none.
   static std::size_t FindTag(std::string_view Text, std::size_t From);
+  // FindTag, remembering its last answer: every visual line of a long caption line without
+  // tags would otherwise search the whole rest of it again.
+  struct TTagSearch {
+    std::string_view Text;
+    std::size_t From = 0;
+    std::size_t Found = 0;
+    std::size_t Next(std::string_view In, std::size_t Pos);
+  };
 
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // The layout for Text, measured again where anything it depends on has changed.
@@ -248,6 +256,7 @@ class TDecorLabel : public platform::TLabel {
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
   TCaptionLayout FLayout;
+  TTagSearch FTagSearch;
 };
 
 }  // namespace decor
