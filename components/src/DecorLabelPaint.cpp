@@ -138,7 +138,7 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
   }
   for (const TVisualLine& Line : Layout.Lines) {
     Layout.MaxWidth = std::max(Layout.MaxWidth, Line.Width);
-    Layout.TotalHeight += Line.Height;
+    Layout.TotalHeight = ClampExtent(static_cast<long long>(Layout.TotalHeight) + Line.Height);
   }
   Layout.EndFont = TFontState(C.Font());
 }
@@ -212,7 +212,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
           Line = &Measured;
         }
         MaxWidth = std::max(MaxWidth, Line->Width);
-        TotalHeight += Line->Height;
+        TotalHeight = ClampExtent(static_cast<long long>(TotalHeight) + Line->Height);
 
         int X = Rect.Left + 1;
         if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
@@ -236,15 +236,17 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         FUseColors = Enabled();
         DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
                      Line->Reopen, Ignored);
-        DrawingRect.Top = Rect.Top + TotalHeight;
+        DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);
         Pos = Line->End;
         Reopen = std::move(NextReopen);
       }
     }
   }
 
-  Rect.Right = WordWrap() ? PassedRight : Rect.Left + MaxWidth + 3 + FInnerSpace;
-  Rect.Bottom = Rect.Top + TotalHeight + 2 + FInnerSpace;
+  // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
+  // empty or negative size.
+  Rect.Right = WordWrap() ? PassedRight : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
+  Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);
 }
 
 }  // namespace decor

@@ -79,18 +79,18 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   if (Record) FCurAnchor->Rect = Rect;
   if ((Format & DT_CALCRECT) && Text.find('\t') == std::string_view::npos) {
     // What DrawText measures for one line without tabs, without laying the text out again.
-    Rect.Right = Rect.Left + Advance;
+    Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
     Rect.Bottom = Rect.Top + C.TextHeight("");
   } else {
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
   }
   if (Record) {
-    FCurAnchor->Rect.Right = FCurAnchor->Rect.Left + Advance;
+    FCurAnchor->Rect.Right = ClampExtent(static_cast<long long>(FCurAnchor->Rect.Left) + Advance);
     FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight("");
   }
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
-  State.LineWidth += Rect.Right - Rect.Left;
-  Rect.Left += Advance;
+  State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
+  Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
   State.RunDrawn = true;
   return Kept;
 }

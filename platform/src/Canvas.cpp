@@ -77,22 +77,26 @@ void SetLineBox(TFontFace& Face) {
 }
 
 // Every distinct font is built once: a label changes its font at every tag, mostly back and
-// forth between a few faces, and a colour change alone needs no new face at all.
-const TFontFace& FaceOf(const TFont& Font) {
+// forth between a few faces, and a colour change alone needs no new face at all. The faces
+// are forgotten when there are many (a caption that grows its font at every tag); a canvas
+// keeps the one it uses.
+std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
   using TKey = std::tuple<std::string, int, std::uint32_t, TFontCharset>;
-  static std::map<TKey, std::unique_ptr<TFontFace>> Faces;
+  static std::map<TKey, std::shared_ptr<const TFontFace>> Faces;
+  constexpr std::size_t MaxFaces = 512;
   std::uint32_t Style = 0;
   for (TFontStyle S : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
     if (Font.Style().Contains(S)) Style |= 1u << S;
   TKey Key{Font.Name(), Font.Height(), Style, Font.Charset()};
   auto It = Faces.find(Key);
   if (It == Faces.end()) {
+    if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
-    auto Face = std::make_unique<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, {}});
+    auto Face = std::make_shared<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, {}});
     SetLineBox(*Face);
     It = Faces.emplace(std::move(Key), std::move(Face)).first;
   }
-  return *It->second;
+  return It->second;
 }
 
 const TFontFace& CanvasFace(const TCanvas& Canvas) {
@@ -100,7 +104,7 @@ const TFontFace& CanvasFace(const TCanvas& Canvas) {
   // Font() has no const overload; reading it changes nothing.
   const TFont& Font = const_cast<TCanvas&>(Canvas).Font();
   if (I.FontRevision != Font.Revision()) {
-    I.Face = &FaceOf(Font);
+    I.Face = FaceOf(Font);
     I.FontRevision = Font.Revision();
   }
   return *I.Face;
@@ -145,11 +149,29 @@ TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 
 TCanvas::~TCanvas() = default;
 
+int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
+  // Qt sums advances in 26.6 fixed point, which wraps around beyond 2^25 pixels: a text that
+  // may come near is measured in pieces that stay far below.
+  constexpr long long Safe = 1 << 23;
+  const long long Widest = std::max(1, 2 * Metrics.maxWidth());
+  if (static_cast<long long>(S.size()) * Widest < Safe) return Metrics.horizontalAdvance(S);
+  const qsizetype Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
+  long long Width = 0;
+  for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
+    qsizetype To = std::min(S.size(), From + Piece);
+    // Never between the halves of a surrogate pair.
+    if (To < S.size() && S[To].isLowSurrogate()) --To;
+    Width += Metrics.horizontalAdvance(S.sliced(From, To - From));
+    From = To;
+  }
+  return ClampExtent(Width);
+}
+
 int TCanvas::TextWidth(std::string_view Text) const {
   QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   // Qt would advance a tab to its own tab stops; unexpanded, a tab is as wide as a blank.
   S.replace(QLatin1Char('\t'), QLatin1Char(' '));
-  return CanvasMetrics(*this).horizontalAdvance(S);
+  return TextAdvance(CanvasMetrics(*this), S);
 }
 
 namespace {
@@ -223,7 +245,7 @@ TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
   return SearchOverflow(*this, Text, Limit);
 }
 
-int TCanvas::TextHeight(const std::string&) const { return CanvasLineHeight(*this); }
+int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLineHeight(*this)); }
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -27,7 +28,7 @@ struct TCanvas::Impl {
   QPainter* Painter = nullptr;
   // The face of the canvas font, looked up again when the font's revision changes.
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
-  mutable const TFontFace* Face = nullptr;
+  mutable std::shared_ptr<const TFontFace> Face;
 };
 
 // Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
@@ -53,6 +54,8 @@ const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
 // font's own rounded metrics do not always do at small sizes.
 int CanvasLineHeight(const TCanvas& Canvas);
 int CanvasLineAscent(const TCanvas& Canvas);
+// The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
+int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

@@ -68,10 +68,10 @@ class TLineMeasure {
       if (Tab > From) {
         Piece(From, Tab, X);
         if (PiecesOnly && Tab == To) break;
-        X += PieceWidth(S, From, Tab);
+        X = ClampExtent(static_cast<long long>(X) + PieceWidth(S, From, Tab));
       }
       if (Tab < To) {
-        X = (X / FTabStop + 1) * FTabStop;
+        X = ClampExtent((static_cast<long long>(X) / FTabStop + 1) * FTabStop);
         ++Tab;
       }
       From = Tab;
@@ -90,8 +90,8 @@ class TLineMeasure {
 
  private:
   int PieceWidth(const QString& S, qsizetype From, qsizetype To) const {
-    if (From == 0 && To == S.size()) return FMetrics.horizontalAdvance(S);
-    return FMetrics.horizontalAdvance(S.sliced(From, To - From));
+    if (From == 0 && To == S.size()) return TextAdvance(FMetrics, S);
+    return TextAdvance(FMetrics, S.sliced(From, To - From));
   }
 
   const QFontMetrics& FMetrics;
@@ -341,12 +341,12 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
         ElideEnd(Line, Measure, Limit);
     }
 
-  const int Height = static_cast<int>(Lines.size()) * CanvasLineHeight(Canvas);
+  const int Height = ClampExtent(static_cast<long long>(Lines.size()) * CanvasLineHeight(Canvas));
   if (Format & DT_CALCRECT) {
     int Widest = 0;
     for (TTextLine& Line : Lines) Widest = std::max(Widest, Measure.Width(Line));
-    R.Right = R.Left + Widest;
-    R.Bottom = R.Top + Height;
+    R.Right = ClampExtent(static_cast<long long>(R.Left) + Widest);
+    R.Bottom = ClampExtent(static_cast<long long>(R.Top) + Height);
     return Height;
   }
 

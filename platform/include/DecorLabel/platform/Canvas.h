@@ -13,6 +13,16 @@
 
 namespace decor::platform {
 
+// The largest extent, in pixels, that text measures and that a measured size or position
+// reaches: the largest size a window can take. Sums of widths and heights saturate there
+// instead of wrapping around.
+constexpr int MaxTextExtent = 16'777'215;
+
+// Value within [-MaxTextExtent, MaxTextExtent].
+constexpr int ClampExtent(long long Value) {
+  return Value > MaxTextExtent ? MaxTextExtent : Value < -MaxTextExtent ? -MaxTextExtent : static_cast<int>(Value);
+}
+
 class TPen {
  public:
   TColor Color() const { return FColor; }
@@ -51,7 +61,8 @@ class TCanvas {
   TPen& Pen() { return FPen; }
   TBrush& Brush() { return FBrush; }
 
-  // Advance width of Text in the current font (tabs and line breaks are not expanded).
+  // Advance width of Text in the current font (tabs and line breaks are not expanded), at
+  // most MaxTextExtent.
   int TextWidth(std::string_view Text) const;
 
   // Where Text first grows wider than Limit, prefix widths taken as TextWidth measures them:
@@ -64,7 +75,8 @@ class TCanvas {
     int Width = 0;
   };
   TOverflow Overflow(std::string_view Text, int Limit) const;
-  // Line height of the current font (ascent + descent), whatever the text.
+  // Line height of the current font (ascent + descent), whatever the text; at most
+  // MaxTextExtent.
   int TextHeight(const std::string& Text) const;
 
   // True while the canvas is bound to a paint device.
