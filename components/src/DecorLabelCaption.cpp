@@ -4,7 +4,6 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
-#include <algorithm>
 #include <string_view>
 
 namespace decor {
@@ -13,12 +12,28 @@ using namespace platform;
 
 namespace {
 
-// Whether S holds Marker (ASCII) in any letter case. The search and replace routines would
-// find nothing either, but only after copying the whole caption in upper case.
-bool HasMarker(const std::string& S, std::string_view Marker) {
-  const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
-  return std::search(S.begin(), S.end(), Marker.begin(), Marker.end(),
-                     [&](char A, char B) { return Upper(A) == B; }) != S.end();
+// Which of the markers S holds, in any letter case, found in one pass. The search and replace
+// routines would find nothing either, but only after copying the whole caption in upper case.
+struct TMarkers {
+  bool Var = false, Tab = false, Break = false;
+};
+
+TMarkers MarkersIn(const std::string& S) {
+  const auto At = [&](std::size_t Pos, std::string_view Marker) {
+    if (S.size() - Pos < Marker.size()) return false;
+    for (std::size_t I = 1; I < Marker.size(); ++I) {
+      const char C = S[Pos + I];
+      if ((C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C) != Marker[I]) return false;
+    }
+    return true;
+  };
+  TMarkers M;
+  for (std::size_t Pos = S.find('<'); Pos != std::string::npos; Pos = S.find('<', Pos + 1)) {
+    M.Var = M.Var || At(Pos, "<VAR>");
+    M.Tab = M.Tab || At(Pos, "<TAB>");
+    M.Break = M.Break || At(Pos, "<BR>");
+  }
+  return M;
 }
 
 }  // namespace
@@ -28,7 +43,7 @@ std::string TDecorLabel::GetLabelText() {
   if (S.empty()) S = Caption();
 
   const bool Designing = ComponentState().Contains(csDesigning);
-  while (HasMarker(S, "<VAR>")) {
+  for (bool More = MarkersIn(S).Var; More; More = MarkersIn(S).Var) {
     const std::string Between = CopyBetween("<VAR>", "</VAR>", S, false);
     if (Between.empty()) break;
     const std::string Name = Between.substr(5);
@@ -45,8 +60,9 @@ std::string TDecorLabel::GetLabelText() {
     S = ReplaceBetween("<VAR>", "</VAR>", Value, S, true, false, false);
   }
 
-  if (HasMarker(S, "<TAB>")) S = ReplaceSub("<TAB>", "\t", S, true, false);
-  if (HasMarker(S, "<BR>")) S = ReplaceSub("<BR>", "\r", S, true, false);
+  const TMarkers Markers = MarkersIn(S);
+  if (Markers.Tab) S = ReplaceSub("<TAB>", "\t", S, true, false);
+  if (Markers.Break) S = ReplaceSub("<BR>", "\r", S, true, false);
   // Every line feed goes, so CR LF and a lone CR both end a line. Letter case plays no part
   // here: one pass, rather than a search through the whole caption for each line end.
   std::erase(S, '\n');

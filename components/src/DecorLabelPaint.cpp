@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace decor {
 
@@ -91,12 +90,22 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
   TCanvas& C = Canvas();
   C.SetFont(Font());
   const std::string& Text = Layout.Text;
-  // Caption lines measured before, by their bytes: an unchanged line that starts with the same
-  // font is taken over rather than measured again.
-  std::unordered_map<std::string_view, const TCaptionLine*> Known;
-  for (const TCaptionLine& Line : FLayout.CaptionLines)
-    if (Line.Reusable)
-      Known.emplace(std::string_view(FLayout.Text).substr(Line.Begin, Line.End - Line.Begin), &Line);
+  // Caption lines measured before: an unchanged line that starts with the same font is taken
+  // over rather than measured again. Most changes leave the lines where they were or move
+  // them by one (a line added, edited or removed), so only those places are looked at.
+  const std::string_view OldText = FLayout.Text;
+  const std::vector<TCaptionLine>& OldLines = FLayout.CaptionLines;
+  auto Unchanged = [&](std::size_t Index, std::string_view Bytes, const TFontState& StartFont) -> const TCaptionLine* {
+    for (std::size_t Candidate : {Index, Index + 1, Index - 1}) {
+      if (Candidate >= OldLines.size()) continue;
+      const TCaptionLine& Old = OldLines[Candidate];
+      if (Old.Reusable && Old.StartFont.SameShape(StartFont) &&
+          OldText.substr(Old.Begin, Old.End - Old.Begin) == Bytes)
+        return &Old;
+    }
+    return nullptr;
+  };
+  Layout.Lines.reserve(FLayout.Lines.size());
 
   // Caption lines end at carriage returns, and the first empty line ends the caption. A
   // caption of only blanks and control characters shows nothing.
@@ -111,9 +120,10 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
     Line.FirstVisual = Layout.Lines.size();
     Line.StartFont = TFontState(C.Font());
     Line.Reusable = !FAnchorFontRecall;
-    const auto Found = Known.find(std::string_view(Text).substr(LineStart, LineEnd - LineStart));
-    if (Line.Reusable && Found != Known.end() && Found->second->StartFont.SameShape(Line.StartFont)) {
-      const TCaptionLine& Old = *Found->second;
+    const TCaptionLine* Found =
+        Line.Reusable ? Unchanged(Layout.CaptionLines.size(), std::string_view(Text).substr(LineStart, LineEnd - LineStart), Line.StartFont) : nullptr;
+    if (Found) {
+      const TCaptionLine& Old = *Found;
       for (std::size_t I = 0; I < Old.VisualCount; ++I) {
         TVisualLine Visual = FLayout.Lines[Old.FirstVisual + I];
         Visual.Begin = Visual.Begin - Old.Begin + LineStart;

@@ -81,9 +81,9 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     // What DrawText measures for one line without tabs, without laying the text out again.
     Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
     Rect.Bottom = Rect.Top + C.TextHeight("");
-  } else {
+  } else if ((Format & DT_CALCRECT) || (Rect.Top < Rect.Bottom && Rect.Left < Rect.Right)) {
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
-  }
+  }  // else nothing of it shows: DrawText clips to the rectangle
   if (Record) {
     FCurAnchor->Rect.Right = ClampExtent(static_cast<long long>(FCurAnchor->Rect.Left) + Advance);
     FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight("");

@@ -92,7 +92,8 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
   if (It == Faces.end()) {
     if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
-    auto Face = std::make_shared<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, {}});
+    auto Face = std::make_shared<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, 0, {}});
+    Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
     SetLineBox(*Face);
     It = Faces.emplace(std::move(Key), std::move(Face)).first;
   }
@@ -132,6 +133,8 @@ const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) { return CanvasFace(Can
 int CanvasLineHeight(const TCanvas& Canvas) { return CanvasFace(Canvas).LineHeight; }
 
 int CanvasLineAscent(const TCanvas& Canvas) { return CanvasFace(Canvas).LineAscent; }
+
+int CanvasXAdvance(const TCanvas& Canvas) { return CanvasFace(Canvas).XAdvance; }
 
 QColor ToQColor(TColor Color) {
   const TColor C = ColorToRGB(Color);

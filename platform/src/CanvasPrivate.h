@@ -19,6 +19,7 @@ struct TFontFace {
   QFontMetrics Metrics;
   int LineAscent = 0;
   int LineHeight = 0;
+  int XAdvance = 0;  // the advance of "x", the unit of tab stops
   // Advances of single characters (keyed by their UTF-8 bytes), filled as they are asked for:
   // an estimate of where a text reaches a width, which a shaped measurement then confirms.
   mutable std::unordered_map<std::uint32_t, int> Advances;
@@ -54,6 +55,8 @@ const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
 // font's own rounded metrics do not always do at small sizes.
 int CanvasLineHeight(const TCanvas& Canvas);
 int CanvasLineAscent(const TCanvas& Canvas);
+// The advance of "x" in the canvas font.
+int CanvasXAdvance(const TCanvas& Canvas);
 // The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
 int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).

@@ -54,8 +54,8 @@ qsizetype CharacterStart(const QString& S, qsizetype K) {
 // measures it, and an expanded tab moves on to the next stop (every 8 widths of "x").
 class TLineMeasure {
  public:
-  TLineMeasure(const QFontMetrics& Metrics, bool ExpandTabs)
-      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * Metrics.horizontalAdvance(QLatin1Char('x'))) : 0) {}
+  TLineMeasure(const QFontMetrics& Metrics, int XAdvance, bool ExpandTabs)
+      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0) {}
 
   // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
   // returns the x after the last character (unless only the pieces are wanted: the last one
@@ -317,7 +317,7 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
   const bool Underline = !(Format & DT_HIDEPREFIX);
   const int Limit = R.Width();
   const QFontMetrics& Metrics = CanvasMetrics(Canvas);
-  const TLineMeasure Measure(Metrics, (Format & DT_EXPANDTABS) != 0);
+  const TLineMeasure Measure(Metrics, CanvasXAdvance(Canvas), (Format & DT_EXPANDTABS) != 0);
 
   std::vector<TTextLine> Lines;
   for (QString& Source : SplitLines(All, SingleLine)) {

@@ -59,7 +59,7 @@ void TStrings::Assign(const TPersistent& Source) {
 
 std::string TStrings::Text() const {
   std::string Result;
-  for (int I = 0; I < Count(); ++I) Result += Strings(I) + "\r\n";
+  for (int I = 0; I < Count(); ++I) Result.append(Strings(I)).append("\r\n");
   return Result;
 }
 
