@@ -75,6 +75,7 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   Line.Reopen = Reopen;
   Line.Begin = Begin;
   Line.StartFont = TFontState(Canvas().Font());
+  Line.SavedAtStart = FAnchorFontRecall != nullptr;
   TLineState State;
   TRect MeasuringRect = Rect;
   Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
@@ -83,6 +84,7 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   // The height of a visual line is the height measured for its last run.
   Line.Height = MeasuringRect.Bottom - MeasuringRect.Top;
   Line.EndFirst = State.FirstAnchorTag == TLineState::End;
+  Line.Advances = std::move(State.Advances);
   return Line;
 }
 
@@ -228,6 +230,11 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
         if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
         DrawingRect.Left = X;
+        // A pass lays out the runs as they were measured when it starts from the same anchor
+        // state: then every run is drawn in the font it was measured in.
+        auto MeasuredAdvances = [&]() -> const std::vector<int>* {
+          return !Line->SavedAtStart && !FAnchorFontRecall ? &Line->Advances : nullptr;
+        };
         if (!Enabled() || FShowText3D) {
           // The shadow records no anchors: the records, and the hot index compared with their
           // count, follow the pass that shows the link colours.
@@ -236,6 +243,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
             TFontRecall SavedFont(C.Font());
             OffsetRect(DrawingRect, 1, 1);
             C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
+            State.Measured = MeasuredAdvances();
             DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
                          Line->End, Line->Reopen, Ignored);
           }
@@ -244,6 +252,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
           if (!Enabled()) C.Font().SetColor(clBtnShadow);
         }
         FUseColors = Enabled();
+        State.Measured = MeasuredAdvances();
         DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
                      Line->Reopen, Ignored);
         DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);

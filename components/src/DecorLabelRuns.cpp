@@ -53,6 +53,8 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   std::string_view Text = Run;
   std::string Trimmed;  // the part of a cut run that stays
   int Advance = -1;  // TextWidth(Text), once known
+  if (State.Measured && State.Run < State.Measured->size()) Advance = (*State.Measured)[State.Run];
+  ++State.Run;
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
     const int Limit = Width() - 3 - FInnerSpace - Rect.Left;
@@ -74,6 +76,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     }
   }
   if (Advance < 0) Advance = C.TextWidth(Text);
+  if (Format & DT_CALCRECT) State.Advances.push_back(Trimmed.empty() && Text.size() == Run.size() ? Advance : -1);
 
   const bool Record = FInAnchor && !NoRecord;
   if (Record) FCurAnchor->Rect = Rect;
@@ -103,6 +106,8 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
   NextReopen.clear();
   State.RunDrawn = false;
+  State.Advances.clear();
+  State.Run = 0;
   State.FirstAnchorTag = TLineState::None;
   auto Apply = [&](std::string_view Tag) {
     const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord);

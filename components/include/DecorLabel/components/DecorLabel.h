@@ -143,6 +143,11 @@ class TDecorLabel : public platform::TLabel {
     int LineWidth = 0;
     bool RunDrawn = false;
     enum { None, Start, End } FirstAnchorTag = None;
+    // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
+    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
+    std::vector<int> Advances;
+    const std::vector<int>* Measured = nullptr;
+    std::size_t Run = 0;
   };
 
   // The attributes of a font, as a value.
@@ -169,6 +174,8 @@ class TDecorLabel : public platform::TLabel {
     int Height = 0;
     TFontState StartFont;    // the canvas font it was measured with
     bool EndFirst = false;   // the first anchor tag on it is an anchor end
+    bool SavedAtStart = false;  // an anchor's saved font was held when it was measured
+    std::vector<int> Advances;  // of its runs (TLineState::Advances)
   };
 
   // One caption line and its visual lines, so that an unchanged line measured from the same
