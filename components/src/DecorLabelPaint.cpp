@@ -127,10 +127,19 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
     if (Found) {
       const TCaptionLine& Old = *Found;
       for (std::size_t I = 0; I < Old.VisualCount; ++I) {
-        TVisualLine Visual = FLayout.Lines[Old.FirstVisual + I];
-        Visual.Begin = Visual.Begin - Old.Begin + LineStart;
-        Visual.End = Visual.End - Old.Begin + LineStart;
-        Layout.Lines.push_back(std::move(Visual));
+        TVisualLine& OldVisual = FLayout.Lines[Old.FirstVisual + I];
+        TVisualLine& Visual = Layout.Lines.emplace_back();
+        Visual.Reopen = OldVisual.Reopen;
+        Visual.Begin = OldVisual.Begin - Old.Begin + LineStart;
+        Visual.End = OldVisual.End - Old.Begin + LineStart;
+        Visual.Width = OldVisual.Width;
+        Visual.Height = OldVisual.Height;
+        Visual.StartFont = OldVisual.StartFont;
+        Visual.EndFirst = OldVisual.EndFirst;
+        Visual.SavedAtStart = OldVisual.SavedAtStart;
+        // The old layout goes once this one is built. A line taken twice (the same bytes at
+        // two places) finds the advances gone and measures its runs while drawing.
+        Visual.Advances = std::move(OldVisual.Advances);
       }
       Old.EndFont.ApplyTo(C.Font());
     } else {

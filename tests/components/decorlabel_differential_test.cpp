@@ -185,6 +185,45 @@ TEST_F(DifferentialTest, GeneratedCaptionsAndSettings) {
   }
 }
 
+TEST_F(DifferentialTest, CaptionListChangedLineByLine) {
+  // Lines taken over from the layout before the change must give what measuring them afresh
+  // gives, whatever the font and anchor state that the lines before them leave.
+  std::mt19937 Random(1217);
+  for (TDecorLabel* L : {&Fast, static_cast<TDecorLabel*>(&Reference)}) {
+    L->SetBounds(3, 4, 240, 20);
+    L->SetWordWrap(true);
+    L->SetAutoSize(true);
+  }
+  auto Same = [&](const std::string& Step) {
+    SCOPED_TRACE(Step);
+    EXPECT_EQ(Fast.BoundsRect(), Reference.BoundsRect());
+    EXPECT_EQ(Measured(Fast, PaintFlags(Fast)), Measured(Reference, PaintFlags(Reference)));
+    ExpectSameAnchors();
+    ExpectSamePixels();
+  };
+  for (int I = 0; I < 40 && !HasFailure(); ++I) {
+    std::string Line = Generate(Random).Caption.substr(0, 120);
+    std::erase(Line, '\r');
+    std::erase(Line, '\n');
+    Fast.CaptionStrings().Add(Line);
+    Reference.CaptionStrings().Add(Line);
+    Same("line " + std::to_string(I) + " added: " + Line);
+  }
+  for (int I = 0; I < 10 && !HasFailure(); ++I) {
+    const int Index = std::uniform_int_distribution<int>(0, Fast.CaptionStrings().Count() - 1)(Random);
+    if (I % 2) {
+      Fast.CaptionStrings().Delete(Index);
+      Reference.CaptionStrings().Delete(Index);
+      Same("line " + std::to_string(Index) + " deleted");
+    } else {
+      const std::string Line = "<B>changed " + std::to_string(I) + " <A NAME=c>link";
+      Fast.CaptionStrings().Insert(Index, Line);
+      Reference.CaptionStrings().Insert(Index, Line);
+      Same("line inserted at " + std::to_string(Index));
+    }
+  }
+}
+
 TEST_F(DifferentialTest, DemoSamplesAndLongLines) {
   const std::string Mixed =
       "Any normal text <B>Any bold text</B> <U>Any underline text</U> <Color=Maroon>Any colored "
