@@ -7,6 +7,7 @@
 #include <DecorLabel/platform/SysUtils.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace decor {
@@ -19,6 +20,16 @@ namespace {
 // by the label itself.
 constexpr unsigned PlainOnlyFlags =
     DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORDBREAK | DT_RIGHT | DT_CENTER;
+
+// Length of the longest common prefix of A and B, compared a block at a time.
+std::size_t CommonPrefix(std::string_view A, std::string_view B) {
+  const std::size_t Length = std::min(A.size(), B.size());
+  constexpr std::size_t Block = 4096;
+  std::size_t Common = 0;
+  while (Common + Block <= Length && std::memcmp(A.data() + Common, B.data() + Common, Block) == 0) Common += Block;
+  while (Common < Length && A[Common] == B[Common]) ++Common;
+  return Common;
+}
 
 }  // namespace
 
@@ -88,15 +99,15 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   return Line;
 }
 
-void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsigned Format) {
+void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
+                                 std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
+                                 const TRect& Rect, unsigned Format) {
   TCanvas& C = Canvas();
-  C.SetFont(Font());
   const std::string& Text = Layout.Text;
-  // Caption lines measured before: an unchanged line that starts with the same font is taken
-  // over rather than measured again. Most changes leave the lines where they were or move
-  // them by one (a line added, edited or removed), so only those places are looked at.
-  const std::string_view OldText = FLayout.Text;
-  const std::vector<TCaptionLine>& OldLines = FLayout.CaptionLines;
+  // An unchanged line that starts with the same font is taken over rather than measured
+  // again. Most changes move the lines behind them by one at most (a line added, edited or
+  // removed), so only those places are looked at.
+  const std::size_t FirstIndex = Layout.CaptionLines.size();
   auto Unchanged = [&](std::size_t Index, std::string_view Bytes, const TFontState& StartFont) -> const TCaptionLine* {
     for (std::size_t Candidate : {Index, Index + 1, Index - 1}) {
       if (Candidate >= OldLines.size()) continue;
@@ -107,12 +118,11 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
     }
     return nullptr;
   };
-  Layout.Lines.reserve(FLayout.Lines.size());
 
   // Caption lines end at carriage returns, and the first empty line ends the caption. A
   // caption of only blanks and control characters shows nothing.
   const bool Blank = std::all_of(Text.begin(), Text.end(), [](char Ch) { return static_cast<unsigned char>(Ch) <= ' '; });
-  for (std::size_t LineStart = 0; !Blank && LineStart < Text.size();) {
+  for (std::size_t LineStart = Begin; !Blank && LineStart < Text.size();) {
     std::size_t LineEnd = Text.find('\r', LineStart);
     if (LineEnd == std::string::npos) LineEnd = Text.size();
     if (LineEnd == LineStart) break;
@@ -123,25 +133,26 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
     Line.StartFont = TFontState(C.Font());
     Line.Reusable = !FAnchorFontRecall;
     const TCaptionLine* Found =
-        Line.Reusable ? Unchanged(Layout.CaptionLines.size(), std::string_view(Text).substr(LineStart, LineEnd - LineStart), Line.StartFont) : nullptr;
+        Line.Reusable ? Unchanged(Layout.CaptionLines.size() - FirstIndex,
+                                  std::string_view(Text).substr(LineStart, LineEnd - LineStart), Line.StartFont)
+                      : nullptr;
     if (Found) {
-      const TCaptionLine& Old = *Found;
-      for (std::size_t I = 0; I < Old.VisualCount; ++I) {
-        TVisualLine& OldVisual = FLayout.Lines[Old.FirstVisual + I];
+      for (std::size_t I = 0; I < Found->VisualCount; ++I) {
+        TVisualLine& Old = OldVisual[Found->FirstVisual + I];
         TVisualLine& Visual = Layout.Lines.emplace_back();
-        Visual.Reopen = OldVisual.Reopen;
-        Visual.Begin = OldVisual.Begin - Old.Begin + LineStart;
-        Visual.End = OldVisual.End - Old.Begin + LineStart;
-        Visual.Width = OldVisual.Width;
-        Visual.Height = OldVisual.Height;
-        Visual.StartFont = OldVisual.StartFont;
-        Visual.EndFirst = OldVisual.EndFirst;
-        Visual.SavedAtStart = OldVisual.SavedAtStart;
-        // The old layout goes once this one is built. A line taken twice (the same bytes at
-        // two places) finds the advances gone and measures its runs while drawing.
-        Visual.Advances = std::move(OldVisual.Advances);
+        Visual.Reopen = Old.Reopen;
+        Visual.Begin = Old.Begin - Found->Begin + LineStart;
+        Visual.End = Old.End - Found->Begin + LineStart;
+        Visual.Width = Old.Width;
+        Visual.Height = Old.Height;
+        Visual.StartFont = Old.StartFont;
+        Visual.EndFirst = Old.EndFirst;
+        Visual.SavedAtStart = Old.SavedAtStart;
+        // A line taken twice (the same bytes at two places) finds the advances gone and
+        // measures its runs while drawing.
+        Visual.Advances = std::move(Old.Advances);
       }
-      Old.EndFont.ApplyTo(C.Font());
+      Found->EndFont.ApplyTo(C.Font());
     } else {
       std::string Reopen;
       for (std::size_t Pos = LineStart; Pos < LineEnd;) {
@@ -152,13 +163,20 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, const TRect& Rect, unsi
       }
     }
     Line.VisualCount = Layout.Lines.size() - Line.FirstVisual;
+    for (std::size_t I = Line.FirstVisual; I < Layout.Lines.size(); ++I) {
+      Line.MaxWidth = std::max(Line.MaxWidth, Layout.Lines[I].Width);
+      Line.Height = ClampExtent(static_cast<long long>(Line.Height) + Layout.Lines[I].Height);
+    }
     Line.EndFont = TFontState(C.Font());
-    Line.Reusable = Line.Reusable && !FAnchorFontRecall;
+    Line.SavedAtEnd = FAnchorFontRecall != nullptr;
+    Line.Reusable = Line.Reusable && !Line.SavedAtEnd;
     Layout.CaptionLines.push_back(std::move(Line));
     LineStart = LineEnd + 1;
   }
-  for (const TVisualLine& Line : Layout.Lines) {
-    Layout.MaxWidth = std::max(Layout.MaxWidth, Line.Width);
+  Layout.MaxWidth = 0;
+  Layout.TotalHeight = 0;
+  for (const TCaptionLine& Line : Layout.CaptionLines) {
+    Layout.MaxWidth = std::max(Layout.MaxWidth, Line.MaxWidth);
     Layout.TotalHeight = ClampExtent(static_cast<long long>(Layout.TotalHeight) + Line.Height);
   }
   Layout.EndFont = TFontState(C.Font());
@@ -170,18 +188,48 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
                            FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == WordWrap() &&
                            FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
   if (SameSetting && FLayout.Text == Text) return FLayout;
-  if (!SameSetting) FLayout.CaptionLines.clear();
-  TCaptionLayout Layout;
-  Layout.Text = Text;
-  Layout.LabelWidth = Width();
-  Layout.Left = Rect.Left;
-  Layout.InnerSpace = FInnerSpace;
-  Layout.Wrap = WordWrap();
-  Layout.Tabs = Format & DT_EXPANDTABS;
-  Layout.LabelFont = TFontState(Font());
   FTagSearch = {};
-  MeasureCaption(Layout, Rect, Format);
-  FLayout = std::move(Layout);
+  TCanvas& C = Canvas();
+  C.SetFont(Font());
+  if (!SameSetting) {
+    FLayout = {};
+    FLayout.LabelWidth = Width();
+    FLayout.Left = Rect.Left;
+    FLayout.InnerSpace = FInnerSpace;
+    FLayout.Wrap = WordWrap();
+    FLayout.Tabs = Format & DT_EXPANDTABS;
+    FLayout.LabelFont = TFontState(Font());
+  }
+  // The caption lines in front of the first changed byte stay as they are, as long as no
+  // anchor's saved font crosses the end of the last of them; a line counts as unchanged when
+  // its carriage return (or the end of both texts) is unchanged too.
+  const std::string OldText = std::move(FLayout.Text);
+  const std::size_t Common = CommonPrefix(OldText, Text);
+  std::size_t Kept = 0;
+  while (Kept < FLayout.CaptionLines.size()) {
+    const TCaptionLine& Line = FLayout.CaptionLines[Kept];
+    const bool Whole = Line.End < Common || (Line.End == Common && Common == OldText.size() &&
+                                             (Text.size() == Common || Text[Common] == '\r'));
+    if (!Whole) break;
+    ++Kept;
+  }
+  while (Kept > 0 && FLayout.CaptionLines[Kept - 1].SavedAtEnd) --Kept;
+  std::size_t Begin = 0;
+  if (Kept > 0) {
+    const TCaptionLine& Last = FLayout.CaptionLines[Kept - 1];
+    Begin = Last.End + 1;
+    Last.EndFont.ApplyTo(C.Font());
+  }
+  const std::size_t KeptVisual = Kept < FLayout.CaptionLines.size() ? FLayout.CaptionLines[Kept].FirstVisual : FLayout.Lines.size();
+  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FLayout.CaptionLines.begin() + Kept),
+                                     std::make_move_iterator(FLayout.CaptionLines.end()));
+  for (TCaptionLine& Line : OldLines) Line.FirstVisual -= KeptVisual;
+  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FLayout.Lines.begin() + KeptVisual),
+                                     std::make_move_iterator(FLayout.Lines.end()));
+  FLayout.CaptionLines.resize(Kept);
+  FLayout.Lines.resize(KeptVisual);
+  FLayout.Text = Text;
+  MeasureCaption(FLayout, Begin, OldText, std::move(OldLines), std::move(OldVisual), Rect, Format);
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
   DiscardAnchorFontRecall();
   FAnchorTag.clear();
@@ -195,7 +243,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
-  FTagSearch = {};
+  FTagSearch = {};  // the layout's text may have moved
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;
 

@@ -88,6 +88,15 @@ void TStrings::Changed() {
   if (FUpdateCount == 0 && OnChange) OnChange(this);
 }
 
+std::string TStringList::Text() const {
+  std::size_t Size = 0;
+  for (const std::string& Line : FLines) Size += Line.size() + 2;
+  std::string Result;
+  Result.reserve(Size);
+  for (const std::string& Line : FLines) Result.append(Line).append("\r\n");
+  return Result;
+}
+
 std::string TStringList::Strings(int Index) const {
   CheckIndex(Index, false);
   return FLines[static_cast<std::size_t>(Index)];

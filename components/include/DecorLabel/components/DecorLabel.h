@@ -188,6 +188,9 @@ class TDecorLabel : public platform::TLabel {
     TFontState StartFont;
     TFontState EndFont;
     bool Reusable = true;    // no saved anchor font crosses its start or its end
+    bool SavedAtEnd = false; // an anchor's saved font is held at its end
+    int MaxWidth = 0;        // of its visual lines
+    int Height = 0;          // of its visual lines together
   };
 
   // The measured layout of the prepared caption, shared by automatic sizing, the paint's
@@ -238,7 +241,11 @@ class TDecorLabel : public platform::TLabel {
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // The layout for Text, measured again where anything it depends on has changed.
   const TCaptionLayout& LayoutFor(const std::string& Text, const platform::TRect& Rect, unsigned Format);
-  void MeasureCaption(TCaptionLayout& Layout, const platform::TRect& Rect, unsigned Format);
+  // Measures the caption lines of Layout.Text from the one at Begin on; Old holds the caption
+  // lines measured before and their visual lines, which unchanged lines take over.
+  void MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
+                      std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
+                      const platform::TRect& Rect, unsigned Format);
   // Measures the visual line at Begin behind Reopen on the caption line ending at LineEnd.
   TVisualLine MeasureLine(const std::string& Text, std::size_t Begin, std::size_t LineEnd,
                           const std::string& Reopen, const platform::TRect& Rect, unsigned Format,
