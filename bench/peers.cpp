@@ -10,6 +10,7 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
@@ -303,7 +304,9 @@ struct TOurs : TEngine {
       Label->SetAutoSize(false);
       return;
     }
-    // A new caption: nothing laid out for the old one may serve.
+    // Nothing laid out before may serve: a new font colour (which moves no glyph) makes the
+    // label lay its whole caption out again, as a new caption does.
+    Label->Font().SetColor(Label->Font().Color() == clWindowText ? clBlack : clWindowText);
     Label->SetCaption("");
     Label->SetCaption(Case.Caption);
     Result = Measure();
