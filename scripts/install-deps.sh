@@ -11,6 +11,10 @@ packages=(
   fonts-liberation fontconfig
   xvfb xauth xdotool x11-utils imagemagick python3-xlib valgrind
 )
+# Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
+if [ -n "${DECORLABEL_BENCH:-}" ]; then
+  packages+=(libpango1.0-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

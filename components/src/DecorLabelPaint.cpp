@@ -7,7 +7,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 
 #include <algorithm>
-#include <optional>
+#include <cstring>
+#include <string_view>
 
 namespace decor {
 
@@ -19,6 +20,16 @@ namespace {
 // by the label itself.
 constexpr unsigned PlainOnlyFlags =
     DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORDBREAK | DT_RIGHT | DT_CENTER;
+
+// Length of the longest common prefix of A and B, compared a block at a time.
+std::size_t CommonPrefix(std::string_view A, std::string_view B) {
+  const std::size_t Length = std::min(A.size(), B.size());
+  constexpr std::size_t Block = 4096;
+  std::size_t Common = 0;
+  while (Common + Block <= Length && std::memcmp(A.data() + Common, B.data() + Common, Block) == 0) Common += Block;
+  while (Common < Length && A[Common] == B[Common]) ++Common;
+  return Common;
+}
 
 }  // namespace
 
@@ -52,70 +63,266 @@ void TDecorLabel::DrawBevel() {
   C.Polyline({{Right, 0}, {Right, Bottom}, {0, Bottom}});
 }
 
+TDecorLabel::TFontState::TFontState(const TFont& Font)
+    : Name(Font.Name()), Height(Font.Height()), Style(Font.Style()), Color(Font.Color()), Charset(Font.Charset()) {}
+
+void TDecorLabel::TFontState::ApplyTo(TFont& Font) const {
+  Font.SetName(Name);
+  Font.SetHeight(Height);
+  Font.SetStyle(Style);
+  Font.SetColor(Color);
+  Font.SetCharset(Charset);
+}
+
+bool TDecorLabel::TFontState::SameShape(const TFontState& Other) const {
+  return Name == Other.Name && Height == Other.Height && Style == Other.Style && Charset == Other.Charset;
+}
+
+TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::size_t Begin,
+                                                  std::size_t LineEnd, const std::string& Reopen,
+                                                  const TRect& Rect, unsigned Format,
+                                                  std::string& NextReopen) {
+  TVisualLine Line;
+  Line.Reopen = Reopen;
+  Line.Begin = Begin;
+  Line.StartFont = TFontState(Canvas().Font());
+  Line.SavedAtStart = FAnchorFontRecall != nullptr;
+  TLineState State;
+  TRect MeasuringRect = Rect;
+  Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
+                          LineEnd, Reopen, NextReopen);
+  Line.Width = State.LineWidth;
+  // The height of a visual line is the height measured for its last run.
+  Line.Height = MeasuringRect.Bottom - MeasuringRect.Top;
+  Line.EndFirst = State.FirstAnchorTag == TLineState::End;
+  Line.Advances = std::move(State.Advances);
+  return Line;
+}
+
+void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
+                                 std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
+                                 const TRect& Rect, unsigned Format) {
+  TCanvas& C = Canvas();
+  const std::string& Text = Layout.Text;
+  // An unchanged line that starts with the same font is taken over rather than measured
+  // again. Most changes move the lines behind them by one at most (a line added, edited or
+  // removed), so only those places are looked at.
+  const std::size_t FirstIndex = Layout.CaptionLines.size();
+  auto Unchanged = [&](std::size_t Index, std::string_view Bytes, const TFontState& StartFont) -> const TCaptionLine* {
+    for (std::size_t Candidate : {Index, Index + 1, Index - 1}) {
+      if (Candidate >= OldLines.size()) continue;
+      const TCaptionLine& Old = OldLines[Candidate];
+      if (Old.Reusable && Old.StartFont.SameShape(StartFont) &&
+          OldText.substr(Old.Begin, Old.End - Old.Begin) == Bytes)
+        return &Old;
+    }
+    return nullptr;
+  };
+
+  // Caption lines end at carriage returns, and the first empty line ends the caption. A
+  // caption of only blanks and control characters shows nothing.
+  const bool Blank = std::all_of(Text.begin(), Text.end(), [](char Ch) { return static_cast<unsigned char>(Ch) <= ' '; });
+  for (std::size_t LineStart = Begin; !Blank && LineStart < Text.size();) {
+    std::size_t LineEnd = Text.find('\r', LineStart);
+    if (LineEnd == std::string::npos) LineEnd = Text.size();
+    if (LineEnd == LineStart) break;
+    TCaptionLine Line;
+    Line.Begin = LineStart;
+    Line.End = LineEnd;
+    Line.FirstVisual = Layout.Lines.size();
+    Line.StartFont = TFontState(C.Font());
+    Line.Reusable = !FAnchorFontRecall;
+    const TCaptionLine* Found =
+        Line.Reusable ? Unchanged(Layout.CaptionLines.size() - FirstIndex,
+                                  std::string_view(Text).substr(LineStart, LineEnd - LineStart), Line.StartFont)
+                      : nullptr;
+    if (Found) {
+      for (std::size_t I = 0; I < Found->VisualCount; ++I) {
+        TVisualLine& Old = OldVisual[Found->FirstVisual + I];
+        TVisualLine& Visual = Layout.Lines.emplace_back();
+        Visual.Reopen = Old.Reopen;
+        Visual.Begin = Old.Begin - Found->Begin + LineStart;
+        Visual.End = Old.End - Found->Begin + LineStart;
+        Visual.Width = Old.Width;
+        Visual.Height = Old.Height;
+        Visual.StartFont = Old.StartFont;
+        Visual.EndFirst = Old.EndFirst;
+        Visual.SavedAtStart = Old.SavedAtStart;
+        // A line taken twice (the same bytes at two places) finds the advances gone and
+        // measures its runs while drawing.
+        Visual.Advances = std::move(Old.Advances);
+      }
+      Found->EndFont.ApplyTo(C.Font());
+    } else {
+      std::string Reopen;
+      for (std::size_t Pos = LineStart; Pos < LineEnd;) {
+        std::string NextReopen;
+        Layout.Lines.push_back(MeasureLine(Text, Pos, LineEnd, Reopen, Rect, Format, NextReopen));
+        Pos = Layout.Lines.back().End;
+        Reopen = std::move(NextReopen);
+      }
+    }
+    Line.VisualCount = Layout.Lines.size() - Line.FirstVisual;
+    for (std::size_t I = Line.FirstVisual; I < Layout.Lines.size(); ++I) {
+      Line.MaxWidth = std::max(Line.MaxWidth, Layout.Lines[I].Width);
+      Line.Height = ClampExtent(static_cast<long long>(Line.Height) + Layout.Lines[I].Height);
+    }
+    Line.EndFont = TFontState(C.Font());
+    Line.SavedAtEnd = FAnchorFontRecall != nullptr;
+    Line.Reusable = Line.Reusable && !Line.SavedAtEnd;
+    Layout.CaptionLines.push_back(std::move(Line));
+    LineStart = LineEnd + 1;
+  }
+  Layout.MaxWidth = 0;
+  Layout.TotalHeight = 0;
+  for (const TCaptionLine& Line : Layout.CaptionLines) {
+    Layout.MaxWidth = std::max(Layout.MaxWidth, Line.MaxWidth);
+    Layout.TotalHeight = ClampExtent(static_cast<long long>(Layout.TotalHeight) + Line.Height);
+  }
+  Layout.EndFont = TFontState(C.Font());
+}
+
+const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Text, const TRect& Rect,
+                                                          unsigned Format) {
+  const bool SameSetting = FLayout.LabelWidth == Width() && FLayout.Left == Rect.Left &&
+                           FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == WordWrap() &&
+                           FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
+  if (SameSetting && FLayout.Text == Text) return FLayout;
+  FTagSearch = {};
+  TCanvas& C = Canvas();
+  C.SetFont(Font());
+  if (!SameSetting) {
+    FLayout = {};
+    FLayout.LabelWidth = Width();
+    FLayout.Left = Rect.Left;
+    FLayout.InnerSpace = FInnerSpace;
+    FLayout.Wrap = WordWrap();
+    FLayout.Tabs = Format & DT_EXPANDTABS;
+    FLayout.LabelFont = TFontState(Font());
+  }
+  // The caption lines in front of the first changed byte stay as they are, as long as no
+  // anchor's saved font crosses the end of the last of them; a line counts as unchanged when
+  // its carriage return (or the end of both texts) is unchanged too.
+  const std::string OldText = std::move(FLayout.Text);
+  const std::size_t Common = CommonPrefix(OldText, Text);
+  std::size_t Kept = 0;
+  while (Kept < FLayout.CaptionLines.size()) {
+    const TCaptionLine& Line = FLayout.CaptionLines[Kept];
+    const bool Whole = Line.End < Common || (Line.End == Common && Common == OldText.size() &&
+                                             (Text.size() == Common || Text[Common] == '\r'));
+    if (!Whole) break;
+    ++Kept;
+  }
+  while (Kept > 0 && FLayout.CaptionLines[Kept - 1].SavedAtEnd) --Kept;
+  std::size_t Begin = 0;
+  if (Kept > 0) {
+    const TCaptionLine& Last = FLayout.CaptionLines[Kept - 1];
+    Begin = Last.End + 1;
+    Last.EndFont.ApplyTo(C.Font());
+  }
+  const std::size_t KeptVisual = Kept < FLayout.CaptionLines.size() ? FLayout.CaptionLines[Kept].FirstVisual : FLayout.Lines.size();
+  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FLayout.CaptionLines.begin() + Kept),
+                                     std::make_move_iterator(FLayout.CaptionLines.end()));
+  for (TCaptionLine& Line : OldLines) Line.FirstVisual -= KeptVisual;
+  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FLayout.Lines.begin() + KeptVisual),
+                                     std::make_move_iterator(FLayout.Lines.end()));
+  FLayout.CaptionLines.resize(Kept);
+  FLayout.Lines.resize(KeptVisual);
+  FLayout.Text = Text;
+  MeasureCaption(FLayout, Begin, OldText, std::move(OldLines), std::move(OldVisual), Rect, Format);
+  // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
+  DiscardAnchorFontRecall();
+  FAnchorTag.clear();
+  return FLayout;
+}
+
 void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   const unsigned Format = DrawTextBiDiModeFlags((Flags & ~PlainOnlyFlags) | DT_NOPREFIX);
   const int PassedRight = Rect.Right;
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = Canvas();
-  C.SetFont(Font());
-  TRect DrawingRect = Rect;
-  int MaxWidth = 0;
-  int TotalHeight = 0;
-  TLineState State;
+  const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
+  FTagSearch = {};  // the layout's text may have moved
+  int MaxWidth = Layout.MaxWidth;
+  int TotalHeight = Layout.TotalHeight;
 
-  // Caption lines end at carriage returns, and the first empty line ends the caption. They are
-  // walked here rather than numbered, so that a caption of any number of lines is drawn whole.
-  const bool Blank = Trim(Text).empty();
-  for (std::size_t LineStart = 0; !Blank && LineStart < Text.size();) {
-    std::size_t LineEnd = Text.find('\r', LineStart);
-    if (LineEnd == std::string::npos) LineEnd = Text.size();
-    std::string Token = Text.substr(LineStart, LineEnd - LineStart);
-    if (Token.empty()) break;
-    LineStart = LineEnd + 1;
-
-    while (!Token.empty()) {
-      State.LineText = std::move(Token);
-      State.LineWidth = 0;
-      TRect MeasuringRect = Rect;
-      {
-        // While drawing, the tags of the line must take effect again in the drawing passes.
-        std::optional<TFontRecall> SavedFont;
-        if (!Calculating) SavedFont.emplace(C.Font());
-        DrawTextLine(State, MeasuringRect, Format, true, true, WordWrap(), Token);
-      }
-      MaxWidth = std::max(MaxWidth, State.LineWidth);
-      TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
-      if (Calculating) continue;
-
-      int X = Rect.Left + 1;
-      if (Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
-      if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - State.LineWidth) / 2;
-      DrawingRect.Left = X;
-
-      std::string Ignored;
-      if (!Enabled() || FShowText3D) {
-        // The shadow records no anchors: the records, and the hot index compared with their
-        // count, follow the pass that shows the link colours.
-        FUseColors = false;
-        {
+  if (Calculating) {
+    Layout.EndFont.ApplyTo(C.Font());
+  } else {
+    C.SetFont(Font());
+    MaxWidth = 0;
+    TotalHeight = 0;
+    TRect DrawingRect = Rect;
+    TLineState State;
+    std::string Ignored;
+    // The layout was measured with the font that each visual line begins with in a drawing.
+    // Where a line begins with another (an anchor's saved font that the measuring of the line
+    // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
+    bool Live = false;
+    for (const TCaptionLine& CaptionLine : Layout.CaptionLines) {
+      std::size_t Index = CaptionLine.FirstVisual;
+      const std::size_t Last = CaptionLine.FirstVisual + CaptionLine.VisualCount;
+      std::string Reopen;
+      for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End;) {
+        TVisualLine Measured;
+        const TVisualLine* Line = nullptr;
+        std::string NextReopen;
+        if (!Live && Index < Last && TFontState(C.Font()).SameShape(Layout.Lines[Index].StartFont)) {
+          Line = &Layout.Lines[Index++];
+          // What measuring the line would have done to the drawing state: an anchor end
+          // before any anchor start writes back and drops the saved font of an open anchor.
+          if (FAnchorFontRecall && Line->EndFirst) DiscardAnchorFontRecall();
+          if (Index < Last) NextReopen = Layout.Lines[Index].Reopen;
+        } else {
+          Live = true;
           TFontRecall SavedFont(C.Font());
-          OffsetRect(DrawingRect, 1, 1);
-          C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
-          DrawTextLine(State, DrawingRect, Format, false, true, false, Ignored);
+          Measured = MeasureLine(Layout.Text, Pos, CaptionLine.End, Reopen, Rect, Format, NextReopen);
+          Line = &Measured;
         }
-        OffsetRect(DrawingRect, -1, -1);
+        MaxWidth = std::max(MaxWidth, Line->Width);
+        TotalHeight = ClampExtent(static_cast<long long>(TotalHeight) + Line->Height);
+
+        int X = Rect.Left + 1;
+        if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
+        if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
         DrawingRect.Left = X;
-        if (!Enabled()) C.Font().SetColor(clBtnShadow);
+        // A pass lays out the runs as they were measured when it starts from the same anchor
+        // state: then every run is drawn in the font it was measured in.
+        auto MeasuredAdvances = [&]() -> const std::vector<int>* {
+          return !Line->SavedAtStart && !FAnchorFontRecall ? &Line->Advances : nullptr;
+        };
+        if (!Enabled() || FShowText3D) {
+          // The shadow records no anchors: the records, and the hot index compared with their
+          // count, follow the pass that shows the link colours.
+          FUseColors = false;
+          {
+            TFontRecall SavedFont(C.Font());
+            OffsetRect(DrawingRect, 1, 1);
+            C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
+            State.Measured = MeasuredAdvances();
+            DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
+                         Line->End, Line->Reopen, Ignored);
+          }
+          OffsetRect(DrawingRect, -1, -1);
+          DrawingRect.Left = X;
+          if (!Enabled()) C.Font().SetColor(clBtnShadow);
+        }
+        FUseColors = Enabled();
+        State.Measured = MeasuredAdvances();
+        DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
+                     Line->Reopen, Ignored);
+        DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);
+        Pos = Line->End;
+        Reopen = std::move(NextReopen);
       }
-      FUseColors = Enabled();
-      DrawTextLine(State, DrawingRect, Format, false, false, false, Ignored);
-      DrawingRect.Top = Rect.Top + TotalHeight;
     }
   }
 
-  Rect.Right = WordWrap() ? PassedRight : Rect.Left + MaxWidth + 3 + FInnerSpace;
-  Rect.Bottom = Rect.Top + TotalHeight + 2 + FInnerSpace;
+  // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
+  // empty or negative size.
+  Rect.Right = WordWrap() ? PassedRight : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
+  Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);
 }
 
 }  // namespace decor

@@ -1,12 +1,19 @@
 // TDecorLabel run drawing and word wrapping: one visual line of formatted text, run by run.
+//
+// How a caption line flows through measuring and drawing: the measuring pass walks it by
+// offsets into the prepared caption, alternating runs and tags (the next tag is searched once,
+// not again for every visual line); a run that crosses the right edge is cut, and the rest of
+// the caption line, behind the anchor start tag that was open at the cut, becomes the next
+// visual line. Each visual line goes into the label's layout (DecorLabelPaint.cpp) with its
+// bytes, width, height and the font it was measured with; sizing takes the size from there,
+// and the shadow and drawing passes replay each visual line without wrapping, applying its
+// tags again (fonts, colours, anchor records) and drawing its runs.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
 
-#include <algorithm>
 #include <string_view>
-#include <vector>
 
 namespace decor {
 
@@ -18,154 +25,126 @@ namespace {
 constexpr std::string_view BreakChars = " ._-/\\@#$&|";
 
 // The closing tag that ends, at the end of a visual line, an anchor still open there.
-const std::string AnchorEndTag = "</A>";
+constexpr std::string_view AnchorEndTag = "</A>";
 
 bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string_view::npos; }
 
-// Byte length of the UTF-8 character at Pos; a stray or truncated sequence counts byte by byte.
-std::size_t CharLength(const std::string& S, std::size_t Pos) {
-  const auto Lead = static_cast<unsigned char>(S[Pos]);
-  std::size_t N = 1;
-  if ((Lead & 0xE0) == 0xC0)
-    N = 2;
-  else if ((Lead & 0xF0) == 0xE0)
-    N = 3;
-  else if ((Lead & 0xF8) == 0xF0)
-    N = 4;
-  N = std::min(N, S.size() - Pos);
-  for (std::size_t I = 1; I < N; ++I)
-    if ((static_cast<unsigned char>(S[Pos + I]) & 0xC0) != 0x80) return I;
-  return N;
-}
-
-// Byte lengths of the prefixes of a text made of its first 1, 2, ... characters, worked out
-// only as far as they are asked for (a run can be very long, its visual line is short).
-class TCharPrefixes {
- public:
-  explicit TCharPrefixes(const std::string& Text) : FText(Text) {}
-
-  // Byte length of the first Count characters; the whole text when it holds fewer.
-  std::size_t Bytes(std::size_t Count) {
-    while (FEnds.size() < Count && FPos < FText.size()) {
-      FPos += CharLength(FText, FPos);
-      FEnds.push_back(FPos);
-    }
-    if (Count == 0) return 0;
-    return Count <= FEnds.size() ? FEnds[Count - 1] : FText.size();
-  }
-  // Number of characters, once Bytes has reached the end of the text.
-  std::size_t KnownCount() const { return FEnds.size(); }
-
- private:
-  const std::string& FText;
-  std::vector<std::size_t> FEnds;
-  std::size_t FPos = 0;
-};
-
-// The smallest character count whose prefix of Text is wider than Limit; 0 when the whole text
-// fits. Prefix widths never shrink as characters are added, so the overflow is bracketed by
-// doubling the prefix and then found by bisection: a few dozen width measurements of short
-// prefixes instead of one per character and one of the whole run, which a single line of a
-// hundred thousand characters would otherwise cost at every visual line.
-std::size_t FirstOverflow(const TCanvas& Canvas, const std::string& Text, int Limit,
-                          TCharPrefixes& Prefixes) {
-  auto Overflows = [&](std::size_t Count) {
-    return Canvas.TextWidth(Text.substr(0, Prefixes.Bytes(Count))) > Limit;
-  };
-  std::size_t Fits = 0;  // a count known to fit (0: none tested yet)
-  std::size_t Over = 0;
-  for (std::size_t Count = 1;; Count *= 2) {
-    const bool Whole = Prefixes.Bytes(Count) == Text.size();
-    if (Whole) Count = Prefixes.KnownCount();
-    if (Overflows(Count)) {
-      Over = Count;
-      break;
-    }
-    if (Whole) return 0;
-    Fits = Count;
-  }
-  while (Over - Fits > 1) {
-    const std::size_t Mid = Fits + (Over - Fits) / 2;
-    if (Overflows(Mid))
-      Over = Mid;
-    else
-      Fits = Mid;
-  }
-  return Over;
-}
+// TagTable's entries for the anchor start and end.
+constexpr int AnchorStartIndex = 10;
+constexpr int AnchorEndIndex = 11;
 
 }  // namespace
 
-void TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
-                              bool NoRecord, std::string& Text, std::string& Rest) {
+std::size_t TDecorLabel::TTagSearch::Next(std::string_view In, std::size_t Pos) {
+  // The answer for an earlier position of the same text holds for every position up to it.
+  const bool Known = In.data() == Text.data() && In.size() == Text.size() && From <= Pos && Pos <= Found;
+  if (!Known) {
+    Text = In;
+    From = Pos;
+    Found = FindTag(In, Pos);
+  }
+  return Found;
+}
+
+std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
+                                     bool NoRecord, std::string_view Run) {
   TCanvas& C = Canvas();
-  Rest.clear();
+  std::size_t Kept = std::string_view::npos;
+  std::string_view Text = Run;
+  std::string Trimmed;  // the part of a cut run that stays
+  int Advance = -1;  // TextWidth(Text), once known
+  if (State.Measured && State.Run < State.Measured->size()) Advance = (*State.Measured)[State.Run];
+  ++State.Run;
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
     const int Limit = Width() - 3 - FInnerSpace - Rect.Left;
-    TCharPrefixes Prefixes(Text);
-    const std::size_t Over = FirstOverflow(C, Text, Limit, Prefixes);
+    const TCanvas::TOverflow Over = C.Overflow(Text, Limit);
     // Whatever the pen position, the first run of a visual line takes at least one character,
     // so that wrapping always makes progress.
     const bool BeginsLine = Rect.Left <= FInnerSpace + 1 || !State.RunDrawn;
-    if (Over > 0 && !(Over == 1 && BeginsLine)) {
-      const std::size_t OverEnd = Prefixes.Bytes(Over);
-      std::size_t Keep = std::string::npos;
-      for (std::size_t I = 0; I < OverEnd; ++I)
-        if (IsBreakChar(Text[I]))
-          Keep = I + 1;  // break characters are ASCII: never inside a character
-      if (Keep == std::string::npos) Keep = BeginsLine ? Prefixes.Bytes(Over - 1) : 0;
-      Rest = Text.substr(Keep);
-      Text = Trim(Text.substr(0, Keep));
+    if (Over.End == 0) {
+      Advance = Over.Width;
+    } else if (!(Over.LastStart == 0 && BeginsLine)) {
+      std::size_t Keep = std::string_view::npos;
+      for (std::size_t I = 0; I < Over.End; ++I)
+        if (IsBreakChar(Text[I])) Keep = I + 1;  // break characters are ASCII: never inside a character
+      if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
+      // A break character that ends the run cuts nothing off.
+      if (Keep < Text.size()) Kept = Keep;
+      Trimmed = Trim(std::string(Text.substr(0, Keep)));
+      Text = Trimmed;
     }
   }
+  if (Advance < 0) Advance = C.TextWidth(Text);
+  if (Format & DT_CALCRECT) State.Advances.push_back(Trimmed.empty() && Text.size() == Run.size() ? Advance : -1);
 
   const bool Record = FInAnchor && !NoRecord;
   if (Record) FCurAnchor->Rect = Rect;
-  DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
-  const int Advance = C.TextWidth(Text);
+  if ((Format & DT_CALCRECT) && Text.find('\t') == std::string_view::npos) {
+    // What DrawText measures for one line without tabs, without laying the text out again.
+    Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
+    Rect.Bottom = Rect.Top + C.TextHeight("");
+  } else if ((Format & DT_CALCRECT) || (Rect.Top < Rect.Bottom && Rect.Left < Rect.Right)) {
+    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
+  }  // else nothing of it shows: DrawText clips to the rectangle
   if (Record) {
-    FCurAnchor->Rect.Right = FCurAnchor->Rect.Left + Advance;
-    FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight(Text);
+    FCurAnchor->Rect.Right = ClampExtent(static_cast<long long>(FCurAnchor->Rect.Left) + Advance);
+    FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight("");
   }
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
-  State.LineWidth += Rect.Right - Rect.Left;
-  Rect.Left += Advance;
+  State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
+  Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
   State.RunDrawn = true;
+  return Kept;
 }
 
-void TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, bool Measuring,
-                               bool NoRecord, bool Wrap, std::string& Rest) {
-  if (Measuring) Format |= DT_CALCRECT;
-  Rest.clear();
+std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, Pass APass,
+                                      bool Wrap, const std::string& Text, std::size_t Begin,
+                                      std::size_t End, const std::string& Reopen,
+                                      std::string& NextReopen) {
+  const bool NoRecord = APass != Pass::Draw;
+  if (APass == Pass::Measure) Format |= DT_CALCRECT;
+  NextReopen.clear();
   State.RunDrawn = false;
-  std::string S = State.LineText;
-  for (;;) {
-    const int P = FirstTagPos(S);
-    if (P == 0) break;
-    if (P > 1) {
-      std::string Run = S.substr(0, P - 1);
-      DrawTextRun(State, Rect, Format, Wrap, NoRecord, Run, Rest);
+  State.Advances.clear();
+  State.Run = 0;
+  State.FirstAnchorTag = TLineState::None;
+  auto Apply = [&](std::string_view Tag) {
+    const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord);
+    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
+      State.FirstAnchorTag = TLineState::Start;
+    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorEndIndex)
+      State.FirstAnchorTag = TLineState::End;
+    return Applied.Length;
+  };
+  if (!Reopen.empty()) Apply(Reopen);
+
+  const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
+  std::size_t Pos = Begin;
+  std::size_t Next = End;  // where the next visual line begins
+  while (Pos < End) {
+    std::size_t Tag = FTagSearch.Next(Line, Pos);
+    if (Tag == std::string_view::npos) Tag = End;
+    if (Tag > Pos) {
+      const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
+      // A tag behind a cut run belongs to the next visual line.
+      if (Kept != std::string_view::npos) {
+        Next = Pos + Kept;
+        break;
+      }
     }
-    S.erase(0, P - 1);
-    // A tag behind a cut run belongs to the next visual line.
-    if (!Rest.empty()) {
-      Rest += S;
-      break;
-    }
-    ApplyTag(S, NoRecord);
+    if (Tag == End) break;
+    Pos = Tag + Apply(Line.substr(Tag));
   }
-  if (Rest.empty() && !S.empty()) DrawTextRun(State, Rect, Format, Wrap, NoRecord, S, Rest);
-  State.LineText.resize(State.LineText.size() - Rest.size());
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
-  if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
+  if (APass == Pass::Measure && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
 
   if (!FAnchorTag.empty()) {
-    if (!Rest.empty()) Rest.insert(0, FAnchorTag);
-    std::string Close = AnchorEndTag;
-    ApplyTag(Close, NoRecord);
+    if (Next < End) NextReopen = FAnchorTag;
+    Apply(AnchorEndTag);
   }
+  return Next;
 }
 
 }  // namespace decor

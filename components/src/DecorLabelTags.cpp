@@ -38,7 +38,7 @@ constexpr int SizeStep = 2;  // points added by <BIG>, taken by <SMALL>
 // Upper-casing maps ASCII bytes to ASCII and multi-byte characters to multi-byte ones, so this
 // matches exactly where a search in the upper-cased text would, without copying the text for
 // every tag and every call (captions can be long).
-bool TagAt(const std::string& Text, std::size_t Pos, std::string_view Tag) {
+bool TagAt(std::string_view Text, std::size_t Pos, std::string_view Tag) {
   if (Text.size() - Pos < Tag.size()) return false;
   for (std::size_t I = 0; I < Tag.size(); ++I) {
     char C = Text[Pos + I];
@@ -48,15 +48,13 @@ bool TagAt(const std::string& Text, std::size_t Pos, std::string_view Tag) {
   return true;
 }
 
-// The argument of a tag that begins Text with Prefix: the bytes up to the first ">", which is
-// then cut out so that only Prefix remains in front of what followed the ">". Without a ">"
-// the argument is empty and Text stays as it is.
-std::string ExtractTagArg(std::string_view Prefix, std::string& Text) {
+// The argument of a tag that begins Text with Prefix: the bytes up to the first ">", and the
+// length of the whole tag. Without a ">" the argument is empty and the tag is Prefix alone.
+std::string_view TagArg(std::string_view Prefix, std::string_view Text, std::size_t& Length) {
   const std::size_t Close = Text.find('>');
-  if (Close == std::string::npos) return {};
-  std::string Arg = Text.substr(Prefix.size(), Close - Prefix.size());
-  Text.erase(Prefix.size(), Close + 1 - Prefix.size());
-  return Arg;
+  Length = Close == std::string_view::npos ? Prefix.size() : Close + 1;
+  if (Close == std::string_view::npos) return {};
+  return Text.substr(Prefix.size(), Close - Prefix.size());
 }
 
 }  // namespace
@@ -71,18 +69,26 @@ TColor HexToColor(const std::string& Digits) {
   }
 }
 
-int TDecorLabel::FirstTagPos(const std::string& Text) const {
+std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   // Every tag begins with "<": the first "<" that starts any tag is the smallest position.
-  for (std::size_t Pos = Text.find('<'); Pos != std::string::npos; Pos = Text.find('<', Pos + 1))
+  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1))
     for (std::string_view Tag : TagTable)
-      if (TagAt(Text, Pos, Tag)) return static_cast<int>(Pos) + 1;
-  return 0;
+      if (TagAt(Text, Pos, Tag)) return Pos;
+  return std::string_view::npos;
 }
 
-void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
+int TDecorLabel::FirstTagPos(const std::string& Text) const {
+  const std::size_t Pos = FindTag(Text, 0);
+  return Pos == std::string_view::npos ? 0 : static_cast<int>(Pos) + 1;
+}
+
+void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) { Text.erase(0, ApplyTagAt(Text, NoRecord).Length); }
+
+TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoRecord) {
   int Index = 0;
   while (Index < static_cast<int>(TagTable.size()) && !TagAt(Text, 0, TagTable[Index])) ++Index;
-  if (Index == static_cast<int>(TagTable.size())) return;
+  if (Index == static_cast<int>(TagTable.size())) return {};
+  std::size_t Length = TagTable[Index].size();
 
   TFont& CanvasFont = Canvas().Font();
   switch (static_cast<TTag>(Index)) {
@@ -98,9 +104,8 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
     case tgAnchor: {
-      const std::size_t Close = Text.find('>');
-      FAnchorTag = Close == std::string::npos ? std::string() : Text.substr(0, Close + 1);
-      const std::string Arg = ExtractTagArg(TagTable[tgAnchor], Text);
+      const std::string_view Arg = TagArg(TagTable[tgAnchor], Text, Length);
+      FAnchorTag = Length > TagTable[tgAnchor].size() ? std::string(Text.substr(0, Length)) : std::string();
       DiscardAnchorFontRecall();
       FAnchorFontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
@@ -111,8 +116,9 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
         FInAnchor = true;
         FPendingAnchor = std::make_unique<TAnchorInfo>();
         FCurAnchor = FPendingAnchor.get();
-        FCurAnchor->Name = AnsiUpperCase(Trim(GetToken(Arg, "=", 1, false)));
-        FCurAnchor->Value = Trim(GetToken(Arg, "=", 2, false));
+        const std::string Argument(Arg);
+        FCurAnchor->Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
+        FCurAnchor->Value = Trim(GetToken(Argument, "=", 2, false));
       }
       break;
     }
@@ -125,12 +131,12 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
       }
       break;
     case tgColor: {
-      const std::string Arg = ExtractTagArg(TagTable[tgColor], Text);
+      const std::string_view Arg = TagArg(TagTable[tgColor], Text, Length);
       if (!FUseColors) break;
       TColor Color;
       if (!Arg.empty() && Arg.front() == '#')
-        CanvasFont.SetColor(HexToColor(Arg.substr(1, 6)));
-      else if (IdentToColor("cl" + Arg, Color))
+        CanvasFont.SetColor(HexToColor(std::string(Arg.substr(1, 6))));
+      else if (IdentToColor("cl" + std::string(Arg), Color))
         CanvasFont.SetColor(Color);
       break;
     }
@@ -138,7 +144,7 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
       if (FUseColors) CanvasFont.SetColor(Font().Color());
       break;
   }
-  Text.erase(0, TagTable[Index].size());
+  return {Index, Length};
 }
 
 }  // namespace decor

@@ -1,10 +1,11 @@
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 
+#include <DecorLabel/platform/Utf8.h>
+
 #include "CanvasPrivate.h"
 
 #include <QColor>
-#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -12,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace decor::platform {
 
@@ -65,35 +68,47 @@ int PixelSizeForCellHeight(const QFont& F, int CellHeight) {
   return Best;
 }
 
-struct TLineBox {
-  int Ascent;
-  int Height;
-};
-
-// Measured once per distinct font: the ink of letters that reach highest and lowest.
-TLineBox LineBoxOf(const QFont& Font, const QFontMetrics& Metrics) {
-  static QHash<QString, TLineBox> Known;
-  const QString Key = Font.key();
-  if (const auto It = Known.constFind(Key); It != Known.constEnd()) return *It;
-  const QRect Ink = Metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
-  const int Ascent = std::max(Metrics.ascent(), -Ink.top());
-  const int Descent = std::max(Metrics.descent(), Ink.bottom() + 1);
-  const TLineBox Box{Ascent, Ascent + Descent};
-  Known.insert(Key, Box);
-  return Box;
+// The line box of a font: the ink of the letters that reach highest and lowest, which the
+// font's own rounded metrics do not always hold at small sizes.
+void SetLineBox(TFontFace& Face) {
+  const QRect Ink = Face.Metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
+  Face.LineAscent = std::max(Face.Metrics.ascent(), -Ink.top());
+  Face.LineHeight = Face.LineAscent + std::max(Face.Metrics.descent(), Ink.bottom() + 1);
 }
 
-void RefreshFontCache(const TCanvas& Canvas) {
+// Every distinct font is built once: a label changes its font at every tag, mostly back and
+// forth between a few faces, and a colour change alone needs no new face at all. The faces
+// are forgotten when there are many (a caption that grows its font at every tag); a canvas
+// keeps the one it uses.
+std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
+  using TKey = std::tuple<std::string, int, std::uint32_t, TFontCharset>;
+  static std::map<TKey, std::shared_ptr<const TFontFace>> Faces;
+  constexpr std::size_t MaxFaces = 512;
+  std::uint32_t Style = 0;
+  for (TFontStyle S : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
+    if (Font.Style().Contains(S)) Style |= 1u << S;
+  TKey Key{Font.Name(), Font.Height(), Style, Font.Charset()};
+  auto It = Faces.find(Key);
+  if (It == Faces.end()) {
+    if (Faces.size() >= MaxFaces) Faces.clear();
+    const QFont F = ToQFont(Font);
+    auto Face = std::make_shared<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, 0, {}});
+    Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
+    SetLineBox(*Face);
+    It = Faces.emplace(std::move(Key), std::move(Face)).first;
+  }
+  return It->second;
+}
+
+const TFontFace& CanvasFace(const TCanvas& Canvas) {
   TCanvas::Impl& I = Canvas.Private();
   // Font() has no const overload; reading it changes nothing.
   const TFont& Font = const_cast<TCanvas&>(Canvas).Font();
-  if (I.FontRevision == Font.Revision()) return;
-  I.CachedFont = ToQFont(Font);
-  I.CachedMetrics.emplace(I.CachedFont);
-  const TLineBox Box = LineBoxOf(I.CachedFont, *I.CachedMetrics);
-  I.LineAscent = Box.Ascent;
-  I.LineHeight = Box.Height;
-  I.FontRevision = Font.Revision();
+  if (I.FontRevision != Font.Revision()) {
+    I.Face = FaceOf(Font);
+    I.FontRevision = Font.Revision();
+  }
+  return *I.Face;
 }
 
 QPainter* ActivePainter(const TCanvas& Canvas) { return Canvas.Private().Painter; }
@@ -111,25 +126,15 @@ QFont ToQFont(const TFont& Font) {
   return F;
 }
 
-const QFont& CanvasQFont(const TCanvas& Canvas) {
-  RefreshFontCache(Canvas);
-  return Canvas.Private().CachedFont;
-}
+const QFont& CanvasQFont(const TCanvas& Canvas) { return CanvasFace(Canvas).Font; }
 
-const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) {
-  RefreshFontCache(Canvas);
-  return *Canvas.Private().CachedMetrics;
-}
+const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) { return CanvasFace(Canvas).Metrics; }
 
-int CanvasLineHeight(const TCanvas& Canvas) {
-  RefreshFontCache(Canvas);
-  return Canvas.Private().LineHeight;
-}
+int CanvasLineHeight(const TCanvas& Canvas) { return CanvasFace(Canvas).LineHeight; }
 
-int CanvasLineAscent(const TCanvas& Canvas) {
-  RefreshFontCache(Canvas);
-  return Canvas.Private().LineAscent;
-}
+int CanvasLineAscent(const TCanvas& Canvas) { return CanvasFace(Canvas).LineAscent; }
+
+int CanvasXAdvance(const TCanvas& Canvas) { return CanvasFace(Canvas).XAdvance; }
 
 QColor ToQColor(TColor Color) {
   const TColor C = ColorToRGB(Color);
@@ -147,14 +152,103 @@ TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 
 TCanvas::~TCanvas() = default;
 
-int TCanvas::TextWidth(const std::string& Text) const {
+int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
+  // Qt sums advances in 26.6 fixed point, which wraps around beyond 2^25 pixels: a text that
+  // may come near is measured in pieces that stay far below.
+  constexpr long long Safe = 1 << 23;
+  const long long Widest = std::max(1, 2 * Metrics.maxWidth());
+  if (static_cast<long long>(S.size()) * Widest < Safe) return Metrics.horizontalAdvance(S);
+  const qsizetype Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
+  long long Width = 0;
+  for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
+    qsizetype To = std::min(S.size(), From + Piece);
+    // Never between the halves of a surrogate pair.
+    if (To < S.size() && S[To].isLowSurrogate()) --To;
+    Width += Metrics.horizontalAdvance(S.sliced(From, To - From));
+    From = To;
+  }
+  return ClampExtent(Width);
+}
+
+int TCanvas::TextWidth(std::string_view Text) const {
   QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   // Qt would advance a tab to its own tab stops; unexpanded, a tab is as wide as a blank.
   S.replace(QLatin1Char('\t'), QLatin1Char(' '));
-  return CanvasMetrics(*this).horizontalAdvance(S);
+  return TextAdvance(CanvasMetrics(*this), S);
 }
 
-int TCanvas::TextHeight(const std::string&) const { return CanvasLineHeight(*this); }
+namespace {
+
+// The advance of the character of Bytes alone, as TextWidth measures it.
+int CharAdvance(const TFontFace& Face, std::string_view Bytes) {
+  std::uint32_t Key = 0;
+  for (char C : Bytes) Key = Key << 8 | static_cast<unsigned char>(C);
+  auto It = Face.Advances.find(Key);
+  if (It == Face.Advances.end()) {
+    QString S = QString::fromUtf8(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    S.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    It = Face.Advances.emplace(Key, Face.Metrics.horizontalAdvance(S)).first;
+  }
+  return It->second;
+}
+
+// The exact search, for texts where single advances do not add up to the shaped width
+// (ligatures, joining scripts): prefix widths never shrink as characters are added, so the
+// overflow is bracketed by doubling the prefix and then found by bisection, a few dozen
+// measurements of short prefixes however long the text is.
+TCanvas::TOverflow SearchOverflow(const TCanvas& Canvas, std::string_view Text, int Limit) {
+  std::vector<std::size_t> Ends{0};  // byte ends of the first 0, 1, 2, ... characters
+  auto End = [&](std::size_t Count) {
+    while (Ends.size() <= Count && Ends.back() < Text.size())
+      Ends.push_back(Ends.back() + Utf8CharLength(Text, Ends.back()));
+    return Ends[std::min(Count, Ends.size() - 1)];
+  };
+  auto Overflows = [&](std::size_t Count) { return Canvas.TextWidth(Text.substr(0, End(Count))) > Limit; };
+  std::size_t Fits = 0;
+  std::size_t Over = 0;
+  for (std::size_t Count = 1;; Count *= 2) {
+    const bool Whole = End(Count) == Text.size();
+    if (Whole) Count = Ends.size() - 1;
+    if (Overflows(Count)) {
+      Over = Count;
+      break;
+    }
+    if (Whole) return {0, 0, Canvas.TextWidth(Text)};
+    Fits = Count;
+  }
+  while (Over - Fits > 1) {
+    const std::size_t Mid = Fits + (Over - Fits) / 2;
+    (Overflows(Mid) ? Over : Fits) = Mid;
+  }
+  return {End(Over), End(Over - 1), 0};
+}
+
+}  // namespace
+
+TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
+  // The character advances point at the overflow; two shaped measurements confirm it, and
+  // where they do not, the exact search decides.
+  const TFontFace& Face = CanvasFace(*this);
+  long long X = 0;
+  std::size_t Pos = 0;
+  while (Pos < Text.size()) {
+    const std::size_t N = Utf8CharLength(Text, Pos);
+    X += CharAdvance(Face, Text.substr(Pos, N));
+    if (X > Limit) break;
+    Pos += N;
+  }
+  if (Pos == Text.size()) {
+    const int Width = TextWidth(Text);
+    if (Width <= Limit) return {0, 0, Width};
+  } else {
+    const std::size_t End = Pos + Utf8CharLength(Text, Pos);
+    if (TextWidth(Text.substr(0, End)) > Limit && (Pos == 0 || TextWidth(Text.substr(0, Pos)) <= Limit))
+      return {End, Pos, 0};
+  }
+  return SearchOverflow(*this, Text, Limit);
+}
+
+int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLineHeight(*this)); }
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
 

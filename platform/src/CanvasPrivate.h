@@ -6,18 +6,30 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace decor::platform {
 
+// What measuring and drawing derive from one font: built once per distinct face, height, style
+// and character set, shared by every canvas.
+struct TFontFace {
+  QFont Font;
+  QFontMetrics Metrics;
+  int LineAscent = 0;
+  int LineHeight = 0;
+  int XAdvance = 0;  // the advance of "x", the unit of tab stops
+  // Advances of single characters (keyed by their UTF-8 bytes), filled as they are asked for:
+  // an estimate of where a text reaches a width, which a shaped measurement then confirms.
+  mutable std::unordered_map<std::uint32_t, int> Advances;
+};
+
 struct TCanvas::Impl {
   QPainter* Painter = nullptr;
-  // Derived from the canvas font, rebuilt when the font's revision changes.
+  // The face of the canvas font, looked up again when the font's revision changes.
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
-  mutable QFont CachedFont;
-  mutable std::optional<QFontMetrics> CachedMetrics;
-  mutable int LineAscent = 0;
-  mutable int LineHeight = 0;
+  mutable std::shared_ptr<const TFontFace> Face;
 };
 
 // Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
@@ -43,6 +55,10 @@ const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
 // font's own rounded metrics do not always do at small sizes.
 int CanvasLineHeight(const TCanvas& Canvas);
 int CanvasLineAscent(const TCanvas& Canvas);
+// The advance of "x" in the canvas font.
+int CanvasXAdvance(const TCanvas& Canvas);
+// The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
+int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

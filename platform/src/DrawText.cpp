@@ -54,22 +54,24 @@ qsizetype CharacterStart(const QString& S, qsizetype K) {
 // measures it, and an expanded tab moves on to the next stop (every 8 widths of "x").
 class TLineMeasure {
  public:
-  TLineMeasure(const QFontMetrics& Metrics, bool ExpandTabs)
-      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * Metrics.horizontalAdvance(QLatin1Char('x'))) : 0) {}
+  TLineMeasure(const QFontMetrics& Metrics, int XAdvance, bool ExpandTabs)
+      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0) {}
 
   // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
-  // returns the x after the last character.
+  // returns the x after the last character (unless only the pieces are wanted: the last one
+  // is then not measured).
   template <class F>
-  int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece) const {
+  int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece, bool PiecesOnly = false) const {
     while (From < To) {
       qsizetype Tab = FTabStop ? S.indexOf(QLatin1Char('\t'), From) : -1;
       if (Tab < 0 || Tab > To) Tab = To;
       if (Tab > From) {
         Piece(From, Tab, X);
-        X += PieceWidth(S, From, Tab);
+        if (PiecesOnly && Tab == To) break;
+        X = ClampExtent(static_cast<long long>(X) + PieceWidth(S, From, Tab));
       }
       if (Tab < To) {
-        X = (X / FTabStop + 1) * FTabStop;
+        X = ClampExtent((static_cast<long long>(X) / FTabStop + 1) * FTabStop);
         ++Tab;
       }
       From = Tab;
@@ -88,8 +90,8 @@ class TLineMeasure {
 
  private:
   int PieceWidth(const QString& S, qsizetype From, qsizetype To) const {
-    if (From == 0 && To == S.size()) return FMetrics.horizontalAdvance(S);
-    return FMetrics.horizontalAdvance(S.sliced(From, To - From));
+    if (From == 0 && To == S.size()) return TextAdvance(FMetrics, S);
+    return TextAdvance(FMetrics, S.sliced(From, To - From));
   }
 
   const QFontMetrics& FMetrics;
@@ -275,10 +277,13 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
     if (Opaque) P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
     const int Baseline = Y + CanvasLineAscent(Canvas);
-    Measure.Walk(Line.Text, 0, Line.Text.size(), 0, [&](qsizetype From, qsizetype To, int PieceX) {
-      P.drawText(QPoint(X + PieceX, Baseline),
-                 From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
-    });
+    Measure.Walk(
+        Line.Text, 0, Line.Text.size(), 0,
+        [&](qsizetype From, qsizetype To, int PieceX) {
+          P.drawText(QPoint(X + PieceX, Baseline),
+                     From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
+        },
+        true);
     if (!Line.Marks.empty()) {
       // The marked character is drawn once more in the underlined font, so the mark sits
       // exactly where an underlined font puts its line.
@@ -299,7 +304,7 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
 
 }  // namespace
 
-int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsigned Format) {
+int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format) {
   std::size_t Length = Text.size();
   if (Count >= 0 && static_cast<std::size_t>(Count) < Length) {
     Length = static_cast<std::size_t>(Count);
@@ -312,7 +317,7 @@ int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsi
   const bool Underline = !(Format & DT_HIDEPREFIX);
   const int Limit = R.Width();
   const QFontMetrics& Metrics = CanvasMetrics(Canvas);
-  const TLineMeasure Measure(Metrics, (Format & DT_EXPANDTABS) != 0);
+  const TLineMeasure Measure(Metrics, CanvasXAdvance(Canvas), (Format & DT_EXPANDTABS) != 0);
 
   std::vector<TTextLine> Lines;
   for (QString& Source : SplitLines(All, SingleLine)) {
@@ -336,12 +341,12 @@ int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsi
         ElideEnd(Line, Measure, Limit);
     }
 
-  const int Height = static_cast<int>(Lines.size()) * CanvasLineHeight(Canvas);
+  const int Height = ClampExtent(static_cast<long long>(Lines.size()) * CanvasLineHeight(Canvas));
   if (Format & DT_CALCRECT) {
     int Widest = 0;
     for (TTextLine& Line : Lines) Widest = std::max(Widest, Measure.Width(Line));
-    R.Right = R.Left + Widest;
-    R.Bottom = R.Top + Height;
+    R.Right = ClampExtent(static_cast<long long>(R.Left) + Widest);
+    R.Bottom = ClampExtent(static_cast<long long>(R.Top) + Height);
     return Height;
   }
 

@@ -59,7 +59,7 @@ void TStrings::Assign(const TPersistent& Source) {
 
 std::string TStrings::Text() const {
   std::string Result;
-  for (int I = 0; I < Count(); ++I) Result += Strings(I) + "\r\n";
+  for (int I = 0; I < Count(); ++I) Result.append(Strings(I)).append("\r\n");
   return Result;
 }
 
@@ -86,6 +86,15 @@ void TStrings::EndUpdate() {
 
 void TStrings::Changed() {
   if (FUpdateCount == 0 && OnChange) OnChange(this);
+}
+
+std::string TStringList::Text() const {
+  std::size_t Size = 0;
+  for (const std::string& Line : FLines) Size += Line.size() + 2;
+  std::string Result;
+  Result.reserve(Size);
+  for (const std::string& Line : FLines) Result.append(Line).append("\r\n");
+  return Result;
 }
 
 std::string TStringList::Strings(int Index) const {

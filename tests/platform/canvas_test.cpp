@@ -188,6 +188,32 @@ TEST(Canvas, TextOutFillsTheTextCellWithASolidBrush) {
   EXPECT_FALSE(PixelsOf(B, clBlue).empty());
 }
 
+TEST(Canvas, TextWiderThanTheLargestExtentSaturatesInsteadOfWrapping) {
+  TCanvas C;
+  C.Font().SetHeight(-2000);
+  const int W = C.TextWidth("W");
+  ASSERT_GT(W, 0);
+  // Widths add up exactly below the limit, also where the text is measured in pieces.
+  EXPECT_EQ(C.TextWidth(std::string(5000, 'W')), 5000 * W);
+  // Twenty thousand of them reach beyond what Qt's fixed-point sums hold (2^25 pixels).
+  EXPECT_EQ(C.TextWidth(std::string(20000, 'W')), MaxTextExtent);
+}
+
+TEST(Canvas, OverflowFindsTheFirstCharacterBeyondTheLimit) {
+  TCanvas C;
+  const std::string Text = "ab c\xC3\xA4" "de";
+  const int Limit = C.TextWidth("ab c\xC3\xA4");
+  const TCanvas::TOverflow Over = C.Overflow(Text, Limit);
+  EXPECT_EQ(Over.End, 7u);        // through "d"
+  EXPECT_EQ(Over.LastStart, 6u);  // the two bytes of the a with umlaut stay whole
+  const TCanvas::TOverflow None = C.Overflow(Text, C.TextWidth(Text));
+  EXPECT_EQ(None.End, 0u);
+  EXPECT_EQ(None.Width, C.TextWidth(Text));
+  const TCanvas::TOverflow First = C.Overflow(Text, 0);
+  EXPECT_EQ(First.End, 1u);
+  EXPECT_EQ(First.LastStart, 0u);
+}
+
 TEST(Canvas, TextHeightIsTheLineHeightWhateverTheText) {
   TCanvas C;
   const int H = C.TextHeight("x");

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace decor {
 
@@ -128,19 +129,127 @@ class TDecorLabel : public platform::TLabel {
   void Loaded() override;
 
  private:
-  // What one visual line shares with the run drawing: the line being processed, its measured
-  // width, and whether a run has been drawn (or measured) on it yet.
+  // The straightforward drawing that the tests compare the label's own with.
+  friend class TReferenceDrawing;
+
+  // A pass over a visual line: Measure finds where it wraps and how wide and high it is
+  // (nothing drawn, no anchor recorded); Shadow draws the 3D or disabled copy (no anchor
+  // recorded); Draw draws it and records its anchors.
+  enum class Pass { Measure, Shadow, Draw };
+
+  // What one visual line shares with the run drawing: its measured width, whether a run has
+  // been drawn (or measured) on it yet, and which anchor tag it met first.
   struct TLineState {
-    std::string LineText;
     int LineWidth = 0;
     bool RunDrawn = false;
+    enum { None, Start, End } FirstAnchorTag = None;
+    // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
+    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
+    std::vector<int> Advances;
+    const std::vector<int>* Measured = nullptr;
+    std::size_t Run = 0;
   };
 
-  void DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, bool Measuring,
-                    bool NoRecord, bool Wrap, std::string& Rest);
-  void DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
-                   bool NoRecord, std::string& Text, std::string& Rest);
+  // The attributes of a font, as a value.
+  struct TFontState {
+    std::string Name;
+    int Height = 0;
+    platform::TFontStyles Style;
+    platform::TColor Color = 0;
+    platform::TFontCharset Charset = 0;
+    TFontState() = default;
+    explicit TFontState(const platform::TFont& Font);
+    void ApplyTo(platform::TFont& Font) const;
+    bool operator==(const TFontState&) const = default;
+    // Whether text measures the same in both (the colour plays no part).
+    bool SameShape(const TFontState& Other) const;
+  };
+
+  // One visual line as the measuring pass found it.
+  struct TVisualLine {
+    std::string Reopen;      // the anchor start tag that opens it again (a wrapped anchor)
+    std::size_t Begin = 0;   // its bytes in the prepared caption, behind Reopen
+    std::size_t End = 0;
+    int Width = 0;
+    int Height = 0;
+    TFontState StartFont;    // the canvas font it was measured with
+    bool EndFirst = false;   // the first anchor tag on it is an anchor end
+    bool SavedAtStart = false;  // an anchor's saved font was held when it was measured
+    std::vector<int> Advances;  // of its runs (TLineState::Advances)
+  };
+
+  // One caption line and its visual lines, so that an unchanged line measured from the same
+  // font is taken over when the caption changes elsewhere.
+  struct TCaptionLine {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::size_t FirstVisual = 0;
+    std::size_t VisualCount = 0;
+    TFontState StartFont;
+    TFontState EndFont;
+    bool Reusable = true;    // no saved anchor font crosses its start or its end
+    bool SavedAtEnd = false; // an anchor's saved font is held at its end
+    int MaxWidth = 0;        // of its visual lines
+    int Height = 0;          // of its visual lines together
+  };
+
+  // The measured layout of the prepared caption, shared by automatic sizing, the paint's
+  // measuring and its drawing passes; kept while nothing it was measured for changes.
+  struct TCaptionLayout {
+    std::string Text;
+    int LabelWidth = -1;
+    int Left = 0;
+    std::uint8_t InnerSpace = 0;
+    bool Wrap = false;
+    unsigned Tabs = 0;
+    TFontState LabelFont;
+    std::vector<TVisualLine> Lines;
+    std::vector<TCaptionLine> CaptionLines;
+    int MaxWidth = 0;
+    int TotalHeight = 0;
+    TFontState EndFont;
+  };
+
+  // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind Reopen;
+  // returns where the next visual line begins (End when the whole line was taken) and puts
+  // the anchor tag that must reopen it into NextReopen.
+  std::size_t DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, Pass APass,
+                           bool Wrap, const std::string& Text, std::size_t Begin, std::size_t End,
+                           const std::string& Reopen, std::string& NextReopen);
+  // Draws or measures one run; when wrapping cuts it, returns the length that stays on the
+  // line (npos when the whole run stays).
+  std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
+                          bool NoRecord, std::string_view Run);
+  // ApplyTag on the front of Text without changing it: the tag carried out (-1 for none) and
+  // the number of bytes it takes.
+  struct TAppliedTag {
+    int Tag = -1;
+    std::size_t Length = 0;
+  };
+  TAppliedTag ApplyTagAt(std::string_view Text, bool NoRecord);
+  // Offset of the first tag in Text at or after From; npos when none.
+  static std::size_t FindTag(std::string_view Text, std::size_t From);
+  // FindTag, remembering its last answer: every visual line of a long caption line without
+  // tags would otherwise search the whole rest of it again.
+  struct TTagSearch {
+    std::string_view Text;
+    std::size_t From = 0;
+    std::size_t Found = 0;
+    std::size_t Next(std::string_view In, std::size_t Pos);
+  };
+
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
+  // The layout for Text, measured again where anything it depends on has changed.
+  const TCaptionLayout& LayoutFor(const std::string& Text, const platform::TRect& Rect, unsigned Format);
+  // Measures the caption lines of Layout.Text from the one at Begin on; Old holds the caption
+  // lines measured before and their visual lines, which unchanged lines take over.
+  void MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
+                      std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
+                      const platform::TRect& Rect, unsigned Format);
+  // Measures the visual line at Begin behind Reopen on the caption line ending at LineEnd.
+  TVisualLine MeasureLine(const std::string& Text, std::size_t Begin, std::size_t LineEnd,
+                          const std::string& Reopen, const platform::TRect& Rect, unsigned Format,
+                          std::string& NextReopen);
   void DrawBevel();
   void RepaintAnchor(int Index);
   void DiscardAnchorFontRecall();
@@ -160,6 +269,8 @@ class TDecorLabel : public platform::TLabel {
   bool FShowText3D = false;
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
+  TCaptionLayout FLayout;
+  TTagSearch FTagSearch;
 };
 
 }  // namespace decor

@@ -8,9 +8,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace decor::platform {
+
+// The largest extent, in pixels, that text measures and that a measured size or position
+// reaches: the largest size a window can take. Sums of widths and heights saturate there
+// instead of wrapping around.
+constexpr int MaxTextExtent = 16'777'215;
+
+// Value within [-MaxTextExtent, MaxTextExtent].
+constexpr int ClampExtent(long long Value) {
+  return Value > MaxTextExtent ? MaxTextExtent : Value < -MaxTextExtent ? -MaxTextExtent : static_cast<int>(Value);
+}
 
 class TPen {
  public:
@@ -50,9 +61,22 @@ class TCanvas {
   TPen& Pen() { return FPen; }
   TBrush& Brush() { return FBrush; }
 
-  // Advance width of Text in the current font (tabs and line breaks are not expanded).
-  int TextWidth(const std::string& Text) const;
-  // Line height of the current font (ascent + descent), whatever the text.
+  // Advance width of Text in the current font (tabs and line breaks are not expanded), at
+  // most MaxTextExtent.
+  int TextWidth(std::string_view Text) const;
+
+  // Where Text first grows wider than Limit, prefix widths taken as TextWidth measures them:
+  // End is the byte length of the shortest prefix of whole characters (Utf8CharLength) that
+  // is wider than Limit and LastStart that prefix without its last character; both are 0
+  // when the whole text fits, and Width is then its width.
+  struct TOverflow {
+    std::size_t End = 0;
+    std::size_t LastStart = 0;
+    int Width = 0;
+  };
+  TOverflow Overflow(std::string_view Text, int Limit) const;
+  // Line height of the current font (ascent + descent), whatever the text; at most
+  // MaxTextExtent.
   int TextHeight(const std::string& Text) const;
 
   // True while the canvas is bound to a paint device.

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Types.h>
 
 #include <string>
+#include <string_view>
 
 namespace decor::platform {
 
@@ -36,6 +37,6 @@ constexpr unsigned DT_RTLREADING = 0x20000;
 // DT_END_ELLIPSIS ends a line that does not fit with "..."; DT_PATH_ELLIPSIS replaces the
 // middle of a line with "...", keeping as much as possible of the text after its last "/" or
 // "\". An empty text measures as one line high and 0 wide.
-int DrawText(TCanvas& Canvas, const std::string& Text, int Count, TRect& R, unsigned Format);
+int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format);
 
 }  // namespace decor::platform

@@ -27,7 +27,7 @@ class TStrings : public TPersistent {
   void Assign(const TPersistent& Source) override;
 
   // Every line followed by CR LF.
-  std::string Text() const;
+  virtual std::string Text() const;
   // Replaces the lines by the pieces of Value cut at CR LF, CR or LF.
   void SetText(const std::string& Value);
 
@@ -55,6 +55,8 @@ class TStringList : public TStrings {
   void Insert(int Index, const std::string& S) override;
   void Delete(int Index) override;
   void Clear() override;
+  // Built from the stored lines without copying each (a caption list is read at every change).
+  std::string Text() const override;
 
  private:
   void CheckIndex(int Index, bool AllowEnd) const;

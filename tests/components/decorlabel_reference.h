@@ -1,0 +1,196 @@
+#pragma once
+// The label's formatted drawing done the straightforward way: every caption line copied and
+// cut visual line by visual line, every tag found by a search and applied by ApplyTag, every
+// prefix measured by its own TextWidth, every pass laying the line out again. The label's own
+// drawing must give the same results (the differential tests compare them).
+
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/SysUtils.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace decor {
+
+class TReferenceDrawing {
+ public:
+  static void DoDrawText(TDecorLabel& L, platform::TRect& Rect, unsigned Flags) {
+    using namespace platform;
+    const bool Calculating = (Flags & DT_CALCRECT) != 0;
+    L.ClearAnchors();
+    const std::string Text = L.GetLabelText();
+    if (Text.empty()) return;
+    L.FUseColors = true;
+    if (L.FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
+    if (L.FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
+    if (L.FShowBeveled && !Calculating) L.DrawBevel();
+    if (!L.FShowText3D && L.FirstTagPos(Text) == 0) {
+      InflateRect(Rect, -L.FInnerSpace, -L.FInnerSpace);
+      L.TLabel::DoDrawText(Rect, Flags);
+      InflateRect(Rect, L.FInnerSpace, L.FInnerSpace);
+      return;
+    }
+    DrawFormattedText(L, Text, Rect, Flags);
+  }
+
+ private:
+  struct TLine {
+    std::string LineText;
+    int LineWidth = 0;
+    bool RunDrawn = false;
+  };
+
+  static void DrawFormattedText(TDecorLabel& L, const std::string& Text, platform::TRect& Rect,
+                                unsigned Flags) {
+    using namespace platform;
+    const bool Calculating = (Flags & DT_CALCRECT) != 0;
+    const unsigned Format = L.DrawTextBiDiModeFlags(
+        (Flags & ~(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORDBREAK | DT_RIGHT | DT_CENTER)) |
+        DT_NOPREFIX);
+    const int PassedRight = Rect.Right;
+    InflateRect(Rect, -L.FInnerSpace, -L.FInnerSpace);
+    TCanvas& C = L.Canvas();
+    C.SetFont(L.Font());
+    TRect DrawingRect = Rect;
+    int MaxWidth = 0;
+    int TotalHeight = 0;
+    TLine State;
+    const bool Blank = Trim(Text).empty();
+    for (std::size_t LineStart = 0; !Blank && LineStart < Text.size();) {
+      std::size_t LineEnd = Text.find('\r', LineStart);
+      if (LineEnd == std::string::npos) LineEnd = Text.size();
+      std::string Token = Text.substr(LineStart, LineEnd - LineStart);
+      if (Token.empty()) break;
+      LineStart = LineEnd + 1;
+      while (!Token.empty()) {
+        State.LineText = Token;
+        State.LineWidth = 0;
+        TRect MeasuringRect = Rect;
+        {
+          std::optional<TFontRecall> SavedFont;
+          if (!Calculating) SavedFont.emplace(C.Font());
+          DrawTextLine(L, State, MeasuringRect, Format, true, true, L.WordWrap(), Token);
+        }
+        MaxWidth = std::max(MaxWidth, State.LineWidth);
+        TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
+        if (Calculating) continue;
+        int X = Rect.Left + 1;
+        if (L.Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
+        if (L.Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - State.LineWidth) / 2;
+        DrawingRect.Left = X;
+        std::string Ignored;
+        if (!L.Enabled() || L.FShowText3D) {
+          L.FUseColors = false;
+          {
+            TFontRecall SavedFont(C.Font());
+            OffsetRect(DrawingRect, 1, 1);
+            C.Font().SetColor(L.Enabled() ? clBtnShadow : clBtnHighlight);
+            DrawTextLine(L, State, DrawingRect, Format, false, true, false, Ignored);
+          }
+          OffsetRect(DrawingRect, -1, -1);
+          DrawingRect.Left = X;
+          if (!L.Enabled()) C.Font().SetColor(clBtnShadow);
+        }
+        L.FUseColors = L.Enabled();
+        DrawTextLine(L, State, DrawingRect, Format, false, false, false, Ignored);
+        DrawingRect.Top = Rect.Top + TotalHeight;
+      }
+    }
+    Rect.Right = L.WordWrap() ? PassedRight : Rect.Left + MaxWidth + 3 + L.FInnerSpace;
+    Rect.Bottom = Rect.Top + TotalHeight + 2 + L.FInnerSpace;
+  }
+
+  static std::size_t CharLength(const std::string& S, std::size_t Pos) {
+    const auto Lead = static_cast<unsigned char>(S[Pos]);
+    std::size_t N = (Lead & 0xE0) == 0xC0 ? 2 : (Lead & 0xF0) == 0xE0 ? 3 : (Lead & 0xF8) == 0xF0 ? 4 : 1;
+    N = std::min(N, S.size() - Pos);
+    for (std::size_t I = 1; I < N; ++I)
+      if ((static_cast<unsigned char>(S[Pos + I]) & 0xC0) != 0x80) return I;
+    return N;
+  }
+
+  static void DrawTextRun(TDecorLabel& L, TLine& State, platform::TRect& Rect, unsigned Format,
+                          bool Wrap, bool NoRecord, std::string& Text, std::string& Rest) {
+    using namespace platform;
+    TCanvas& C = L.Canvas();
+    Rest.clear();
+    const int Limit = L.Width() - 3 - L.FInnerSpace - Rect.Left;
+    if (Wrap && C.TextWidth(Text) > Limit) {
+      // One prefix width per character, up to the first that overflows.
+      std::size_t End = 0, PreviousEnd = 0, Keep = std::string::npos;
+      bool First = true;
+      for (;;) {
+        PreviousEnd = End;
+        End += CharLength(Text, End);
+        if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
+            Text[PreviousEnd] != '\0')
+          Keep = End;
+        if (C.TextWidth(Text.substr(0, End)) > Limit || End == Text.size()) break;
+        First = false;
+      }
+      const bool BeginsLine = Rect.Left <= L.FInnerSpace + 1 || !State.RunDrawn;
+      if (!(First && BeginsLine)) {
+        if (Keep == std::string::npos) Keep = BeginsLine ? PreviousEnd : 0;
+        Rest = Text.substr(Keep);
+        Text = Trim(Text.substr(0, Keep));
+      }
+    }
+    const bool Record = L.FInAnchor && !NoRecord;
+    if (Record) L.FCurAnchor->Rect = Rect;
+    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
+    const int Advance = C.TextWidth(Text);
+    if (Record) {
+      L.FCurAnchor->Rect.Right = L.FCurAnchor->Rect.Left + Advance;
+      L.FCurAnchor->Rect.Bottom = L.FCurAnchor->Rect.Top + C.TextHeight(Text);
+    }
+    State.LineWidth += Rect.Right - Rect.Left;
+    Rect.Left += Advance;
+    State.RunDrawn = true;
+  }
+
+  static void DrawTextLine(TDecorLabel& L, TLine& State, platform::TRect& Rect, unsigned Format,
+                           bool Measuring, bool NoRecord, bool Wrap, std::string& Rest) {
+    using namespace platform;
+    if (Measuring) Format |= DT_CALCRECT;
+    Rest.clear();
+    State.RunDrawn = false;
+    std::string S = State.LineText;
+    for (;;) {
+      const int P = L.FirstTagPos(S);
+      if (P == 0) break;
+      if (P > 1) {
+        std::string Run = S.substr(0, P - 1);
+        DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, Run, Rest);
+      }
+      S.erase(0, P - 1);
+      if (!Rest.empty()) {
+        Rest += S;
+        break;
+      }
+      L.ApplyTag(S, NoRecord);
+    }
+    if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
+    State.LineText.resize(State.LineText.size() - Rest.size());
+    if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + L.Canvas().TextHeight("");
+    if (!L.FAnchorTag.empty()) {
+      if (!Rest.empty()) Rest.insert(0, L.FAnchorTag);
+      std::string Close = "</A>";
+      L.ApplyTag(Close, NoRecord);
+    }
+  }
+};
+
+// A label that draws and measures the straightforward way.
+class TReferenceLabel : public TDecorLabel {
+ public:
+  using TDecorLabel::TDecorLabel;
+  void DoDrawText(platform::TRect& Rect, unsigned Flags) override {
+    TReferenceDrawing::DoDrawText(*this, Rect, Flags);
+  }
+};
+
+}  // namespace decor
