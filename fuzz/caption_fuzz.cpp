@@ -195,7 +195,7 @@ void ClickAnchors(TDecorLabel& Label) {
 
 }  // namespace
 
-extern "C" int DECOR_FUZZ_ENTRY(const std::uint8_t* Data, std::size_t Size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   TForm& Form = HostForm();
   const TSettings S = ReadSettings(Data, Size);
   const std::string Caption = Size > SettingBytes

@@ -24,19 +24,23 @@ struct TApplication::Impl {
 TApplication::TApplication() : TComponent(nullptr), FImpl(std::make_unique<Impl>()) {}
 
 TApplication::~TApplication() {
-  // Without Finalize, Qt's own globals may already be gone at this point: leave the windowing
-  // system to the ending process rather than tear it down half-way.
+  // Without Finalize (main returned early, or std::exit), Qt's own globals may already be gone
+  // at this point: leave the windowing system and the forms, whose destructors need it, to the
+  // ending process rather than tear them down half-way.
   if (FImpl->App) {
     static_cast<void>(FImpl->App.release());
+    AbandonComponents();
     return;
   }
   DestroyComponents();
 }
 
 void TApplication::Finalize() {
-  // Forms and their widgets must go while the windowing system is still up.
+  // Forms and their widgets must go while the windowing system is still up, together with
+  // the widgets of controls freed by handlers (queued for deletion).
   DestroyComponents();
   FMainForm = nullptr;
+  if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   FImpl->App.reset();
 }
 

@@ -166,7 +166,10 @@ TModalResult TForm::ShowModal() {
   }
   QEventLoop Loop;
   FModalLoop = &Loop;
-  while (FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  // A handler may free the form while it is shown (its destructor ends the loop).
+  const TComponentGuard Form(this);
+  while (Form.Alive() && FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  if (!Form.Alive()) return mrCancel;
   FModalLoop = nullptr;
   if (FModalResult == mrNone) FModalResult = mrCancel;
   FModal = false;
@@ -190,6 +193,15 @@ void TForm::Close() {
   }
   Hide();
   if (Application.MainForm() == this) Application.Terminate();
+}
+
+void TForm::Release() {
+  if (FModal) SetModalResult(mrCancel);
+  QWidget* W = ControlAccess::Widget(*this);
+  // Queued behind the events being handled; the guard covers a form freed before then.
+  QTimer::singleShot(0, W, [Form = TComponentGuard(this), this] {
+    if (Form.Alive()) delete this;
+  });
 }
 
 }  // namespace decor::platform
