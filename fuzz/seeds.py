@@ -128,6 +128,11 @@ def caption_seeds():
     yield caption_input("<B>" + "x" * 5000, wrap=True, width=300, height=200)
     yield caption_input("y" * 3000, wrap=True, width=100, height=200, text3d=True)
     yield caption_input("<I>" + " ".join(["word"] * 800), wrap=True, width=250, height=496)
+    # Large fonts and long runs (beyond the 4 KB that short inputs reach).
+    yield caption_input("<BIG>" * 100 + "W" * 5000, font=15, autosize=True)
+    yield caption_input("<B>" + "long run " * 2500, wrap=True, font=12, width=1000,
+                        height=496)
+    yield caption_input("\r\n".join(["<BIG>line"] * 400), font=13, autosize=True, params=1)
 
     yield caption_input("Grüße <B>Ünïcödé</B> Ελληνικά <A NAME=ru>Кириллица</A> 日本語 😀",
                         wrap=True, width=120, height=200)
