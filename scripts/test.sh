@@ -46,11 +46,13 @@ echo
 echo "== Sanitizer build: AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer =="
 if bash scripts/build-sanitized.sh; then
   # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
-  # The install test builds an uninstrumented example against the libraries: normal run only.
+  # Normal run only: the install test, which builds an uninstrumented example against the
+  # libraries, and the tests with time limits, as the sanitizers slow everything several times.
+  normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime|PaintTest.PaintingEndsOnAnyCaption'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
-    run_suite build-asan -E install_and_build_example
+    run_suite build-asan -E "$normal_only"
 else
   echo "Sanitizer build failed"
   failed=$((failed + 1))

@@ -20,6 +20,8 @@ const std::string VarEnd = "</VAR>";
 // searching it from the start each time would; the text before Front cannot begin a marker any
 // more, so no step searches or copies it again.
 struct TParameterText {
+  explicit TParameterText(const std::string& ACaption) : Caption(ACaption) {}
+
   const std::string& Caption;
   std::string Done;
   // Text that the last step brought in (a value and the few bytes before it that could begin
@@ -73,7 +75,7 @@ std::string TDecorLabel::GetLabelText() {
   if (S.empty()) S = Caption();
 
   const bool Designing = ComponentState().Contains(csDesigning);
-  TParameterText Parameters{S};
+  TParameterText Parameters(S);
   for (;;) {
     const std::size_t Start = Parameters.Find(VarStart, 0);
     if (Start == std::string::npos) break;
