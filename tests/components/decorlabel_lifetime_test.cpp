@@ -160,7 +160,10 @@ TEST_F(LifetimeTest, HotLabelFreedGivesTheCursorBack) {
 // Re-entrancy: OnGetParameter changes or repaints the label whose caption it helps prepare.
 class ReentryTest : public DecorLabelTest {
  protected:
-  ReentryTest() { Form.Show(); }
+  ReentryTest() {
+    Form.Show();
+    ProcessEvents();
+  }
 
   // The size an auto-size label takes for Caption when parameter p is Value.
   TPoint SizeFor(const std::string& Caption, const std::string& Value) {
