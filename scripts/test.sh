@@ -48,7 +48,8 @@ if bash scripts/build-sanitized.sh; then
   # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
   # Normal run only: the install test, which builds an uninstrumented example against the
   # libraries, and the tests with time limits, as the sanitizers slow everything several times.
-  normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime|PaintTest.PaintingEndsOnAnyCaption'
+  normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime'
+  normal_only+='|PaintTest.PaintingEndsOnAnyCaption'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \

@@ -38,7 +38,8 @@ struct TParameterText {
       if (P > 0) return static_cast<std::size_t>(P - 1);
       From = Front.size();
     }
-    const int P = FindPos(Pattern, Caption, static_cast<int>(Tail + From - Front.size()) + 1, false);
+    const int P =
+        FindPos(Pattern, Caption, static_cast<int>(Tail + From - Front.size()) + 1, false);
     return P > 0 ? Front.size() + static_cast<std::size_t>(P - 1) - Tail : std::string::npos;
   }
 

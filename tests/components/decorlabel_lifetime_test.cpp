@@ -198,9 +198,13 @@ TEST_F(ReentryTest, HandlerThatChangesTheCaptionEveryTimeNeitherRecursesNorLoops
     std::function<void(TDecorLabel&, int)> Change;
   } Cases[] = {
       {"SetCaption",
-       [](TDecorLabel& L, int N) { L.SetCaption("<B>" + std::to_string(N) + "</B><VAR>p</VAR>"); }},
+       [](TDecorLabel& L, int N) {
+         L.SetCaption("<B>" + std::to_string(N) + "</B><VAR>p</VAR>");
+       }},
       {"CaptionStrings().Add",
-       [](TDecorLabel& L, int N) { L.CaptionStrings().Add("<I>" + std::to_string(N) + "</I><VAR>p</VAR>"); }},
+       [](TDecorLabel& L, int N) {
+         L.CaptionStrings().Add("<I>" + std::to_string(N) + "</I><VAR>p</VAR>");
+       }},
   };
   for (const auto& C : Cases) {
     Calls = 0;
