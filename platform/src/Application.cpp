@@ -3,6 +3,7 @@
 #include <DecorLabel/platform/Form.h>
 
 #include "ControlPrivate.h"
+#include "FormWidget.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,12 +65,20 @@ bool TApplication::Initialized() const { return QApplication::instance() != null
 void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
   FMainForm->Show();
-  if (!FTerminated) QApplication::exec();
+  if (FTerminated) return;
+  FRunning = true;
+  QApplication::exec();
+  FRunning = false;
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
-  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+  // Qt's exit outside its main loop would stop every later event loop before it starts, modal
+  // forms' included, even after CancelTerminate: without Run, the modal loops end one by one.
+  if (FRunning)
+    QCoreApplication::exit(0);
+  else
+    QuitModalLoops();
 }
 
 void TApplication::CancelTerminate() { FTerminated = false; }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace decor::platform {
 
 namespace {
@@ -33,6 +35,20 @@ bool Usable(const TButton* B) { return B->Visible() && B->Enabled(); }
 std::function<void(TForm&)>& ModalHook() {
   static std::function<void(TForm&)> Hook;
   return Hook;
+}
+
+namespace {
+
+// The loops of the forms shown modally, innermost last.
+std::vector<QEventLoop*>& ModalLoops() {
+  static std::vector<QEventLoop*> Loops;
+  return Loops;
+}
+
+}  // namespace
+
+void QuitModalLoops() {
+  for (QEventLoop* Loop : ModalLoops()) Loop->quit();
 }
 
 void FormWidget::closeEvent(QCloseEvent* Event) {
@@ -166,9 +182,11 @@ TModalResult TForm::ShowModal() {
   }
   QEventLoop Loop;
   FModalLoop = &Loop;
+  ModalLoops().push_back(&Loop);
   // A handler may free the form while it is shown (its destructor ends the loop).
   const TComponentGuard Form(this);
   while (Form.Alive() && FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  std::erase(ModalLoops(), &Loop);
   if (!Form.Alive()) return mrCancel;
   FModalLoop = nullptr;
   if (FModalResult == mrNone) FModalResult = mrCancel;

@@ -134,4 +134,16 @@ TEST(FormTest, TerminateEndsAModalLoopWithCancel) {
   EXPECT_EQ(Result, mrCancel);
 }
 
+// Terminate without Run used to stop every later event loop of the program, so the next modal
+// form never saw its buttons.
+TEST(FormTest, ModalFormAfterACancelledTerminateStillRuns) {
+  {
+    Dialog D;
+    RunModal(*D.Form, [](TForm&) { Application.Terminate(); });
+    Application.CancelTerminate();
+  }
+  Dialog D;
+  EXPECT_EQ(RunModal(*D.Form, [&](TForm&) { SimulateClick(*D.Ok, 5, 5); }), mrOk);
+}
+
 }  // namespace
