@@ -5,7 +5,8 @@
 // disabled, bits 5-6 EllipsisType, bit 7 ShowBeveled); byte 1 InnerSpace; byte 2 width / 4;
 // byte 3 (bit 0 AutoSize, bits 1-2 Layout, bits 3-7 height / 16); byte 4 (bits 0-1 parameter
 // handler, bit 2 caption through CaptionStrings, bit 3 ShowAccelChar off, bits 4-7 font
-// height); the rest is the caption. Missing setting bytes count as 0.
+// height: 6 to 28 pixels in steps of 2, then 64, 128, 256, 400); the rest is the caption.
+// Missing setting bytes count as 0.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
@@ -32,6 +33,7 @@ using decor::fuzz::Check;
 namespace {
 
 constexpr std::size_t SettingBytes = 5;
+constexpr int LargeFontHeights[] = {64, 128, 256, 400};
 
 struct TSettings {
   bool WordWrap;
@@ -72,7 +74,10 @@ TSettings ReadSettings(const std::uint8_t* Data, std::size_t Size) {
   S.ParameterMode = B[4] & 3;
   S.ThroughStrings = B[4] & 4;
   S.AccelChar = !(B[4] & 8);
-  S.FontHeight = -(6 + (B[4] >> 4) * 2);
+  // Small fonts in steps of two pixels, then a few large ones, as "<BIG>" alone reaches large
+  // sizes only through long inputs.
+  const int FontStep = B[4] >> 4;
+  S.FontHeight = FontStep < 12 ? -(6 + FontStep * 2) : -LargeFontHeights[FontStep - 12];
   return S;
 }
 
@@ -195,7 +200,7 @@ void ClickAnchors(TDecorLabel& Label) {
 
 }  // namespace
 
-extern "C" int DECOR_FUZZ_ENTRY(const std::uint8_t* Data, std::size_t Size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   TForm& Form = HostForm();
   const TSettings S = ReadSettings(Data, Size);
   const std::string Caption = Size > SettingBytes

@@ -14,9 +14,3 @@ inline void Check(bool Holds, const char* What) {
 }
 
 }  // namespace decor::fuzz
-
-// The replay driver links both entry points into one program, so it compiles each under a name
-// of its own; a libFuzzer binary keeps the standard name.
-#ifndef DECOR_FUZZ_ENTRY
-#define DECOR_FUZZ_ENTRY LLVMFuzzerTestOneInput
-#endif

@@ -164,7 +164,7 @@ void CheckDeleteAll(const TModel& M, const std::string& Pattern, const std::stri
 
 }  // namespace
 
-extern "C" int DECOR_FUZZ_ENTRY(const std::uint8_t* Data, std::size_t Size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   TReader In(Data, Size);
   const std::uint8_t Flags = In.Byte();
   const int Start = static_cast<std::int8_t>(In.Byte());

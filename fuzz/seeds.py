@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of fuzz/corpus/ (the demo's sample captions, malformed tags, long and
-many lines, UTF-8 text, and the string routines' documented cases) in the layouts that
-caption_fuzz.cpp and qstring_fuzz.cpp read. Inputs found by fuzzing are added to the corpus
+many lines, UTF-8 text, the string routines' documented cases, and numbers in every form
+StrToInt accepts or rejects) in the layouts that caption_fuzz.cpp, qstring_fuzz.cpp and
+strtoint_fuzz.cpp read. Inputs found by fuzzing are added to the corpus
 folders by hand, next to these.
 
     python3 fuzz/seeds.py
@@ -127,6 +128,11 @@ def caption_seeds():
     yield caption_input("<B>" + "x" * 5000, wrap=True, width=300, height=200)
     yield caption_input("y" * 3000, wrap=True, width=100, height=200, text3d=True)
     yield caption_input("<I>" + " ".join(["word"] * 800), wrap=True, width=250, height=496)
+    # Large fonts and long runs (beyond the 4 KB that short inputs reach).
+    yield caption_input("<BIG>" * 100 + "W" * 5000, font=15, autosize=True)
+    yield caption_input("<B>" + "long run " * 2500, wrap=True, font=12, width=1000,
+                        height=496)
+    yield caption_input("\r\n".join(["<BIG>line"] * 400), font=13, autosize=True, params=1)
 
     yield caption_input("Grüße <B>Ünïcödé</B> Ελληνικά <A NAME=ru>Кириллица</A> 日本語 😀",
                         wrap=True, width=120, height=200)
@@ -176,6 +182,17 @@ def qstring_seeds():
     yield qstring_input("<" * 500 + ">" * 500, "<", ">", "<>", replace_all=True)
 
 
+def strtoint_seeds():
+    texts = ["0", "42", "+42", "-42", "-0", "007", " 42", "   -7", "2147483647", "-2147483648",
+             "0000000000002147483647", "$FF", "$ff", "x10", "X10", "0x7FFFFFFF", "0XffffFFFF",
+             "$FFFFFFFF", "$000000000001", "", " ", "42 ", "4 2", "\t42", "42\n", "- 5", "+",
+             "-", "+-5", "12abc", "2147483648", "-2147483649", "99999999999999999999", "$",
+             "0x", "x", "$ 1", "-$10", "+0x10", "$100000000", "$FFFFFFFFF", "$G", "0x1G",
+             "1.5", "1e3", "0b101", "\u0663"]
+    for text in texts:
+        yield text.encode()
+
+
 def write(folder, inputs):
     target = HERE / "corpus" / folder
     target.mkdir(parents=True, exist_ok=True)
@@ -188,3 +205,4 @@ def write(folder, inputs):
 if __name__ == "__main__":
     write("caption", caption_seeds())
     write("qstring", qstring_seeds())
+    write("strtoint", strtoint_seeds())

@@ -1,16 +1,66 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test: unit and GUI tests headless on Qt's offscreen
-# platform, end-to-end tests of the demo under Xvfb. Ends with a pass/fail summary.
+# Builds the project and runs every test twice: first the normal build (unit and GUI tests
+# headless on Qt's offscreen platform, end-to-end tests of the demo under Xvfb), then the
+# sanitizer build (AddressSanitizer with LeakSanitizer, UndefinedBehaviorSanitizer) running the
+# same suite plus a bounded libFuzzer run of every fuzz entry. Ends with one pass/fail summary
+# of both runs and exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh || { echo "Build failed"; echo "0 passed, 1 failed"; exit 1; }
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 600 2>&1 | tee ctest.log
-status=${PIPESTATUS[0]}
-summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' ctest.log | tail -1)
-total=$(echo "$summary" | grep -Eo 'out of [0-9]+' | grep -Eo '[0-9]+')
-failed=$(echo "$summary" | grep -Eo '[0-9]+ tests failed' | grep -Eo '[0-9]+')
+root=$PWD
+started=$(date +%s)
+passed=0
+failed=0
+status=0
+
+# Runs ctest in build folder $1 with the further arguments; adds its counts to the totals.
+run_suite() {
+  local folder=$1
+  shift
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 --timeout 900 "$@") \
+    2>&1 | tee "$folder/ctest.log"
+  local result=${PIPESTATUS[0]}
+  local summary total failures
+  summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$folder/ctest.log" | tail -1)
+  if [ -z "$summary" ]; then
+    echo "No test summary found in $folder"
+    failed=$((failed + 1))
+    status=1
+    return
+  fi
+  total=$(echo "$summary" | grep -Eo 'out of [0-9]+' | grep -Eo '[0-9]+')
+  failures=$(echo "$summary" | grep -Eo '[0-9]+ tests failed' | grep -Eo '[0-9]+')
+  passed=$((passed + total - failures))
+  failed=$((failed + failures))
+  [ "$result" -eq 0 ] || status=1
+}
+
+if bash scripts/build.sh; then
+  run_suite build
+else
+  echo "Build failed"
+  failed=$((failed + 1))
+  status=1
+fi
+
 echo
-echo "Summary: $((${total:-0} - ${failed:-0})) passed, ${failed:-0} failed"
-[ -n "$summary" ] || { echo "No test summary found"; exit 1; }
+echo "== Sanitizer build: AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer =="
+if bash scripts/build-sanitized.sh; then
+  # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
+  # Normal run only: the install test, which builds an uninstrumented example against the
+  # libraries, and the tests with time limits, as the sanitizers slow everything several times.
+  normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime'
+  normal_only+='|PaintTest.PaintingEndsOnAnyCaption'
+  ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
+    run_suite build-asan -E "$normal_only"
+else
+  echo "Sanitizer build failed"
+  failed=$((failed + 1))
+  status=1
+fi
+
+echo
+echo "Whole run took $(( ($(date +%s) - started) / 60 )) min"
+echo "Summary: $passed passed, $failed failed"
 exit "$status"

@@ -1,6 +1,9 @@
 // TDecorLabel: fields, property writers and lifecycle.
 
 #include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Screen.h>
+
+#include <exception>
 
 namespace decor {
 
@@ -17,6 +20,8 @@ TDecorLabel::TDecorLabel(TComponent* AOwner)
     : TLabel(AOwner), FCaptionStrings(std::make_unique<TDecorLabelStrings>(this)) {}
 
 TDecorLabel::~TDecorLabel() {
+  // The hand shown over a hot link goes with the link.
+  if (FHotAnchor != -1) Screen.SetCursor(crDefault);
   FCaptionStrings.reset();
   ClearAnchors();
   DiscardAnchorFontRecall();
@@ -25,6 +30,50 @@ TDecorLabel::~TDecorLabel() {
 void TDecorLabel::Loaded() {
   TLabel::Loaded();
   FAutoHint = Hint().empty();
+}
+
+TDecorLabel::TBusyScope::TBusyScope(TDecorLabel& Label, bool Preparing)
+    : FLabel(Label), FAlive(&Label), FPreparing(Preparing),
+      FExceptions(std::uncaught_exceptions()) {
+  ++FLabel.FBusy;
+  if (FPreparing) FLabel.FPreparing = true;
+}
+
+TDecorLabel::TBusyScope::~TBusyScope() noexcept(false) {
+  if (!FAlive.Alive()) return;  // a handler freed the label
+  if (FPreparing) FLabel.FPreparing = false;
+  if (--FLabel.FBusy > 0 || !FLabel.FAdjustPending) return;
+  FLabel.FAdjustPending = false;
+  // Once only: a handler that changes the caption each time it is asked would otherwise keep
+  // the label re-measuring for ever.
+  if (FLabel.FFollowingUp || std::uncaught_exceptions() > FExceptions) return;
+  FLabel.FFollowingUp = true;
+  try {
+    FLabel.AdjustBounds();
+  } catch (...) {
+    FLabel.FFollowingUp = false;
+    throw;
+  }
+  FLabel.FFollowingUp = false;
+  FLabel.Invalidate();
+}
+
+void TDecorLabel::AdjustBounds() {
+  if (FBusy > 0) {
+    FAdjustPending = true;
+    return;
+  }
+  TBusyScope Busy(*this, false);
+  TLabel::AdjustBounds();
+}
+
+void TDecorLabel::Paint() {
+  if (FBusy > 0) {
+    Invalidate();
+    return;
+  }
+  TBusyScope Busy(*this, false);
+  TLabel::Paint();
 }
 
 void TDecorLabel::SetCaptionStrings(const TStrings& Value) {

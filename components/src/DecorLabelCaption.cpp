@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace {
 // Which of the markers S holds, in any letter case, found in one pass. The search and replace
 // routines would find nothing either, but only after copying the whole caption in upper case.
 struct TMarkers {
-  bool Var = false, Tab = false, Break = false;
+  bool Tab = false, Break = false;
 };
 
 TMarkers MarkersIn(const std::string& S) {
@@ -30,7 +31,6 @@ TMarkers MarkersIn(const std::string& S) {
   TMarkers M;
   for (std::size_t Pos = S.find('<'); Pos != std::string::npos && Pos + 1 < S.size(); Pos = S.find('<', Pos + 1)) {
     switch (Upper(S[Pos + 1])) {
-      case 'V': M.Var = M.Var || At(Pos, "<VAR>"); break;
       case 'T': M.Tab = M.Tab || At(Pos, "<TAB>"); break;
       case 'B': M.Break = M.Break || At(Pos, "<BR>"); break;
       default: break;
@@ -53,17 +53,77 @@ void RemoveLineFeeds(std::string& S) {
   S.resize(To);
 }
 
+const std::string VarStart = "<VAR>";
+const std::string VarEnd = "</VAR>";
+
+// The caption while its parameters are filled in, left to right: Done + Front + the original
+// caption from Tail on. Every step replaces the first "<VAR>...</VAR>" of the whole text, as
+// searching it from the start each time would; the text before Front cannot begin a marker any
+// more, so no step searches or copies it again.
+struct TParameterText {
+  explicit TParameterText(const std::string& ACaption) : Caption(ACaption) {}
+
+  const std::string& Caption;
+  std::string Done;
+  // Text that the last step brought in (a value and the few bytes before it that could begin
+  // a marker together with it) and that is not searched yet.
+  std::string Front;
+  std::size_t Tail = 0;
+
+  // Index in Front + Caption[Tail...] of the first Pattern at or after From; npos when none.
+  std::size_t Find(const std::string& Pattern, std::size_t From) const {
+    if (From < Front.size()) {
+      // Markers are ASCII: their case folds the same in any surrounding.
+      const std::string Joint = Front + Caption.substr(Tail, Pattern.size() - 1);
+      const int P = FindPos(Pattern, Joint, static_cast<int>(From) + 1, false);
+      if (P > 0) return static_cast<std::size_t>(P - 1);
+      From = Front.size();
+    }
+    const int P =
+        FindPos(Pattern, Caption, static_cast<int>(Tail + From - Front.size()) + 1, false);
+    return P > 0 ? Front.size() + static_cast<std::size_t>(P - 1) - Tail : std::string::npos;
+  }
+
+  std::string Between(std::size_t From, std::size_t To) const {
+    std::string S;
+    if (From < Front.size()) S = Front.substr(From, To - From);
+    if (To > Front.size()) {
+      const std::size_t First = std::max(From, Front.size());
+      S.append(Caption, Tail + First - Front.size(), To - First);
+    }
+    return S;
+  }
+
+  // Replaces [Start, End) of Front + Caption[Tail...] with Value.
+  void Replace(std::size_t Start, std::size_t End, const std::string& Value) {
+    Done += Between(0, Start);
+    std::string Rest = End < Front.size() ? Front.substr(End) : std::string();
+    if (End > Front.size()) Tail += End - Front.size();
+    // The last bytes before the value may begin a marker with it.
+    const std::size_t Keep = std::min(Done.size(), VarStart.size() - 1);
+    Front = Done.substr(Done.size() - Keep) + Value + Rest;
+    Done.resize(Done.size() - Keep);
+  }
+
+  std::string Text() const { return Done + Front + Caption.substr(Tail); }
+};
+
 }  // namespace
 
 std::string TDecorLabel::GetLabelText() {
+  if (FPreparing) return "";
+  const TBusyScope Busy(*this, true);
   std::string S = TrimRight(FCaptionStrings->Text());
   if (S.empty()) S = Caption();
 
   const bool Designing = ComponentState().Contains(csDesigning);
-  for (bool More = MarkersIn(S).Var; More; More = MarkersIn(S).Var) {
-    const std::string Between = CopyBetween("<VAR>", "</VAR>", S, false);
-    if (Between.empty()) break;
-    const std::string Name = Between.substr(5);
+  TParameterText Parameters(S);
+  for (;;) {
+    const std::size_t Start = Parameters.Find(VarStart, 0);
+    if (Start == std::string::npos) break;
+    const std::size_t End = Parameters.Find(VarEnd, Start + VarStart.size());
+    if (End == std::string::npos) break;
+    const std::string Name = Parameters.Between(Start + VarStart.size(), End);
     std::string Value;
     if (Designing) {
       Value = "<" + Name + ">";
@@ -71,11 +131,12 @@ std::string TDecorLabel::GetLabelText() {
       Value = Name;
       OnGetParameter(this, Value);
     }
-    // A value never brings markers of its own into the text, so every pass removes one.
-    Value = DeleteAll("<VAR>", Value, false);
-    Value = DeleteAll("</VAR>", Value, false);
-    S = ReplaceBetween("<VAR>", "</VAR>", Value, S, true, false, false);
+    // A value brings no markers of its own into the text.
+    Value = DeleteAll(VarStart, Value, false);
+    Value = DeleteAll(VarEnd, Value, false);
+    Parameters.Replace(Start, End + VarEnd.size(), Value);
   }
+  S = Parameters.Text();
 
   const TMarkers Markers = MarkersIn(S);
   if (Markers.Tab) S = ReplaceSub("<TAB>", "\t", S, true, false);

@@ -52,10 +52,13 @@ void TDecorLabel::Click() {
     // Copies: opening the target or the handler may repaint the label, which frees the records.
     const std::string Name = FCurAnchor->Name;
     const std::string Value = FCurAnchor->Value;
-    if (Name == "HREF")
+    if (Name == "HREF") {
       ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
-    else if (OnAnchorClick)
+    } else if (OnAnchorClick) {
+      const TComponentGuard Alive(this);
       OnAnchorClick(this, Value);
+      if (!Alive.Alive()) return;  // the handler freed the label (or its form)
+    }
   }
   TLabel::Click();
 }

@@ -41,8 +41,10 @@ void TURLLabel::MouseEnter() {
 void TURLLabel::MouseLeave() { Font().SetColor(FSavedColor); }
 
 void TURLLabel::Click() {
+  const TComponentGuard Alive(this);
   TLabel::Click();
-  if (!FURLCommand.empty())
+  // A label freed by its OnClick opens nothing.
+  if (Alive.Alive() && !FURLCommand.empty())
     ShellExecute(Application.Handle(), "open", FURLCommand, "", "", SW_SHOWNORMAL);
 }
 

@@ -4,6 +4,7 @@
 
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"
+#include "FormWidget.h"
 
 #include <DecorLabel/platform/Bitmap.h>
 
@@ -28,19 +29,23 @@ struct TApplication::Impl {
 TApplication::TApplication() : TComponent(nullptr), FImpl(std::make_unique<Impl>()) {}
 
 TApplication::~TApplication() {
-  // Without Finalize, Qt's own globals may already be gone at this point: leave the windowing
-  // system to the ending process rather than tear it down half-way.
+  // Without Finalize (main returned early, or std::exit), Qt's own globals may already be gone
+  // at this point: leave the windowing system and the forms, whose destructors need it, to the
+  // ending process rather than tear them down half-way.
   if (FImpl->App) {
     static_cast<void>(FImpl->App.release());
+    AbandonComponents();
     return;
   }
   DestroyComponents();
 }
 
 void TApplication::Finalize() {
-  // Forms and their widgets must go while the windowing system is still up.
+  // Forms and their widgets must go while the windowing system is still up, together with
+  // the widgets of controls freed by handlers (queued for deletion).
   DestroyComponents();
   FMainForm = nullptr;
+  if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   FImpl->App.reset();
 }
 
@@ -81,12 +86,20 @@ void TApplication::Run() {
   if (!FMainForm || FTerminated) return;
   ApplyProgramIcon();
   FMainForm->Show();
-  if (!FTerminated) QApplication::exec();
+  if (FTerminated) return;
+  FRunning = true;
+  QApplication::exec();
+  FRunning = false;
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
-  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+  // Qt's exit outside its main loop would stop every later event loop before it starts, modal
+  // forms' included, even after CancelTerminate: without Run, the modal loops end one by one.
+  if (FRunning)
+    QCoreApplication::exit(0);
+  else
+    QuitModalLoops();
 }
 
 void TApplication::CancelTerminate() { FTerminated = false; }

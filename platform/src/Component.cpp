@@ -76,6 +76,11 @@ void TComponent::DestroyComponents() {
   while (!FComponents.empty()) delete FComponents.back();
 }
 
+void TComponent::AbandonComponents() {
+  for (TComponent* C : FComponents) C->FOwner = nullptr;
+  FComponents.clear();
+}
+
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 
 void TComponent::InsertComponent(TComponent* C) {

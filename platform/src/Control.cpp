@@ -56,18 +56,20 @@ class ControlEventFilter : public QObject {
     TControl* C = ControlAccess::FromWidget(Object);
     if (!C) return false;
     auto* W = static_cast<QWidget*>(Object);
+    // A handler may free its control; the event then ends here, unseen by the widget.
+    const TComponentGuard Alive(C);
     switch (Event->type()) {
       case QEvent::Enter:
         Guarded([&] { C->MouseEnter(); });
-        return false;
+        return !Alive.Alive();
       case QEvent::Leave:
         Guarded([&] { C->MouseLeave(); });
-        return false;
+        return !Alive.Alive();
       case QEvent::MouseMove: {
         auto* M = static_cast<QMouseEvent*>(Event);
         const QPoint P = M->position().toPoint();
         Guarded([&] { C->MouseMove(ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y()); });
-        return false;
+        return !Alive.Alive();
       }
       case QEvent::MouseButtonPress: {
         auto* M = static_cast<QMouseEvent*>(Event);
@@ -76,22 +78,22 @@ class ControlEventFilter : public QObject {
         Guarded([&] {
           C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
         });
-        return false;
+        return !Alive.Alive();
       }
       case QEvent::MouseButtonRelease: {
         auto* M = static_cast<QMouseEvent*>(Event);
         const QPoint P = M->position().toPoint();
         const bool Pressed = W->property("decorPressed").toBool();
         if (M->button() == Qt::LeftButton) W->setProperty("decorPressed", false);
-        QPointer<QWidget> Alive(W);
         Guarded([&] {
           C->MouseUp(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
         });
+        if (!Alive.Alive()) return true;
         // Widgets with a click of their own (buttons) report it themselves.
-        if (Alive && Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
+        if (Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
             dynamic_cast<ControlWidget*>(W))
           Guarded([&] { C->Click(); });
-        return false;
+        return !Alive.Alive();
       }
       case QEvent::ToolTip: {
         auto* H = static_cast<QHelpEvent*>(Event);
@@ -123,6 +125,11 @@ ControlEventFilter& EventFilter() {
 bool& TooltipShown() {
   static bool Shown = false;
   return Shown;
+}
+
+int& HandlerDepth() {
+  static int Depth = 0;
+  return Depth;
 }
 
 void HandleEventException(const std::exception& E) { Application.HandleException(E); }
@@ -202,7 +209,12 @@ TControl::~TControl() {
   if (FParent) FParent->RemoveControl(this);
   FParent = nullptr;
   FWidget->setProperty(ControlProperty, QVariant());
-  delete FWidget;
+  if (HandlerDepth() > 0 && QCoreApplication::instance()) {
+    FWidget->hide();
+    FWidget->deleteLater();
+  } else {
+    delete FWidget;
+  }
 }
 
 void TControl::SetParent(TWinControl* AParent) {

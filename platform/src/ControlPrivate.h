@@ -45,11 +45,20 @@ Qt::CursorShape ToQtCursor(TCursor Cursor);
 template <class F>
 void Guarded(F&& Handler);
 
+// How many of our handlers are running inside Qt's event delivery. A control freed meanwhile
+// hands its widget to Qt for deletion once the delivery has returned, as Qt goes on touching
+// the receiver of an event after its handlers.
+int& HandlerDepth();
+
 void HandleEventException(const std::exception& E);
 void HandleUnknownEventException();
 
 template <class F>
 void Guarded(F&& Handler) {
+  struct TDepth {
+    TDepth() { ++HandlerDepth(); }
+    ~TDepth() { --HandlerDepth(); }
+  } Depth;
   try {
     Handler();
   } catch (const std::exception& E) {

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace decor::platform {
 
 namespace {
@@ -35,6 +37,20 @@ bool Usable(const TButton* B) { return B->CanFocus(); }
 std::function<void(TForm&)>& ModalHook() {
   static std::function<void(TForm&)> Hook;
   return Hook;
+}
+
+namespace {
+
+// The loops of the forms shown modally, innermost last.
+std::vector<QEventLoop*>& ModalLoops() {
+  static std::vector<QEventLoop*> Loops;
+  return Loops;
+}
+
+}  // namespace
+
+void QuitModalLoops() {
+  for (QEventLoop* Loop : ModalLoops()) Loop->quit();
 }
 
 void FormWidget::closeEvent(QCloseEvent* Event) {
@@ -176,7 +192,12 @@ TModalResult TForm::ShowModal() {
   }
   QEventLoop Loop;
   FModalLoop = &Loop;
-  while (FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  ModalLoops().push_back(&Loop);
+  // A handler may free the form while it is shown (its destructor ends the loop).
+  const TComponentGuard Form(this);
+  while (Form.Alive() && FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  std::erase(ModalLoops(), &Loop);
+  if (!Form.Alive()) return mrCancel;
   FModalLoop = nullptr;
   if (FModalResult == mrNone) FModalResult = mrCancel;
   FModal = false;
@@ -200,6 +221,15 @@ void TForm::Close() {
   }
   Hide();
   if (Application.MainForm() == this) Application.Terminate();
+}
+
+void TForm::Release() {
+  if (FModal) SetModalResult(mrCancel);
+  QWidget* W = ControlAccess::Widget(*this);
+  // Queued behind the events being handled; the guard covers a form freed before then.
+  QTimer::singleShot(0, W, [Form = TComponentGuard(this), this] {
+    if (Form.Alive()) delete this;
+  });
 }
 
 }  // namespace decor::platform

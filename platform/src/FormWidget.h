@@ -23,4 +23,7 @@ class FormWidget : public ControlWidget {
 // The hook tests install to inspect each modal form once its loop runs.
 std::function<void(TForm&)>& ModalHook();
 
+// Ends the message loops of the forms shown modally now (each then sees the ending program).
+void QuitModalLoops();
+
 }  // namespace decor::platform

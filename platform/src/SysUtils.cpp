@@ -97,12 +97,11 @@ std::string AnsiLowerCase(const std::string& S) {
       S, [](unsigned char C) { return C >= 'A' && C <= 'Z' ? C + 32 : C; }, ToLowerCodePoint);
 }
 
-int AnsiPos(const std::string& Sub, const std::string& S) {
+int AnsiPos(const std::string& Sub, const std::string& S, int Start) {
   if (Sub.empty() || Sub.size() > S.size()) return 0;
-  for (std::size_t I = 0; I + Sub.size() <= S.size(); ++I) {
-    if (IsContinuationByte(static_cast<unsigned char>(S[I]))) continue;
-    if (S.compare(I, Sub.size(), Sub) == 0) return static_cast<int>(I) + 1;
-  }
+  const std::size_t From = Start < 1 ? 0 : static_cast<std::size_t>(Start - 1);
+  for (std::size_t I = S.find(Sub, From); I != std::string::npos; I = S.find(Sub, I + 1))
+    if (!IsContinuationByte(static_cast<unsigned char>(S[I]))) return static_cast<int>(I) + 1;
   return 0;
 }
 

@@ -64,6 +64,8 @@ TEST_F(CaptionTest, FillsParametersThroughTheHandler) {
       ParamStr = "one<BR>two";
     else if (ParamStr == "markers")
       ParamStr = "<VAR>in</VAR>side";
+    else if (ParamStr.starts_with("as-is:"))
+      ParamStr.erase(0, 6);
     else
       ParamStr = "[" + ParamStr + "]";
   };
@@ -83,6 +85,14 @@ TEST_F(CaptionTest, FillsParametersThroughTheHandler) {
       {"empty name", "x<VAR></VAR>y", "x[]y", {""}},
       {"break in a value splits the line", "<VAR>br</VAR>", "one" + CR + "two", {"br"}},
       {"markers removed from a value", "<VAR>markers</VAR>", "inside", {"markers"}},
+      // The text is searched from its start after every parameter, as a value and the text
+      // around it can spell a marker.
+      {"marker spelt by the text before a value and the value", "<VA<VAR>as-is:R></VAR>x</VAR>",
+       "[x]", {"as-is:R>", "x"}},
+      {"marker spelt by a value and the text after it", "<VAR>as-is:<VA</VAR>R>y</VAR>", "[y]",
+       {"as-is:<VA", "y"}},
+      {"end marker spelt without a start marker stays text", "<VAR>as-is:a</V</VAR>AR>b</VAR>",
+       "a</VAR>b</VAR>", {"as-is:a</V"}},
   };
   for (const Case& C : Cases) {
     Names.clear();

@@ -40,6 +40,32 @@ TEST(FindPos, StartPositionAndCaseSwitch) {
     EXPECT_EQ(FindPos(C.Pattern, C.Text, C.Start, C.CaseSensitive), C.Expected) << C.Name;
 }
 
+// A case-insensitive search folds a long text piece by piece as far as it goes; an occurrence
+// or a two-byte letter on the edge between two pieces folds and is found as in the whole text.
+TEST(FindPos, LongTextFoldsTheSameAcrossItsPieces) {
+  const std::string Run(1000, 'a');
+  for (std::size_t At = 240; At < 272; ++At) {
+    const std::string Text = Run.substr(0, At) + "xYz" + Run;
+    EXPECT_EQ(FindPos("XyZ", Text, 1, false), static_cast<int>(At) + 1) << At;
+    EXPECT_EQ(FindPos("xyz", Text, 100, false), static_cast<int>(At) + 1) << At;
+  }
+  struct Case {
+    const char* Name;
+    std::string Pattern, Text;
+    int Expected;
+  };
+  const std::string Pad(255, 'a');  // ends one byte before the first piece does
+  const std::vector<Case> Cases = {
+      {"two-byte letter across the edge", "\xC3\x89", Pad + "\xC3\xA9", 256},  // É in é
+      // ÿ upper-cases to Ÿ (C5 B8): its lead byte changes with the byte behind it.
+      {"lead byte that folds with the next piece", "\xC3", Pad + "\xC3\xBF", 0},
+      {"letter whose lead byte folds", "\xC5\xB8", Pad + "\xC3\xBF" + Pad, 256},
+      {"no occurrence in a long text", "b", Run + Run + Run, 0},
+      {"occurrence at the very end", "ab", Run + Run + "B", 2000},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(FindPos(C.Pattern, C.Text, 1, false), C.Expected) << C.Name;
+}
+
 TEST(GetToken, PiecesCountedFromOne) {
   struct Case {
     const char* Name;

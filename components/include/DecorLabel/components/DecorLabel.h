@@ -91,8 +91,13 @@ class TDecorLabel : public platform::TLabel {
 
   // The caption as drawn: parameters filled in, "<TAB>" and "<BR>" turned into a tab and a
   // carriage return, line feeds removed, no empty line. Copies itself into Hint when the label
-  // was loaded with an empty Hint.
+  // was loaded with an empty Hint. Asked for again while it is being prepared (from
+  // OnGetParameter), it is empty.
   std::string GetLabelText() override;
+  // Re-measures an auto-size label. Asked for while the caption is being prepared or drawn
+  // (OnGetParameter changed the caption), it waits until the outermost of those calls returns
+  // and then re-measures once; changes made during that re-measuring wait for the next one.
+  void AdjustBounds() override;
   // Draws (or with DT_CALCRECT measures) the caption: bevel, plain or formatted text, anchors.
   void DoDrawText(platform::TRect& Rect, unsigned Flags) override;
 
@@ -127,8 +132,28 @@ class TDecorLabel : public platform::TLabel {
 
  protected:
   void Loaded() override;
+  // A paint asked for while the caption is being prepared or drawn (OnGetParameter called
+  // Repaint) is not nested in it but follows later, so one drawing records its anchors alone.
+  void Paint() override;
 
  private:
+  // Marks one call that prepares (Preparing) or draws the caption; the outermost carries out,
+  // as it ends, a re-measuring asked for meanwhile.
+  class TBusyScope {
+   public:
+    TBusyScope(TDecorLabel& Label, bool Preparing);
+    ~TBusyScope() noexcept(false);
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+
+   private:
+    TDecorLabel& FLabel;
+    platform::TComponentGuard FAlive;
+    bool FPreparing;
+    int FExceptions;
+  };
+
+
   // The straightforward drawing that the tests compare the label's own with.
   friend class TReferenceDrawing;
 
@@ -269,6 +294,10 @@ class TDecorLabel : public platform::TLabel {
   bool FShowText3D = false;
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
+  int FBusy = 0;
+  bool FPreparing = false;
+  bool FAdjustPending = false;
+  bool FFollowingUp = false;
   TCaptionLayout FLayout;
   TTagSearch FTagSearch;
 };

@@ -19,7 +19,7 @@ class TURLLabel : public platform::TLabel {
   // label is being loaded the command is stored with no side effect.
   void SetURLCommand(const std::string& Value);
 
-  // Raises OnClick first, then opens the command.
+  // Raises OnClick first, then opens the command (unless OnClick freed the label).
   void Click() override;
   // The pointer over the label shows the hot colour; leaving restores the remembered one.
   // Neither raises OnMouseEnter / OnMouseLeave.

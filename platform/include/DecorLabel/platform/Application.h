@@ -59,6 +59,7 @@ class TApplication : public TComponent {
   std::unique_ptr<Impl> FImpl;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
+  bool FRunning = false;  // inside Run's message loop
 };
 
 extern TApplication Application;

@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Object.h>
 #include <DecorLabel/platform/Types.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,10 +48,15 @@ class TComponent : public TPersistent {
   void DestroyComponents();
 
  protected:
+  // Lets go of every owned component without freeing it, for a process that is ending while
+  // the windowing system their destructors need is already half gone.
+  void AbandonComponents();
+
   // Called once the stored properties have been read; clears csLoading.
   virtual void Loaded();
 
  private:
+  friend class TComponentGuard;
   void InsertComponent(TComponent* C);
   void RemoveComponent(TComponent* C);
 
@@ -60,6 +66,19 @@ class TComponent : public TPersistent {
   TComponentState FComponentState;
   // Event name and handler name, in binding order.
   std::vector<std::pair<std::string, std::string>> FBoundHandlers;
+  // Expires with the component; guards watch it.
+  std::shared_ptr<const bool> FLifetime = std::make_shared<const bool>(true);
+};
+
+// Watches a component across a call that may free it, such as an event handler: code that goes
+// on touching the component afterwards asks Alive() first.
+class TComponentGuard {
+ public:
+  explicit TComponentGuard(const TComponent* C) : FLifetime(C->FLifetime) {}
+  bool Alive() const { return !FLifetime.expired(); }
+
+ private:
+  std::weak_ptr<const bool> FLifetime;
 };
 
 }  // namespace decor::platform

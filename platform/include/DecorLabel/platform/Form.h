@@ -55,6 +55,10 @@ class TForm : public TWinControl {
 
   // Closes the form: a modal form ends with mrCancel, a normal one is hidden.
   void Close();
+  // Frees the form once the handlers now running have returned (from the message loop), so a
+  // handler of the form or of one of its controls may end the form's life safely. A modal form
+  // ends with mrCancel. Freeing the form earlier cancels the request.
+  void Release();
 
   // Frame sizes added to the client area by a framed border style.
   static constexpr int FrameWidth = 8;

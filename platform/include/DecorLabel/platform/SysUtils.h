@@ -12,9 +12,9 @@ constexpr char PathDelim = '/';
 std::string AnsiUpperCase(const std::string& S);
 std::string AnsiLowerCase(const std::string& S);
 
-// 1-based byte position of the first occurrence of Sub in S, never starting on a UTF-8
-// continuation byte; 0 when Sub or S is empty or Sub does not occur.
-int AnsiPos(const std::string& Sub, const std::string& S);
+// 1-based byte position of the first occurrence of Sub in S at or after Start (default 1),
+// never starting on a UTF-8 continuation byte; 0 when Sub or S is empty or Sub does not occur.
+int AnsiPos(const std::string& Sub, const std::string& S, int Start = 1);
 
 // Remove leading and/or trailing bytes with codes 0 to 32.
 std::string Trim(const std::string& S);

@@ -1,0 +1,42 @@
+// Ends a program that shows a form with a label in one of the ways programs end:
+//   ending_probe finalize | return | exit-in-handler
+// Exits 0 (3 for exit-in-handler) unless the ending touches freed memory or leaks, which
+// crashes or, under the sanitizers, changes the exit status.
+
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using namespace decor::platform;
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " finalize|return|exit-in-handler\n";
+    return 2;
+  }
+  const std::string Mode = argv[1];
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The windowing system keeps a reference to the count: it must outlive main.
+  static int Argc = 1;
+  Application.Initialize(Argc, argv);
+  TForm* Form = nullptr;
+  Application.CreateForm(Form);
+  auto* Label = new TLabel(Form);
+  Label->SetParent(Form);
+  Label->SetCaption("Ending");
+  Form->Show();
+  ProcessEvents();
+
+  if (Mode == "exit-in-handler") {
+    Label->OnClick = [](TObject*) { std::exit(3); };
+    SimulateClick(*Label, 2, 2);
+    return 1;  // not reached
+  }
+  if (Mode == "finalize") Application.Finalize();
+  return 0;
+}
