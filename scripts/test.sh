@@ -47,9 +47,12 @@ echo "== Sanitizer build: AddressSanitizer, LeakSanitizer, UndefinedBehaviorSani
 if bash scripts/build-sanitized.sh; then
   # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
   # Normal run only: the install test, which builds an uninstrumented example against the
-  # libraries, and the tests with time limits, as the sanitizers slow everything several times.
+  # libraries, the tests with time limits, as the sanitizers slow everything several times,
+  # and the demo under memcheck.
   normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime'
   normal_only+='|PaintTest.PaintingEndsOnAnyCaption'
+  # Memcheck is a checker of its own and cannot run a sanitized program.
+  normal_only+='|demo_end_to_end_memcheck'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
