@@ -1,0 +1,91 @@
+// Fuzz entry for the form-description reader: the input is the text of a description. Any
+// input gives a form or a clear error: on EFormError (or an error of a component's own) the
+// form holds nothing the read created; a form that was read writes out, reads back and writes
+// out again to the same text.
+
+#include <DecorLabel/components/ComponentClasses.h>
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/Shell.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_check.h"
+
+using namespace decor;
+using namespace decor::platform;
+using decor::fuzz::Check;
+
+namespace {
+
+// Handlers of every event type the registered classes have, under the names the seeds use.
+const THandlerTable& Handlers() {
+  static const THandlerTable Table = [] {
+    THandlerTable T;
+    const TControl::TNotifyEvent Notify = [](TObject*) {};
+    for (const char* Name : {"FormCreate", "Click", "Change"}) T.Add(Name, Notify);
+    T.Add("AnchorClick", TDecorLabel::TAnchorClickEvent([](TObject*, const std::string&) {}));
+    T.Add("GetParameter", TDecorLabel::TGetParameter([](TObject*, std::string&) {}));
+    T.Add("MouseDown", TControl::TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {}));
+    T.Add("MouseMove", TControl::TMouseMoveEvent([](TObject*, TShiftState, int, int) {}));
+    return T;
+  }();
+  return Table;
+}
+
+void StartOnce() {
+  static bool Started = false;
+  if (Started) return;
+  Started = true;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!Application.Initialized()) Application.Initialize();
+  Application.OnException = [](const std::exception& E) { Check(false, E.what()); };
+  SetShellOpener([](const std::string&) { return true; });
+  RegisterComponentClasses();
+  std::atexit([] { Application.Finalize(); });
+}
+
+bool Empty(const TForm& Form) { return Form.ComponentCount() == 0 && Form.ControlCount() == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  StartOnce();
+  const std::string Text(reinterpret_cast<const char*>(Data), Size);
+  TForm Form(nullptr);
+  try {
+    ReadForm(Form, "TFuzzForm", Text, "fuzz.yaml", Handlers());
+  } catch (const EFormError& E) {
+    Check(!E.Message().empty(), "an error without a message");
+    Check(E.Message().rfind("fuzz.yaml:", 0) == 0, "an error that does not name the file");
+    Check(Empty(Form), "a failed read left components behind");
+    return 0;
+  } catch (const Exception&) {
+    // A component's own error from Loaded or OnCreate passes through unchanged.
+    Check(Empty(Form), "a failed read left components behind");
+    return 0;
+  }
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    Check(!Form.Components(I)->ComponentState().Contains(csLoading), "a component left loading");
+
+  std::string Written;
+  try {
+    Written = WriteForm(Form, "TFuzzForm");
+  } catch (const EFormError&) {
+    return 0;  // something a description cannot express (e.g. a class written in code)
+  }
+  TForm Again(nullptr);
+  try {
+    ReadForm(Again, "TFuzzForm", Written, "written.yaml", Handlers());
+  } catch (const Exception& E) {
+    std::fprintf(stderr, "%s\n--- written:\n%s\n", E.what(), Written.c_str());
+    Check(false, "a written form does not read back");
+  }
+  Check(WriteForm(Again, "TFuzzForm") == Written, "a written form reads back to another text");
+  return 0;
+}
