@@ -214,6 +214,7 @@ TEST(FormTest, EnterPressesTheDefaultButtonOnlyWhileItCanTakeTheFocus) {
     EXPECT_EQ(F.Pressed, C.Pressed);
     EXPECT_EQ(F.Memo->Lines().Count(), F.Memo->Focused() ? 1 : 0) << "Enter in the memo breaks the line";
   }
+}
 
 // Terminate without Run used to stop every later event loop of the program, so the next modal
 // form never saw its buttons.
