@@ -7,6 +7,7 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
 #include <DecorLabel/utils/qtool.h>
 
 #include <memory>
@@ -76,7 +77,9 @@ int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First
       Label->SetTop(Y);
       if (S[0] == '^') {
         ApplyLinePrefix(*Label, S[1]);
-        S.erase(0, 2);
+        // The caret and the whole character after it: a letter of more than one byte is not
+        // left half in the line.
+        S.erase(0, 1 + Utf8CharLength(S, 1));
       }
       Label->SetWidth(Form->ClientWidth() - Label->Left() - 10);
       Label->SetCaption(Trim(S));

@@ -336,6 +336,8 @@ TEST(ShowDlgTest, LineSyntax) {
       {"carriage return kept", {"first\rsecond"}, "Warning", {{"first\rsecond"}}},
       {"tags go to the label", {"<B>x</B> y"}, "Warning", {{"<B>x</B> y"}}},
       {"caret alone", {"^"}, "Warning", {{""}}},
+      {"caret with a letter of two bytes", {"^\xC3\xA9t\xC3\xA9"}, "Warning", {{"t\xC3\xA9"}}},
+      {"caret with a character of three bytes", {"^\xE2\x82\xAC 5"}, "Warning", {{"5"}}},
       {"blanks only", {"   "}, "Warning", {{""}}},
       {"empty line", {""}, "Warning", {{""}}},
       {"lines around a caption line", {"one", "^CTitle", "two"}, "Title", {{"one"}, {"two"}}},
