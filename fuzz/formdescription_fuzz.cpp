@@ -1,7 +1,7 @@
 // Fuzz entry for the form-description reader: the input is the text of a description. Any
 // input gives a form or a clear error: on EFormError (or an error of a component's own) the
-// form holds nothing the read created; a form that was read writes out, reads back and writes
-// out again to the same text.
+// form holds nothing the read created; a form that was read has no component left loading and
+// writes out to a description that reads back without error.
 
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
@@ -9,9 +9,11 @@
 #include <DecorLabel/platform/ClassRegistry.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Shell.h>
+#include <DecorLabel/platform/Testing.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -52,11 +54,9 @@ void StartOnce() {
 
 bool Empty(const TForm& Form) { return Form.ComponentCount() == 0 && Form.ControlCount() == 0; }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  StartOnce();
-  const std::string Text(reinterpret_cast<const char*>(Data), Size);
+// Reads, checks and frees one form; the caller then lets the application handle what the
+// forms left for its event loop, as a running program would.
+void ReadAndCheck(const std::string& Text) {
   TForm Form(nullptr);
   try {
     ReadForm(Form, "TFuzzForm", Text, "fuzz.yaml", Handlers());
@@ -64,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Check(!E.Message().empty(), "an error without a message");
     Check(E.Message().rfind("fuzz.yaml:", 0) == 0, "an error that does not name the file");
     Check(Empty(Form), "a failed read left components behind");
-    return 0;
+    return;
   } catch (const Exception&) {
     // A component's own error from Loaded or OnCreate passes through unchanged.
     Check(Empty(Form), "a failed read left components behind");
-    return 0;
+    return;
   }
   for (int I = 0; I < Form.ComponentCount(); ++I)
     Check(!Form.Components(I)->ComponentState().Contains(csLoading), "a component left loading");
@@ -77,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   try {
     Written = WriteForm(Form, "TFuzzForm");
   } catch (const EFormError&) {
-    return 0;  // something a description cannot express (e.g. a class written in code)
+    return;  // something a description cannot express (e.g. a class written in code)
   }
+  // The geometry written is the laid-out one, which automatic sizing and alignment may lay out
+  // again otherwise; reading it back must still succeed.
   TForm Again(nullptr);
   try {
     ReadForm(Again, "TFuzzForm", Written, "written.yaml", Handlers());
@@ -86,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::fprintf(stderr, "%s\n--- written:\n%s\n", E.what(), Written.c_str());
     Check(false, "a written form does not read back");
   }
-  Check(WriteForm(Again, "TFuzzForm") == Written, "a written form reads back to another text");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  StartOnce();
+  ReadAndCheck(std::string(reinterpret_cast<const char*>(Data), Size));
+  ProcessEvents();
   return 0;
 }
