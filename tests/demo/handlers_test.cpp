@@ -346,7 +346,7 @@ TEST_F(MainFormTest, StatusWindowSequenceEndsWithTheWindowDownAndTheDefaultCurso
 TEST_F(MainFormTest, EnterPressesShowDlgOnlyOnTheDialogsPage) {
   ShowPage(Form->TabSheet3);
   Form->eInputStr->SetFocus();
-  int Shown = RunDialogs(
+  RunDialogs(
       [&] {
         SimulateKey(*Form->eInputStr, vkReturn);
         return 0;
@@ -355,7 +355,6 @@ TEST_F(MainFormTest, EnterPressesShowDlgOnlyOnTheDialogsPage) {
         EXPECT_EQ(Labels(F).at(0)->Caption(), "First Line");
         Press(*Buttons(F).at(0));
       }});
-  static_cast<void>(Shown);
   EXPECT_EQ(Form->lRes->Caption(), "1");
 
   Form->lRes->SetCaption("lRes");
