@@ -1,19 +1,18 @@
 // The demo's handlers driven through real input on its controls: the parameter box, the
 // memo, the links and every button of the "Dialogs" page.
 
-#include "demo/demo_test_support.h"
-#include "dialogs/dialog_test_support.h"
-
 #include <DecorLabel/dialogs/qdlg.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Shell.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "demo/demo_test_support.h"
+#include "dialogs/dialog_test_support.h"
 
 namespace decor::test {
 namespace {
@@ -29,6 +28,16 @@ TPoint LinkCentre(TDecorLabel& Label, const std::string& Value) {
   }
   ADD_FAILURE() << "no link " << Value << " on " << Label.Name();
   return {0, 0};
+}
+
+// Presses Button as the user does and hands each dialog it shows to the next step.
+void PressWithDialogs(TButton& Button, std::vector<TStep> Steps) {
+  RunDialogs(
+      [&] {
+        Press(Button);
+        return 0;
+      },
+      std::move(Steps));
 }
 
 void ClickLink(TDecorLabel& Label, const std::string& Value) {
@@ -71,9 +80,9 @@ TEST_F(MainFormTest, EditingTheMemoChangesTheLabelAndClearingItEmptiesIt) {
   SimulateTyping(*Form->Memo, "<B>First</B>");
   SimulateKey(*Form->Memo, vkReturn);
   SimulateTyping(*Form->Memo, "Second with <VAR>P1</VAR> and <VAR>p1</VAR>");
-  EXPECT_EQ(Lines(Form->lblTest->CaptionStrings()),
-            (std::vector<std::string>{"<B>First</B>",
-                                      "Second with <VAR>P1</VAR> and <VAR>p1</VAR>"}));
+  EXPECT_EQ(
+      Lines(Form->lblTest->CaptionStrings()),
+      (std::vector<std::string>{"<B>First</B>", "Second with <VAR>P1</VAR> and <VAR>p1</VAR>"}));
   EXPECT_EQ(Form->lblTest->Caption(), "") << "the caption list is assigned, not the property";
   // An upper-case parameter name is no match and shows as its name.
   EXPECT_EQ(Form->lblTest->GetLabelText(), "<B>First</B>\rSecond with P1 and PARAM");
@@ -168,58 +177,43 @@ TEST_F(MainFormTest, ShowDlgPassesIconButtonsAndBothTextsAndShowsTheResult) {
     SimulateClearText(*Form->cb1);
     SimulateTyping(*Form->cb1, "Typed <B>first</B>");
     SimulateComboPick(*Form->cb2, 1);
-    RunDialogs(
-        [&] {
-          Press(*Form->btShowDlg);
-          return 0;
-        },
-        {[&](TForm& F) {
-          EXPECT_EQ(F.Caption(), C.Caption);
-          auto L = Labels(F);
-          ASSERT_EQ(L.size(), 2u);
-          EXPECT_EQ(L[0]->Caption(), "Typed <B>first</B>");
-          EXPECT_EQ(L[1]->Caption(), "Short line with <B>HTML</B> formatting");
-          auto B = Buttons(F);
-          ASSERT_EQ(B.size(), C.Buttons.size());
-          for (std::size_t I = 0; I < B.size(); ++I) EXPECT_EQ(B[I]->Caption(), C.Buttons[I]);
-          if (C.Press < 0)
-            SimulateCloseBox(F);
-          else
-            Press(*B[C.Press]);
-        }});
+    PressWithDialogs(*Form->btShowDlg, {[&](TForm& F) {
+      EXPECT_EQ(F.Caption(), C.Caption);
+      auto L = Labels(F);
+      ASSERT_EQ(L.size(), 2u);
+      EXPECT_EQ(L[0]->Caption(), "Typed <B>first</B>");
+      EXPECT_EQ(L[1]->Caption(), "Short line with <B>HTML</B> formatting");
+      auto B = Buttons(F);
+      ASSERT_EQ(B.size(), C.Buttons.size());
+      for (std::size_t I = 0; I < B.size(); ++I) EXPECT_EQ(B[I]->Caption(), C.Buttons[I]);
+      if (C.Press < 0)
+        SimulateCloseBox(F);
+      else
+        Press(*B[C.Press]);
+    }});
     EXPECT_EQ(Form->lRes->Caption(), C.Result);
   }
 }
 
 TEST_F(MainFormTest, QuestionButtonsShowTheComboTextsAndTheAnswer) {
   ShowPage(Form->TabSheet3);
-  RunDialogs(
-      [&] {
-        Press(*Form->btDlgQ);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(F.Caption(), "Question");
-        auto L = Labels(F);
-        ASSERT_EQ(L.size(), 1u);
-        EXPECT_EQ(L[0]->Caption(), "First Line");
-        Press(*Buttons(F).at(1));
-      }});
+  PressWithDialogs(*Form->btDlgQ, {[&](TForm& F) {
+    EXPECT_EQ(F.Caption(), "Question");
+    auto L = Labels(F);
+    ASSERT_EQ(L.size(), 1u);
+    EXPECT_EQ(L[0]->Caption(), "First Line");
+    Press(*Buttons(F).at(1));
+  }});
   EXPECT_EQ(Form->lRes->Caption(), "7");
 
-  RunDialogs(
-      [&] {
-        Press(*Form->btDlgQ2);
-        return 0;
-      },
-      {[&](TForm& F) {
-        auto L = Labels(F);
-        ASSERT_EQ(L.size(), 2u);
-        EXPECT_EQ(L[0]->Caption(), "First Line");
-        EXPECT_EQ(L[0]->Font().Style(), TFontStyles{fsBold});
-        EXPECT_EQ(L[1]->Caption(), "Second Line");
-        Press(*Buttons(F).at(0));
-      }});
+  PressWithDialogs(*Form->btDlgQ2, {[&](TForm& F) {
+    auto L = Labels(F);
+    ASSERT_EQ(L.size(), 2u);
+    EXPECT_EQ(L[0]->Caption(), "First Line");
+    EXPECT_EQ(L[0]->Font().Style(), TFontStyles{fsBold});
+    EXPECT_EQ(L[1]->Caption(), "Second Line");
+    Press(*Buttons(F).at(0));
+  }});
   EXPECT_EQ(Form->lRes->Caption(), "6");
 }
 
@@ -228,49 +222,34 @@ TEST_F(MainFormTest, InputButtonsStartFromTheBoxesAndWriteBackOnOk) {
   auto EditOf = [](TForm& F) -> TEdit& { return *ControlsOf<TEdit>(F).at(0); };
 
   // InputStr: caption "Caption", prompt from cb1, value from eInputStr.
-  RunDialogs(
-      [&] {
-        Press(*Form->Button4);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(F.Caption(), "Caption");
-        EXPECT_EQ(F.ClientWidth(), 350);
-        EXPECT_EQ(Labels(F).at(0)->Caption(), "First Line");
-        EXPECT_EQ(EditOf(F).Text(), "Input text");
-        SimulateTyping(EditOf(F), "new text");
-        Press(*Buttons(F).at(0));
-      }});
+  PressWithDialogs(*Form->Button4, {[&](TForm& F) {
+    EXPECT_EQ(F.Caption(), "Caption");
+    EXPECT_EQ(F.ClientWidth(), 350);
+    EXPECT_EQ(Labels(F).at(0)->Caption(), "First Line");
+    EXPECT_EQ(EditOf(F).Text(), "Input text");
+    SimulateTyping(EditOf(F), "new text");
+    Press(*Buttons(F).at(0));
+  }});
   EXPECT_EQ(Form->eInputStr->Text(), "new text");
 
   // ShowInput: the same, 500 wide; Cancel leaves the box alone.
-  RunDialogs(
-      [&] {
-        Press(*Form->Button33);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(F.ClientWidth(), 500);
-        EXPECT_EQ(EditOf(F).Text(), "new text");
-        SimulateTyping(EditOf(F), "dropped");
-        Press(*Buttons(F).at(1));
-      }});
+  PressWithDialogs(*Form->Button33, {[&](TForm& F) {
+    EXPECT_EQ(F.ClientWidth(), 500);
+    EXPECT_EQ(EditOf(F).Text(), "new text");
+    SimulateTyping(EditOf(F), "dropped");
+    Press(*Buttons(F).at(1));
+  }});
   EXPECT_EQ(Form->eInputStr->Text(), "new text");
 
   // InputPassword: always empty and masked, captioned "Input", prompt "Caption".
-  RunDialogs(
-      [&] {
-        Press(*Form->Button32);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(F.Caption(), "Input");
-        EXPECT_EQ(Labels(F).at(0)->Caption(), "Caption");
-        EXPECT_EQ(EditOf(F).Text(), "");
-        EXPECT_EQ(EditOf(F).PasswordChar(), '*');
-        SimulateTyping(EditOf(F), "secret");
-        Press(*Buttons(F).at(0));
-      }});
+  PressWithDialogs(*Form->Button32, {[&](TForm& F) {
+    EXPECT_EQ(F.Caption(), "Input");
+    EXPECT_EQ(Labels(F).at(0)->Caption(), "Caption");
+    EXPECT_EQ(EditOf(F).Text(), "");
+    EXPECT_EQ(EditOf(F).PasswordChar(), '*');
+    SimulateTyping(EditOf(F), "secret");
+    Press(*Buttons(F).at(0));
+  }});
   EXPECT_EQ(Form->eInputStr->Text(), "secret");
 }
 
@@ -278,30 +257,20 @@ TEST_F(MainFormTest, InputIntStartsAtZeroForTextThatIsNoNumber) {
   ShowPage(Form->TabSheet3);
   auto EditOf = [](TForm& F) -> TEdit& { return *ControlsOf<TEdit>(F).at(0); };
   Form->eNum->SetText("abc");
-  RunDialogs(
-      [&] {
-        Press(*Form->Button5);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(F.Caption(), "");
-        EXPECT_EQ(EditOf(F).Text(), "0");
-        Press(*Buttons(F).at(1));
-      }});
+  PressWithDialogs(*Form->Button5, {[&](TForm& F) {
+    EXPECT_EQ(F.Caption(), "");
+    EXPECT_EQ(EditOf(F).Text(), "0");
+    Press(*Buttons(F).at(1));
+  }});
   EXPECT_EQ(Form->eNum->Text(), "abc") << "Cancel keeps the text";
 
   Form->eNum->SetText("41");
-  RunDialogs(
-      [&] {
-        Press(*Form->Button5);
-        return 0;
-      },
-      {[&](TForm& F) {
-        EXPECT_EQ(EditOf(F).Text(), "41");
-        EditOf(F).SelectAll();
-        SimulateTyping(EditOf(F), "-42");
-        Press(*Buttons(F).at(0));
-      }});
+  PressWithDialogs(*Form->Button5, {[&](TForm& F) {
+    EXPECT_EQ(EditOf(F).Text(), "41");
+    EditOf(F).SelectAll();
+    SimulateTyping(EditOf(F), "-42");
+    Press(*Buttons(F).at(0));
+  }});
   EXPECT_EQ(Form->eNum->Text(), "-42");
 }
 
@@ -318,18 +287,13 @@ TEST_F(MainFormTest, ErrorButtonsReportTheDivisionByZero) {
       {Form->Button6, {"Error during calculation.", "Error description:\rDivision by zero"}},
   };
   for (const Case& C : Cases) {
-    RunDialogs(
-        [&] {
-          Press(*C.Button);
-          return 0;
-        },
-        {[&](TForm& F) {
-          EXPECT_EQ(F.Caption(), "Error");
-          auto L = Labels(F);
-          ASSERT_EQ(L.size(), C.Lines.size());
-          for (std::size_t I = 0; I < L.size(); ++I) EXPECT_EQ(L[I]->Caption(), C.Lines[I]);
-          Press(*Buttons(F).at(0));
-        }});
+    PressWithDialogs(*C.Button, {[&](TForm& F) {
+      EXPECT_EQ(F.Caption(), "Error");
+      auto L = Labels(F);
+      ASSERT_EQ(L.size(), C.Lines.size());
+      for (std::size_t I = 0; I < L.size(); ++I) EXPECT_EQ(L[I]->Caption(), C.Lines[I]);
+      Press(*Buttons(F).at(0));
+    }});
   }
   SetBeepHook(nullptr);
   EXPECT_EQ(Beeps, 2);
