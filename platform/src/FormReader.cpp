@@ -8,6 +8,7 @@
 #include "FormText.h"
 #include "PlatformClasses.h"
 
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 namespace decor::platform {
 
@@ -127,23 +129,58 @@ class TFormReader {
   int FScreenPPI = 96;
 };
 
+// Notes where the first node of each document begins, and nothing else.
+class TDocumentMarks : public YAML::EventHandler {
+ public:
+  std::vector<YAML::Mark> FirstNodes;
+
+  void OnDocumentStart(const YAML::Mark&) override { FInDocument = false; }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
+  void OnAlias(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
+  void OnScalar(const YAML::Mark& M, const std::string&, YAML::anchor_t, const std::string&) override {
+    Node(M);
+  }
+  void OnSequenceStart(const YAML::Mark& M, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {
+    Node(M);
+  }
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark& M, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    Node(M);
+  }
+  void OnMapEnd() override {}
+
+ private:
+  void Node(const YAML::Mark& M) {
+    if (!FInDocument) FirstNodes.push_back(M);
+    FInDocument = true;
+  }
+  bool FInDocument = false;
+};
+
 YAML::Node TFormReader::Parse() {
-  std::vector<YAML::Node> Documents;
+  YAML::Node Root;
   try {
-    Documents = YAML::LoadAll(FText);
+    Root = YAML::Load(FText);
+    // A second document is looked for by one more step of the parser: reading all documents
+    // at once (LoadAll) never ends on some malformed texts, such as ",a: &x [*x]".
+    std::istringstream In(FText);
+    YAML::Parser Parser(In);
+    TDocumentMarks Marks;
+    if (Parser.HandleNextDocument(Marks) && Parser.HandleNextDocument(Marks) && Marks.FirstNodes.size() > 1)
+      FailAt(Marks.FirstNodes[1], "a form description holds one document, this is a second");
   } catch (const YAML::ParserException& E) {
     std::string What = E.msg;
     if (What == YAML::ErrorMsg::END_OF_MAP_FLOW) What = "unterminated flow mapping: '}' missing";
     if (What == YAML::ErrorMsg::END_OF_SEQ_FLOW) What = "unterminated flow sequence: ']' missing";
     FailAt(E.mark, "syntax error: " + What);
   }
-  if (Documents.empty() || Documents[0].IsNull())
-    throw EFormError(FFileName, 1, 1, "the form description is empty");
-  if (Documents.size() > 1) Fail(Documents[1], "a form description holds one document, this is a second");
+  if (Root.IsNull()) throw EFormError(FFileName, 1, 1, "the form description is empty");
   // Without aliases a text of n bytes has fewer than 2n + 2 nodes.
   std::size_t Budget = 2 * FText.size() + 2;
-  CheckNodes(Documents[0], Budget, 0);
-  return Documents[0];
+  CheckNodes(Root, Budget, 0);
+  return Root;
 }
 
 void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const {

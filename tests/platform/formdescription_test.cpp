@@ -172,6 +172,9 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
       {"two documents", "Main: TTestForm\n---\nOther: TTestForm\n",
        "bad.yaml:3:1: a form description holds one document, this is a second"},
       {"empty file", "", "bad.yaml:1:1: the form description is empty"},
+      // Reading every document at once never ends on this text.
+      {"stray flow indicator before an alias of itself", ",a: &x [*x]\n",
+       "bad.yaml:1:1: a form description holds one document, this is a second"},
       {"only a comment", "# nothing yet\n", "bad.yaml:1:1: the form description is empty"},
   };
   for (const Case& C : Cases) {
