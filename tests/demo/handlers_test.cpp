@@ -30,6 +30,20 @@ TPoint LinkCentre(TDecorLabel& Label, const std::string& Value) {
   return {0, 0};
 }
 
+// Records what the desktop opener is asked to open while it lives.
+struct OpenerRecord {
+  std::vector<std::string> Opened;
+  OpenerRecord() {
+    SetShellOpener([this](const std::string& Target) {
+      Opened.push_back(Target);
+      return true;
+    });
+  }
+  ~OpenerRecord() { SetShellOpener(nullptr); }
+  OpenerRecord(const OpenerRecord&) = delete;
+  OpenerRecord& operator=(const OpenerRecord&) = delete;
+};
+
 // Presses Button as the user does and hands each dialog it shows to the next step.
 void PressWithDialogs(TButton& Button, std::vector<TStep> Steps) {
   RunDialogs(
@@ -111,11 +125,7 @@ TEST_F(MainFormTest, NamedLinksReportTheirNamesInAnInformationDialog) {
 }
 
 TEST_F(MainFormTest, AddressLinksOpenThroughTheShellAndReachNoHandler) {
-  std::vector<std::string> Opened;
-  SetShellOpener([&](const std::string& Target) {
-    Opened.push_back(Target);
-    return true;
-  });
+  OpenerRecord Opener;
   RunDialogs(
       [&] {
         ClickLink(*Form->lblTest, "https://www.example.com/decorlabel/");
@@ -123,28 +133,22 @@ TEST_F(MainFormTest, AddressLinksOpenThroughTheShellAndReachNoHandler) {
         return 0;
       },
       {});
-  SetShellOpener(nullptr);
   // A relative file address is opened from the current folder.
-  EXPECT_EQ(Opened, (std::vector<std::string>{
+  EXPECT_EQ(Opener.Opened, (std::vector<std::string>{
                         "https://www.example.com/decorlabel/",
                         "file://" + std::filesystem::current_path().string() + "/test.txt"}));
 }
 
 TEST_F(MainFormTest, ClickOnTheLinkWithoutCommandRunsItsHandlerOnly) {
   ShowPage(Form->TabSheet2);
-  std::vector<std::string> Opened;
-  SetShellOpener([&](const std::string& Target) {
-    Opened.push_back(Target);
-    return true;
-  });
+  OpenerRecord Opener;
   RunDialogs(
       [&] {
         SimulateClick(*Form->lbURL4, 5, 5);
         return 0;
       },
       {ExpectInfo("Clicked")});
-  SetShellOpener(nullptr);
-  EXPECT_TRUE(Opened.empty());
+  EXPECT_TRUE(Opener.Opened.empty());
 }
 
 // Each case picks an icon and a button set with real clicks, types the two texts and
