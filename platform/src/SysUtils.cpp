@@ -16,7 +16,7 @@ struct TCaseRange {
   char32_t First;
   char32_t Last;
   int Delta;
-  int Stride;
+  char32_t Stride;
 };
 
 constexpr TCaseRange CaseRanges[] = {
