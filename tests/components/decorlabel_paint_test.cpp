@@ -294,24 +294,26 @@ TEST_F(PaintTest, SampleCaptionRecordsItsLinks) {
 // handed to the font engine) grows about as the caption does: a caption four times as long
 // costs less than eight times as much, where work growing with its square costs sixteen.
 TEST_F(PaintTest, PaintingEndsOnAnyCaptionWithLinearWork) {
-  auto Lines = [](int Count) {
+  auto Lines = [](std::size_t Count) {
     std::string Text;
-    for (int I = 0; I < Count; ++I) Text += "line <B>" + std::to_string(I) + "</B>\r\n";
+    for (std::size_t I = 0; I < Count; ++I) Text += "line <B>" + std::to_string(I) + "</B>\r\n";
     return Text;
   };
-  auto Fixed = [](std::string Text) { return [Text](int) { return Text; }; };
+  auto Fixed = [](std::string Text) { return [Text](std::size_t) { return Text; }; };
   struct Case {
     const char* Name;
     // The caption at a size: 1 or 4.
-    std::function<std::string(int)> Caption;
+    std::function<std::string(std::size_t)> Caption;
   };
   const std::vector<Case> Cases = {
       {"empty", Fixed("")},
       {"blanks", Fixed("     \t  ")},
       {"breaks only", Fixed("<BR><BR>\r\n\r\n")},
-      {"lines", [&](int Size) { return Lines(250 * Size); }},
-      {"characters without blanks", [](int Size) { return std::string(25000 * Size, 'x'); }},
-      {"characters with a tag", [](int Size) { return "<B>" + std::string(25000 * Size, 'm'); }},
+      {"lines", [&](std::size_t Size) { return Lines(250 * Size); }},
+      {"characters without blanks",
+       [](std::size_t Size) { return std::string(25000 * Size, 'x'); }},
+      {"characters with a tag",
+       [](std::size_t Size) { return "<B>" + std::string(25000 * Size, 'm'); }},
       {"unbalanced tags", Fixed("</B></I><B><U>x</A></COLOR></BIG><I>y</B>")},
       {"unknown tags", Fixed("<Q><ZZ>a<>b<</>")},
       {"anchor start without >", Fixed("a <A href=x y z")},
@@ -325,7 +327,7 @@ TEST_F(PaintTest, PaintingEndsOnAnyCaptionWithLinearWork) {
   for (const Case& C : Cases) {
     for (const bool Wrap : {false, true}) {
       SCOPED_TRACE(std::string(C.Name) + (Wrap ? ", word wrap" : ""));
-      auto Work = [&](int Size) {
+      auto Work = [&](std::size_t Size) {
         Place(0, 0, 200, 100, "");  // nothing of the other size's layout is reused
         const long long Before = MeasuredTextLength();
         Place(0, 0, 200, 100, C.Caption(Size));
