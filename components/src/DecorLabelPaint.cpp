@@ -92,8 +92,8 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
                           LineEnd, Reopen, NextReopen);
   Line.Width = State.LineWidth;
-  // The height of a visual line is the height measured for its last run.
-  Line.Height = MeasuringRect.Bottom - MeasuringRect.Top;
+  // As high as its tallest run, so that a larger run earlier on the line keeps its descenders.
+  Line.Height = State.Height;
   Line.EndFirst = State.FirstAnchorTag == TLineState::End;
   Line.Advances = std::move(State.Advances);
   return Line;

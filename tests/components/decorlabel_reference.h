@@ -41,6 +41,7 @@ class TReferenceDrawing {
   struct TLine {
     std::string LineText;
     int LineWidth = 0;
+    int Height = 0;  // of the tallest run measured
     bool RunDrawn = false;
   };
 
@@ -76,7 +77,7 @@ class TReferenceDrawing {
           DrawTextLine(L, State, MeasuringRect, Format, true, true, L.WordWrap(), Token);
         }
         MaxWidth = std::max(MaxWidth, State.LineWidth);
-        TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
+        TotalHeight += State.Height;
         if (Calculating) continue;
         int X = Rect.Left + 1;
         if (L.Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
@@ -147,6 +148,7 @@ class TReferenceDrawing {
       L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
       L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
     }
+    if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
     State.LineWidth += Rect.Right - Rect.Left;
     Rect.Left += Advance;
     State.RunDrawn = true;
@@ -158,6 +160,7 @@ class TReferenceDrawing {
     if (Measuring) Format |= DT_CALCRECT;
     Rest.clear();
     State.RunDrawn = false;
+    State.Height = 0;
     std::string S = State.LineText;
     for (;;) {
       const int P = L.FirstTagPos(S);
@@ -175,7 +178,7 @@ class TReferenceDrawing {
     }
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
-    if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + L.Canvas().TextHeight("");
+    if (Measuring && !State.RunDrawn) State.Height = L.Canvas().TextHeight("");
     if (!L.FAnchor.Tag.empty()) {
       if (!Rest.empty()) Rest.insert(0, L.FAnchor.Tag);
       std::string Close = "</A>";
