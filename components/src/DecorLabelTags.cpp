@@ -82,7 +82,9 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
   return Pos == std::string_view::npos ? 0 : static_cast<int>(Pos) + 1;
 }
 
-void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) { Text.erase(0, ApplyTagAt(Text, NoRecord).Length); }
+void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
+  Text.erase(0, ApplyTagAt(Text, NoRecord).Length);
+}
 
 TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoRecord) {
   std::size_t Index = 0;
@@ -144,7 +146,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
       if (FUseColors) CanvasFont.SetColor(Font().Color());
       break;
   }
-  return {Index, Length};
+  return {static_cast<int>(Index), Length};
 }
 
 }  // namespace decor
