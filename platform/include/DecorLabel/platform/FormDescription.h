@@ -43,8 +43,8 @@ struct TFormWarning {
 struct TFormReadOptions {
   // Receives each warning, in the order of the text; without it warnings are not looked for.
   std::function<void(const TFormWarning& Warning)> OnWarning;
-  // For showing a form without its program: events keep their handler names (WriteForm
-  // writes them) but are bound to nothing, so no handler needs to exist.
+  // For showing a form without its program: events are bound to nothing (each keeps its
+  // handler's name in BoundHandler), so no handler needs to exist.
   bool UnboundEvents = false;
 };
 
