@@ -245,6 +245,13 @@ void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
     Label.CaptionStrings().SetText(Caption.Text);
   else
     Label.SetCaption(Caption.Text);
+  // Automatic sizing gives a wrapped caption the width of its widest line: the picture keeps
+  // the width asked for, so alignment shows.
+  if (S.Wrap && !S.Height) {
+    const int Height = Label.Height();
+    Label.SetAutoSize(false);
+    Label.SetBounds(0, 0, S.Width, Height);
+  }
   Form.SetBounds(0, 0, Label.Width(), Label.Height());
   Form.Show();
   ProcessEvents();
