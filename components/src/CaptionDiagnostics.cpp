@@ -12,8 +12,6 @@
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/utils/qstring.h>
 
 #include "DecorLabelTags.h"
 
@@ -180,17 +178,13 @@ class TCaptionChecker {
   }
 
   void CheckAnchor(std::size_t Pos, const TTagMatch& Match) {
-    const std::string Argument(Match.Arg);
-    const std::string Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
+    const TAnchorArg Argument = SplitAnchorArg(Match.Arg);
+    const std::size_t Equals = Match.Arg.find('=');
     const std::string_view Written = FText.substr(Pos, Match.Length);
-    if ((Name != "HREF" && Name != "NAME") || Argument.find('=') == std::string::npos) {
+    if ((Argument.Name != "HREF" && Argument.Name != "NAME") || Equals == std::string_view::npos)
       Note(Pos, "anchor " + Quoted(Written) + " has neither HREF= nor NAME=");
-      return;
-    }
-    const std::size_t First = Argument.find('=');
-    if (Argument.find('=', First + 1) != std::string::npos)
-      Note(Pos, "anchor " + Quoted(Written) + " is cut at its second '=': its value is " +
-                    Quoted(Trim(GetToken(Argument, "=", 2, false))));
+    else if (Match.Arg.find('=', Equals + 1) != std::string_view::npos)
+      Note(Pos, "anchor " + Quoted(Written) + " is cut at its second '=': its value is " + Quoted(Argument.Value));
   }
 
   void CheckColor(std::size_t Pos, std::string_view Arg) {

@@ -54,6 +54,11 @@ TTagMatch MatchTag(std::string_view Text) {
   return Match;
 }
 
+TAnchorArg SplitAnchorArg(std::string_view Arg) {
+  const std::string Argument(Arg);
+  return {AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false))), Trim(GetToken(Argument, "=", 2, false))};
+}
+
 TColor HexToColor(const std::string& Digits) {
   try {
     const auto V = static_cast<std::uint32_t>(StrToInt("$" + Digits));
@@ -109,9 +114,9 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
         FInAnchor = true;
         FPendingAnchor = std::make_unique<TAnchorInfo>();
         FCurAnchor = FPendingAnchor.get();
-        const std::string Argument(Match.Arg);
-        FCurAnchor->Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
-        FCurAnchor->Value = Trim(GetToken(Argument, "=", 2, false));
+        TAnchorArg Argument = SplitAnchorArg(Match.Arg);
+        FCurAnchor->Name = std::move(Argument.Name);
+        FCurAnchor->Value = std::move(Argument.Value);
       }
       break;
     }

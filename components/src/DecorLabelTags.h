@@ -5,6 +5,7 @@
 #include <DecorLabel/components/DecorLabel.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace decor {
@@ -41,5 +42,13 @@ struct TTagMatch {
   bool Closed = false;
 };
 TTagMatch MatchTag(std::string_view Text);
+
+// An anchor's argument "name=value" as its record takes it: the name trimmed and in upper
+// case, the value trimmed and cut at a second "=".
+struct TAnchorArg {
+  std::string Name;
+  std::string Value;
+};
+TAnchorArg SplitAnchorArg(std::string_view Arg);
 
 }  // namespace decor
