@@ -35,9 +35,9 @@ bool TagAt(std::string_view Text, std::size_t Pos, std::string_view Tag) {
 }
 
 TTagMatch MatchTag(std::string_view Text) {
-  int Index = 0;
-  while (Index < static_cast<int>(TagTable.size()) && !TagAt(Text, 0, TagTable[Index])) ++Index;
-  if (Index == static_cast<int>(TagTable.size())) return {};
+  std::size_t Index = 0;
+  while (Index < TagTable.size() && !TagAt(Text, 0, TagTable[Index])) ++Index;
+  if (Index == TagTable.size()) return {};
   TTagMatch Match;
   Match.Tag = static_cast<TTag>(Index);
   const std::string_view Prefix = TagTable[Index];
@@ -103,29 +103,29 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
     case tgAnchor: {
-      FAnchorTag = Match.Closed ? std::string(Text.substr(0, Match.Length)) : std::string();
-      DiscardAnchorFontRecall();
-      FAnchorFontRecall = std::make_unique<TFontRecall>(CanvasFont);
+      FAnchor.Tag = Match.Closed ? std::string(Text.substr(0, Match.Length)) : std::string();
+      FAnchor.DiscardFontRecall();
+      FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
       // The record gets index Count when it is added; that index may be the hot one.
       if (FUseColors)
-        CanvasFont.SetColor(FAnchors.Count() == FHotAnchor ? clHotLight : clHighlight);
+        CanvasFont.SetColor(FAnchor.Records.Count() == FAnchor.Hot ? clHotLight : clHighlight);
       if (!NoRecord) {
-        FInAnchor = true;
-        FPendingAnchor = std::make_unique<TAnchorInfo>();
-        FCurAnchor = FPendingAnchor.get();
+        FAnchor.Open = true;
+        FAnchor.Pending = std::make_unique<TAnchorInfo>();
+        FAnchor.Current = FAnchor.Pending.get();
         TAnchorArg Argument = SplitAnchorArg(Match.Arg);
-        FCurAnchor->Name = std::move(Argument.Name);
-        FCurAnchor->Value = std::move(Argument.Value);
+        FAnchor.Current->Name = std::move(Argument.Name);
+        FAnchor.Current->Value = std::move(Argument.Value);
       }
       break;
     }
     case tgAnchorEnd:
-      FAnchorTag.clear();
-      FAnchorFontRecall.reset();  // writes the font of the anchor start back
-      if (FInAnchor && !NoRecord) {
-        FInAnchor = false;
-        FAnchors.Add(FPendingAnchor.release());
+      FAnchor.Tag.clear();
+      FAnchor.FontRecall.reset();  // writes the font of the anchor start back
+      if (FAnchor.Open && !NoRecord) {
+        FAnchor.Open = false;
+        FAnchor.Records.Add(FAnchor.Pending.release());
       }
       break;
     case tgColor: {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/samples.h"
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,16 @@ TEST(CaptionDiagnosticsTest, CaptionsThatDrawAsWrittenHaveNoProblem) {
       "<TAB>tab<BR>break<tab><br>",
   };
   for (const std::string& Caption : Good) EXPECT_EQ(Problems(Caption), std::vector<std::string>()) << Caption;
+}
+
+TEST(CaptionDiagnosticsTest, SampleCaptionsHaveNoProblem) {
+  for (const auto* Lines : {&samples::Anchors, &samples::Formats, &samples::Info}) {
+    std::string Caption;
+    for (const std::string& Line : *Lines) Caption += Line + "\r\n";
+    EXPECT_EQ(Problems(Caption), std::vector<std::string>()) << Caption;
+  }
+  EXPECT_EQ(Problems(samples::EndEllipsis), std::vector<std::string>());
+  EXPECT_EQ(Problems(samples::Path), std::vector<std::string>());
 }
 
 TEST(CaptionDiagnosticsTest, EachMistakeIsNamedAtItsLineAndColumn) {
