@@ -42,6 +42,7 @@ class TReferenceDrawing {
   struct TLine {
     std::string LineText;
     int LineWidth = 0;
+    int Height = 0;  // of the tallest run measured
     bool RunDrawn = false;
   };
 
@@ -77,7 +78,7 @@ class TReferenceDrawing {
           DrawTextLine(L, State, MeasuringRect, Format, true, true, L.WordWrap(), Token);
         }
         MaxWidth = std::max(MaxWidth, State.LineWidth);
-        TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
+        TotalHeight += State.Height;
         if (Calculating) continue;
         int X = Rect.Left + 1;
         if (L.Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
@@ -131,14 +132,15 @@ class TReferenceDrawing {
         Text = Trim(Text.substr(0, Keep));
       }
     }
-    const bool Record = L.FInAnchor && !NoRecord;
-    if (Record) L.FCurAnchor->Rect = Rect;
+    const bool Record = L.FAnchor.Open && !NoRecord;
+    if (Record) L.FAnchor.Current->Rect = Rect;
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
     const int Advance = C.TextWidth(Text);
     if (Record) {
-      L.FCurAnchor->Rect.Right = L.FCurAnchor->Rect.Left + Advance;
-      L.FCurAnchor->Rect.Bottom = L.FCurAnchor->Rect.Top + C.TextHeight(Text);
+      L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
+      L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
     }
+    if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
     State.LineWidth += Rect.Right - Rect.Left;
     Rect.Left += Advance;
     State.RunDrawn = true;
@@ -150,6 +152,7 @@ class TReferenceDrawing {
     if (Measuring) Format |= DT_CALCRECT;
     Rest.clear();
     State.RunDrawn = false;
+    State.Height = 0;
     std::string S = State.LineText;
     for (;;) {
       const int P = L.FirstTagPos(S);
@@ -167,9 +170,9 @@ class TReferenceDrawing {
     }
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
-    if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + L.Canvas().TextHeight("");
-    if (!L.FAnchorTag.empty()) {
-      if (!Rest.empty()) Rest.insert(0, L.FAnchorTag);
+    if (Measuring && !State.RunDrawn) State.Height = L.Canvas().TextHeight("");
+    if (!L.FAnchor.Tag.empty()) {
+      if (!Rest.empty()) Rest.insert(0, L.FAnchor.Tag);
       std::string Close = "</A>";
       L.ApplyTag(Close, NoRecord);
     }

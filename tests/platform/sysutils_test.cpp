@@ -2,6 +2,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/platform/Utf8.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -196,12 +198,8 @@ TEST(SysUtils, StrToIntRejectsEverythingElseNamingTheText) {
       "\xD9\xA3",  // a non-ASCII digit
   };
   for (const std::string& Text : Rejected) {
-    try {
-      const int Value = StrToInt(Text);
-      ADD_FAILURE() << "'" << Text << "' gave " << Value;
-    } catch (const EConvertError& E) {
-      EXPECT_EQ(E.Message(), "'" + Text + "' is not a valid integer value");
-    }
+    test::ExpectRaises<EConvertError>([&] { StrToInt(Text); },
+                                      "'" + Text + "' is not a valid integer value");
   }
 }
 
@@ -210,18 +208,9 @@ TEST(SysUtils, IntDivTruncatesAndRaisesForZeroDivisorAndOverflow) {
   EXPECT_EQ(IntDiv(-7, 2), -3);
   EXPECT_EQ(IntDiv(1, -1), -1);
   EXPECT_EQ(IntDiv(std::numeric_limits<int>::min(), 1), std::numeric_limits<int>::min());
-  try {
-    IntDiv(1, 0);
-    ADD_FAILURE() << "no exception for a zero divisor";
-  } catch (const EDivByZero& E) {
-    EXPECT_EQ(E.Message(), "Division by zero");
-  }
-  try {
-    IntDiv(std::numeric_limits<int>::min(), -1);
-    ADD_FAILURE() << "no exception for an overflowing quotient";
-  } catch (const EIntOverflow& E) {
-    EXPECT_EQ(E.Message(), "Integer overflow");
-  }
+  test::ExpectRaises<EDivByZero>([&] { IntDiv(1, 0); }, "Division by zero");
+  test::ExpectRaises<EIntOverflow>([&] { IntDiv(std::numeric_limits<int>::min(), -1); },
+                                   "Integer overflow");
 }
 
 TEST(SysUtils, ExtractFilePathKeepsEverythingUpToTheLastSlash) {
