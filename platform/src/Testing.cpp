@@ -76,9 +76,9 @@ TRenderedImage ScreenImage(TControl& Control) {
   const QWidget* W = ControlAccess::Widget(Control);
   const QWidget* Window = W->window();
   const QPoint At = W->mapTo(Window, QPoint(0, 0));
-  QScreen* Screen = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
+  QScreen* Display = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
   auto I = std::make_unique<TRenderedImage::Impl>();
-  I->Image = Screen->grabWindow(Window->winId(), At.x(), At.y(), W->width(), W->height())
+  I->Image = Display->grabWindow(Window->winId(), At.x(), At.y(), W->width(), W->height())
                  .toImage()
                  .convertToFormat(QImage::Format_RGB32);
   return TRenderedImage(std::move(I));

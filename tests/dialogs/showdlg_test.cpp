@@ -55,7 +55,9 @@ void ExpectButtonsSpread(TForm& Form) {
     EXPECT_EQ(B[I]->Width(), 80);
     EXPECT_EQ(B[I]->Height(), 25);
     EXPECT_EQ(B[I]->Top(), B[0]->Top());
-    if (I > 0) EXPECT_EQ(B[I]->Left() - (B[I - 1]->Left() + 80), Gap) << "gap before button " << I + 1;
+    if (I > 0) {
+      EXPECT_EQ(B[I]->Left() - (B[I - 1]->Left() + 80), Gap) << "gap before button " << I + 1;
+    }
   }
   const int LeftOver = Form.ClientWidth() - 10 - (B.back()->Left() + 80) - Gap;
   EXPECT_GE(LeftOver, 0);
@@ -289,7 +291,7 @@ int RingDifference(const TRenderedImage& A, const TRenderedImage& B) {
 // from the moment the dialog is up. Its frame looks otherwise once the focus moves on, and
 // the next button then shows it.
 TEST(ShowDlgTest, FocusedButtonShowsItsFocusFromTheStart) {
-  for (std::uint8_t Set : {2, 3}) {
+  for (std::uint8_t Set : std::initializer_list<std::uint8_t>{2, 3}) {
     SCOPED_TRACE("set " + std::to_string(Set));
     const int Result = RunDialogs([&] { return ShowDlg(2, Set, {"Question?"}); },
                {[&](TForm& F) {
@@ -400,7 +402,7 @@ TEST(ShowDlgTest, LineSyntax) {
                    EXPECT_EQ(L[I]->Caption(), C.Lines[I].Caption);
                    EXPECT_EQ(L[I]->Font().Style(), C.Lines[I].Style);
                    EXPECT_EQ(L[I]->Font().Size(), F.Font().Size() + C.Lines[I].SizeStep);
-                   EXPECT_EQ(L[I]->Height(), TextHeight(L[I]->Font()));
+                   EXPECT_EQ(L[I]->Height(), test::TextHeight(L[I]->Font()));
                    if (C.Lines[I].Style.Empty() && C.Lines[I].SizeStep == 0) {
                      EXPECT_EQ(L[I]->Font(), F.Font()) << "plain lines use the form's font";
                    }
