@@ -22,6 +22,7 @@ TMain* Main = nullptr;
 void RegisterDemoModule() {
   RegisterDemoResources();
   RegisterComponentClasses();
+  EnsureDialogsStarted();
 }
 
 std::string TMain::StoredDescription() {

@@ -112,7 +112,8 @@ class TMain : public platform::TForm {
 extern TMain* Main;
 
 // Registers what the demo builds into the program (its form description and icon) and the
-// component classes its description uses. Call once before creating TMain.
+// component classes its description uses, and starts the dialogs module. Call once before
+// creating TMain.
 void RegisterDemoModule();
 
 }  // namespace decor::demo

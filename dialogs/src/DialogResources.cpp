@@ -6,21 +6,21 @@ namespace decor {
 
 void RegisterDialogStrings() {
   static const struct {
-    int Ident;
+    TDialogString Ident;
     const char* Text;
   } Strings[] = {
-      {65316, "Error description:"},
-      {65317, "Error in input parameters."},
-      {65318, "Bad number format."},
-      {65319, "Information"},
-      {65320, "Question"},
-      {65321, "Warning"},
-      {65322, "Input"},
-      {65323, "Error"},
-      {65324, "&Ok"},
-      {65325, "&Yes"},
-      {65326, "&No"},
-      {65327, "&Cancel"},
+      {sErrorDescription, "Error description:"},
+      {sInputError, "Error in input parameters."},
+      {sBadNumberFormat, "Bad number format."},
+      {sInformation, "Information"},
+      {sQuestion, "Question"},
+      {sWarning, "Warning"},
+      {sInput, "Input"},
+      {sError, "Error"},
+      {sOk, "&Ok"},
+      {sYes, "&Yes"},
+      {sNo, "&No"},
+      {sCancel, "&Cancel"},
   };
   for (const auto& S : Strings) platform::RegisterString(S.Ident, S.Text);
 }

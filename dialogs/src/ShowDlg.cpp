@@ -2,15 +2,13 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/platform/Utf8.h>
-#include <DecorLabel/utils/qtool.h>
 
-#include <memory>
+#include "DialogBuilder.h"
 
 namespace decor {
 
@@ -20,9 +18,17 @@ namespace {
 
 constexpr int ButtonCount[4] = {1, 2, 2, 3};
 
-// Applies the style that a caret prefix names to a line's label.
-void ApplyLinePrefix(TDecorLabel& Label, char Letter) {
-  TFont& Font = Label.Font();
+// What each button of each set does (the cells of positions a set does not have are unused).
+// Sets 2 and 3 have no Enter button: Enter presses the focused one.
+constexpr TButtonRole ButtonRoles[4][3] = {
+    {{mrOk, true, true}, {}, {}},
+    {{mrOk, true, false}, {mrCancel, false, true}, {}},
+    {{mrYes, false, false}, {mrNo, false, false}, {}},
+    {{mrYes, false, false}, {mrNo, false, false}, {mrCancel, false, true}},
+};
+
+// Applies the style that a caret prefix names to a line's font.
+void ApplyLinePrefix(TFont& Font, char Letter) {
   switch (Letter) {
     case 'B': Font.SetStyle({fsBold}); break;
     case 'I': Font.SetStyle({fsItalic}); break;
@@ -34,19 +40,14 @@ void ApplyLinePrefix(TDecorLabel& Label, char Letter) {
 }
 
 int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First, const TDlgValue* Last) {
+  EnsureDialogsStarted();
   if (IconKind > 4)
     throw EInvalidOperation("ShowDlg: icon kind " + std::to_string(IconKind) + " is none of 0 to 4");
   if (ButtonSet > 3)
     throw EInvalidOperation("ShowDlg: button set " + std::to_string(ButtonSet) + " is none of 0 to 3");
 
   int X = 10, Y = 10;
-  // Owned by the application as every run-time form; freed here, also when building fails.
-  auto Form = std::make_unique<TForm>(&Application);
-  Form->SetPosition(poScreenCenter);
-  Form->SetClientWidth(400);
-  Form->SetClientHeight(600);
-  Form->SetBorderStyle(bsDialog);
-  Form->SetCaption(IconCaptions[IconKind]);
+  const auto Form = NewDialogForm(400, IconCaptions[IconKind]);
 
   if (IconKind != 0) {
     auto* Image = new TImage(Form.get());
@@ -70,74 +71,38 @@ int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First
         Form->SetCaption(Trim(S.substr(2)));
         continue;
       }
-      auto* Label = new TDecorLabel(Form.get());
-      Label->SetParent(Form.get());
-      Label->SetWordWrap(true);
-      Label->SetLeft(X);
-      Label->SetTop(Y);
+      char Prefix = 0;
       if (S[0] == '^') {
-        ApplyLinePrefix(*Label, S[1]);
+        Prefix = S[1];
         // The caret and the whole character after it: a letter of more than one byte is not
         // left half in the line.
         S.erase(0, 1 + Utf8CharLength(S, 1));
       }
-      Label->SetWidth(Form->ClientWidth() - Label->Left() - 10);
-      Label->SetCaption(Trim(S));
-      Y += Label->Height() + 10;
-      if (Form->ClientWidth() - Label->Left() - 10 < Label->Width())
-        Form->SetClientWidth(Label->Left() + Label->Width() + 10);
+      const TDecorLabel& Label =
+          AddTextLine(*Form, X, Y, Trim(S), [Prefix](TFont& Font) { ApplyLinePrefix(Font, Prefix); });
+      Y += Label.Height() + 10;
     }
   }
 
   Y += 10;
   if (Y < 50) Y = 50;
   const int N = ButtonCount[ButtonSet];
-  TBitBtn* Buttons[3] = {};
+  TBitBtn* LastButton = nullptr;
   for (int I = 1; I <= N; ++I) {
-    auto* Button = new TBitBtn(Form.get());
-    const auto Slot = static_cast<std::size_t>(I - 1);
-    Buttons[Slot] = Button;
-    Button->SetParent(Form.get());
-    Button->Glyph().LoadFromResourceName(ButtonGlyphNames[ButtonSet][Slot]);
-    Button->SetCaption(ButtonCaptions[ButtonSet][Slot]);
-    Button->SetWidth(80);
-    Button->SetTop(Y);
-    const int W = Button->Width();
+    const auto Cell = static_cast<std::size_t>(I - 1);
+    TBitBtn& Button = AddButton(*Form, Y, ButtonCaptions[ButtonSet][Cell],
+                                ButtonGlyphNames[ButtonSet][Cell], ButtonRoles[ButtonSet][Cell]);
+    Button.SetWidth(80);
+    // Equal gaps before, between and after the buttons, inside a margin of 10 on each side.
+    const int W = Button.Width();
     const int Gap = (Form->ClientWidth() - 20 - W * N) / (N + 1);
-    Button->SetLeft(I * Gap + 10 + W * (I - 1));
+    Button.SetLeft(I * Gap + 10 + W * (I - 1));
+    LastButton = &Button;
   }
-  Y += Buttons[N - 1]->Height() + 10;
-
-  switch (ButtonSet) {
-    case 0:
-      Buttons[0]->SetCancel(true);
-      Buttons[0]->SetDefault(true);
-      Buttons[0]->SetModalResult(mrOk);
-      break;
-    case 1:
-      Buttons[0]->SetDefault(true);
-      Buttons[0]->SetModalResult(mrOk);
-      Buttons[1]->SetCancel(true);
-      Buttons[1]->SetModalResult(mrCancel);
-      break;
-    case 2:
-      Buttons[0]->SetModalResult(mrYes);
-      Buttons[1]->SetModalResult(mrNo);
-      Form->SetBorderIcons({});
-      break;
-    default:
-      Buttons[0]->SetModalResult(mrYes);
-      Buttons[1]->SetModalResult(mrNo);
-      Buttons[2]->SetCancel(true);
-      Buttons[2]->SetModalResult(mrCancel);
-      break;
-  }
+  Y += LastButton->Height() + 10;
+  if (ButtonSet == 2) Form->SetBorderIcons({});
   Form->SetClientHeight(Y);
-
-  const TCursor Saved = CursorDefault();
-  const int Result = Form->ShowModal();
-  SwapCursor(Saved);
-  return Result;
+  return RunModal(*Form);
 }
 
 }  // namespace

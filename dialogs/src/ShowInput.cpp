@@ -2,14 +2,13 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Resources.h>
 #include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/utils/qtool.h>
 
-#include <memory>
+#include "DialogBuilder.h"
+#include "DialogResources.h"
 
 namespace decor {
 
@@ -17,24 +16,11 @@ using namespace platform;
 
 bool ShowInput(const std::string& Caption, const std::string& Prompt, std::string& Value,
                int FormWidth, char PasswordChar) {
-  // Owned by the application as every run-time form; freed here, also when building fails.
-  auto Form = std::make_unique<TForm>(&Application);
-  Form->SetPosition(poScreenCenter);
-  Form->SetClientWidth(FormWidth);
-  Form->SetClientHeight(600);
-  Form->SetBorderStyle(bsDialog);
-  Form->SetCaption(Caption);
-
-  auto* Label = new TDecorLabel(Form.get());
-  Label->SetParent(Form.get());
-  Label->SetWordWrap(true);
-  Label->SetLeft(10);
-  Label->SetTop(10);
-  Label->SetWidth(Form->ClientWidth() - Label->Left() - 10);
-  Label->SetCaption(Prompt);
-  int Y = 10 + Label->Height() + 10;
-  if (Form->ClientWidth() - Label->Left() - 10 < Label->Width())
-    Form->SetClientWidth(Label->Left() + Label->Width() + 10);
+  EnsureDialogsStarted();
+  const auto Form = NewDialogForm(FormWidth, Caption);
+  // The prompt as passed: no trimming, no line prefixes.
+  const TDecorLabel& Label = AddTextLine(*Form, 10, 10, Prompt);
+  int Y = 10 + Label.Height() + 10;
 
   // Created before the buttons, the edit box comes first in the tab order.
   auto* Edit = new TEdit(Form.get());
@@ -47,30 +33,16 @@ bool ShowInput(const std::string& Caption, const std::string& Prompt, std::strin
   Edit->SetText(Value);
   Edit->SelectAll();
 
-  auto* Ok = new TBitBtn(Form.get());
-  Ok->SetParent(Form.get());
-  Ok->SetTop(Y);
-  Ok->SetLeft(10);
-  Ok->SetCaption(LoadStr(65324));
-  Ok->Glyph().LoadFromResourceName("bmpOK");
-  Ok->SetDefault(true);
-  Ok->SetModalResult(mrOk);
+  // The buttons keep the platform's default size and stay at the left.
+  TBitBtn& Ok = AddButton(*Form, Y, LoadStr(sOk), "bmpOK", {mrOk, true, false});
+  Ok.SetLeft(10);
+  TBitBtn& Cancel = AddButton(*Form, Y, LoadStr(sCancel), "bmpCancel", {mrCancel, false, true});
+  Cancel.SetLeft(Ok.Left() + Ok.Width() + 20);
 
-  auto* Cancel = new TBitBtn(Form.get());
-  Cancel->SetParent(Form.get());
-  Cancel->SetTop(Y);
-  Cancel->SetLeft(Ok->Left() + Ok->Width() + 20);
-  Cancel->SetCaption(LoadStr(65327));
-  Cancel->Glyph().LoadFromResourceName("bmpCancel");
-  Cancel->SetCancel(true);
-  Cancel->SetModalResult(mrCancel);
-
-  Y += Ok->Height() + 10;
+  Y += Ok.Height() + 10;
   Form->SetClientHeight(Y);
 
-  const TCursor Saved = CursorDefault();
-  const bool Accepted = Form->ShowModal() == mrOk;
-  SwapCursor(Saved);
+  const bool Accepted = RunModal(*Form) == mrOk;
   if (Accepted) Value = Edit->Text();
   return Accepted;
 }
@@ -80,10 +52,12 @@ bool InputStr(const std::string& Caption, const std::string& Prompt, std::string
 }
 
 bool InputPassword(const std::string& Prompt, std::string& Value) {
-  return ShowInput(LoadStr(65322), Prompt, Value, 188, '*');
+  EnsureDialogsStarted();
+  return ShowInput(LoadStr(sInput), Prompt, Value, 188, '*');
 }
 
 bool InputInt(const std::string& Caption, const std::string& Prompt, int& Value) {
+  EnsureDialogsStarted();
   // Every attempt starts from the unchanged value, not from the rejected text.
   for (;;) {
     std::string Text = IntToStr(Value);
@@ -92,7 +66,7 @@ bool InputInt(const std::string& Caption, const std::string& Prompt, int& Value)
       Value = StrToInt(Text);
       return true;
     } catch (...) {
-      DlgErr2(LoadStr(65317), LoadStr(65318));
+      DlgErr2(LoadStr(sInputError), LoadStr(sBadNumberFormat));
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <DecorLabel/platform/System.h>
 #include <DecorLabel/utils/qtool.h>
 
+#include "DialogResources.h"
+
 namespace decor {
 
 using namespace platform;
@@ -16,6 +18,9 @@ namespace {
 
 constexpr int InfoWidth = 250;
 constexpr int InfoHeight = 50;
+
+// The panel that fills InfoForm and shows its text; freed with it.
+TPanel* InfoPanel = nullptr;
 
 void BuildInfoForm(TForm* Form) {
   InfoForm = new TForm(&Application);
@@ -32,10 +37,10 @@ void BuildInfoForm(TForm* Form) {
   } else {
     InfoForm->SetPosition(poScreenCenter);
   }
-  auto* Panel = new TPanel(InfoForm);
-  Panel->SetParent(InfoForm);
-  Panel->SetAlign(alClient);
-  Panel->SetBevelWidth(2);
+  InfoPanel = new TPanel(InfoForm);
+  InfoPanel->SetParent(InfoForm);
+  InfoPanel->SetAlign(alClient);
+  InfoPanel->SetBevelWidth(2);
 }
 
 std::string MessageOf(const std::exception& E) {
@@ -46,27 +51,30 @@ std::string MessageOf(const std::exception& E) {
 }  // namespace
 
 void ShowInfo(const std::string& Text, TForm* Form) {
+  EnsureDialogsStarted();
   if (Text.empty()) {
     CursorDefault();
     if (InfoForm) {
       InfoForm->Hide();
       delete InfoForm;
       InfoForm = nullptr;
+      InfoPanel = nullptr;
     }
     return;
   }
   if (!InfoForm) BuildInfoForm(Form);
-  InfoForm->Controls(0)->SetCaption(Text);
+  InfoPanel->SetCaption(Text);
   CursorHourGlass();
   InfoForm->Show();
   InfoForm->Update();
 }
 
 void ShowErr(const std::string& Headline, const std::exception& E, bool Terminate) {
+  EnsureDialogsStarted();
   ShowInfo("", nullptr);
   if (Application.Terminated()) return;
   MessageBeep(MB_ICONWARNING);
-  const std::string Message = LoadStr(65316) + '\r' + MessageOf(E);
+  const std::string Message = LoadStr(sErrorDescription) + '\r' + MessageOf(E);
   if (Headline.empty())
     DlgErr(Message);
   else

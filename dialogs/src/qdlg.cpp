@@ -1,5 +1,5 @@
-// The dialogs module: its tables, filled from the module's resources when the program starts
-// and emptied when it ends, and the status window.
+// The dialogs module: its start, its tables (filled from the module's resources when it
+// starts, emptied when the program ends) and the status window.
 
 #include <DecorLabel/dialogs/qdlg.h>
 #include <DecorLabel/platform/Exception.h>
@@ -33,21 +33,18 @@ const char* KindName(TDlgValue::TKind Kind) {
   return "unknown";
 }
 
-// Lives for the whole program: its construction is the module's start, its destruction the
-// module's end. Every dialog function refers to the tables or the status window of this file,
-// directly or through ShowDlg, so a program that calls one links this object and its start.
+// The module's start fills the tables from its resources; its end empties them.
 struct TModule {
   TModule() {
     RegisterDialogBitmaps();
     RegisterDialogStrings();
     IconBitmapNames = {"", "bmpI", "bmpQ", "bmpW", "bmpE"};
-    IconCaptions = {"", LoadStr(65319), LoadStr(65320), LoadStr(65321), LoadStr(65323)};
+    IconCaptions = {"", LoadStr(sInformation), LoadStr(sQuestion), LoadStr(sWarning), LoadStr(sError)};
     ButtonGlyphNames = {{{"bmpOK", "", ""},
                          {"bmpOK", "bmpCancel", ""},
                          {"bmpOK", "bmpNo", ""},
                          {"bmpOK", "bmpNo", "bmpCancel"}}};
-    const std::string Ok = LoadStr(65324), Yes = LoadStr(65325), No = LoadStr(65326),
-                      Cancel = LoadStr(65327);
+    const std::string Ok = LoadStr(sOk), Yes = LoadStr(sYes), No = LoadStr(sNo), Cancel = LoadStr(sCancel);
     ButtonCaptions = {{{Ok, "", ""}, {Ok, Cancel, ""}, {Yes, No, ""}, {Yes, No, Cancel}}};
   }
   ~TModule() {
@@ -56,9 +53,16 @@ struct TModule {
     ButtonGlyphNames = {};
     ButtonCaptions = {};
   }
-} Module;
+  TModule(const TModule&) = delete;
+  TModule& operator=(const TModule&) = delete;
+};
 
 }  // namespace
+
+void EnsureDialogsStarted() {
+  // Started by the first call; ended at program exit, after everything started later.
+  static const TModule Module;
+}
 
 std::int32_t TDlgValue::AsInteger() const {
   if (Kind() != dkInteger)

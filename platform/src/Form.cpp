@@ -184,6 +184,11 @@ TModalResult TForm::ShowModal() {
   FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
+  // A dialog is answered from the keyboard: its first tab stop takes the focus, and the focus
+  // is shown from the start rather than only after the first Tab, so that the user sees what
+  // Enter presses also where no button is the default.
+  W->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (!ControlAccess::FromFocus(W->focusWidget())) SelectNext(nullptr, true);
   QPointer<QWidget> Alive(W);
   if (ModalHook()) {
     QTimer::singleShot(0, W, [this] {

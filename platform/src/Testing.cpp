@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -67,6 +69,18 @@ void TRenderedImage::SavePng(const std::string& Path) const {
 TRenderedImage RenderControl(TControl& Control) {
   auto I = std::make_unique<TRenderedImage::Impl>();
   I->Image = ControlAccess::Widget(Control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return TRenderedImage(std::move(I));
+}
+
+TRenderedImage ScreenImage(TControl& Control) {
+  const QWidget* W = ControlAccess::Widget(Control);
+  const QWidget* Window = W->window();
+  const QPoint At = W->mapTo(Window, QPoint(0, 0));
+  QScreen* Display = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
+  auto I = std::make_unique<TRenderedImage::Impl>();
+  I->Image = Display->grabWindow(Window->winId(), At.x(), At.y(), W->width(), W->height())
+                 .toImage()
+                 .convertToFormat(QImage::Format_RGB32);
   return TRenderedImage(std::move(I));
 }
 

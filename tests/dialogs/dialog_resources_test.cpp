@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace decor {
@@ -103,22 +104,27 @@ TEST_F(DialogResources, BitmapsAreUncompressedSixteenColourFiles) {
   }
 }
 
+// The texts under their names, and the names on the identifiers the program's string table
+// has always used (65316 to 65327, one each).
 TEST_F(DialogResources, StringTable) {
-  const std::vector<std::pair<int, std::string>> Strings = {
-      {65316, "Error description:"},
-      {65317, "Error in input parameters."},
-      {65318, "Bad number format."},
-      {65319, "Information"},
-      {65320, "Question"},
-      {65321, "Warning"},
-      {65322, "Input"},
-      {65323, "Error"},
-      {65324, "&Ok"},
-      {65325, "&Yes"},
-      {65326, "&No"},
-      {65327, "&Cancel"},
+  const std::vector<std::tuple<TDialogString, int, std::string>> Strings = {
+      {sErrorDescription, 65316, "Error description:"},
+      {sInputError, 65317, "Error in input parameters."},
+      {sBadNumberFormat, 65318, "Bad number format."},
+      {sInformation, 65319, "Information"},
+      {sQuestion, 65320, "Question"},
+      {sWarning, 65321, "Warning"},
+      {sInput, 65322, "Input"},
+      {sError, 65323, "Error"},
+      {sOk, 65324, "&Ok"},
+      {sYes, 65325, "&Yes"},
+      {sNo, 65326, "&No"},
+      {sCancel, 65327, "&Cancel"},
   };
-  for (const auto& [Ident, Text] : Strings) EXPECT_EQ(platform::LoadStr(Ident), Text) << Ident;
+  for (const auto& [Name, Ident, Text] : Strings) {
+    EXPECT_EQ(static_cast<int>(Name), Ident) << Text;
+    EXPECT_EQ(platform::LoadStr(Name), Text) << Ident;
+  }
 }
 
 }  // namespace

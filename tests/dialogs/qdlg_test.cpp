@@ -94,6 +94,8 @@ TEST(DlgValueTest, ValuesOfTheTwoKindsActedOn) {
 }
 
 TEST(DialogTablesTest, FilledWhenTheModuleStarts) {
+  EnsureDialogsStarted();
+  EnsureDialogsStarted();  // a second start changes nothing
   using Row = std::array<std::string, 3>;
   EXPECT_EQ(IconBitmapNames, (std::array<std::string, 5>{"", "bmpI", "bmpQ", "bmpW", "bmpE"}));
   EXPECT_EQ(IconCaptions,

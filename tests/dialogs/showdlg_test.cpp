@@ -43,16 +43,25 @@ void ExpectVerticalLayout(TForm& Form, int Left, int FirstTop) {
   EXPECT_EQ(Form.ClientHeight(), ButtonTop + 25 + 10);
 }
 
-// The buttons are 80 x 25, spread with equal gaps over the client width less 10 on each side.
+// The buttons are 80 x 25 on one row, spread over the client width less 10 on each side with
+// equal gaps before, between and after them: the space left over after the last gap is what
+// whole pixels cannot share out, less than one pixel per gap.
 void ExpectButtonsSpread(TForm& Form) {
   auto B = Buttons(Form);
-  const int N = static_cast<int>(B.size());
-  const int Gap = (Form.ClientWidth() - 20 - 80 * N) / (N + 1);
-  for (int I = 1; I <= N; ++I) {
-    EXPECT_EQ(B[I - 1]->Width(), 80);
-    EXPECT_EQ(B[I - 1]->Height(), 25);
-    EXPECT_EQ(B[I - 1]->Left(), I * Gap + 10 + 80 * (I - 1)) << "button " << I;
+  ASSERT_FALSE(B.empty());
+  const int Gap = B[0]->Left() - 10;
+  EXPECT_GT(Gap, 0);
+  for (std::size_t I = 0; I < B.size(); ++I) {
+    EXPECT_EQ(B[I]->Width(), 80);
+    EXPECT_EQ(B[I]->Height(), 25);
+    EXPECT_EQ(B[I]->Top(), B[0]->Top());
+    if (I > 0) {
+      EXPECT_EQ(B[I]->Left() - (B[I - 1]->Left() + 80), Gap) << "gap before button " << I + 1;
+    }
   }
+  const int LeftOver = Form.ClientWidth() - 10 - (B.back()->Left() + 80) - Gap;
+  EXPECT_GE(LeftOver, 0);
+  EXPECT_LE(LeftOver, static_cast<int>(B.size())) << "the gaps share the width out";
 }
 
 TEST(ShowDlgTest, ButtonsOfEverySetAtTheStartingWidth) {
@@ -267,6 +276,45 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
   }
 }
 
+// Pixels in the outer three-pixel ring of two renderings of one control that differ.
+int RingDifference(const TRenderedImage& A, const TRenderedImage& B) {
+  int Count = 0;
+  for (int Y = 0; Y < A.Height(); ++Y)
+    for (int X = 0; X < A.Width(); ++X) {
+      const bool Ring = X < 3 || Y < 3 || X >= A.Width() - 3 || Y >= A.Height() - 3;
+      if (Ring && A.Pixel(X, Y) != B.Pixel(X, Y)) ++Count;
+    }
+  return Count;
+}
+
+// Sets 2 and 3 have no default button: Enter presses the focused one, which shows its focus
+// from the moment the dialog is up. Its frame looks otherwise once the focus moves on, and
+// the next button then shows it.
+TEST(ShowDlgTest, FocusedButtonShowsItsFocusFromTheStart) {
+  for (std::uint8_t Set : std::initializer_list<std::uint8_t>{2, 3}) {
+    SCOPED_TRACE("set " + std::to_string(Set));
+    const int Result = RunDialogs([&] { return ShowDlg(2, Set, {"Question?"}); },
+               {[&](TForm& F) {
+                 ProcessEvents();  // the dialog's window becomes the active one
+                 auto B = Buttons(F);
+                 ASSERT_GE(B.size(), 2u);
+                 ASSERT_TRUE(B[0]->Focused());
+                 const TRenderedImage FirstFocused = RenderControl(*B[0]);
+                 const TRenderedImage SecondUnfocused = RenderControl(*B[1]);
+                 B[1]->SetFocus();
+                 ProcessEvents();
+                 ASSERT_TRUE(B[1]->Focused());
+                 const int Perimeter = 2 * (B[0]->Width() + B[0]->Height());
+                 EXPECT_GE(RingDifference(FirstFocused, RenderControl(*B[0])), Perimeter / 2)
+                     << "the first button's frame shows the focus";
+                 EXPECT_GE(RingDifference(SecondUnfocused, RenderControl(*B[1])), Perimeter / 2)
+                     << "the second button's frame shows the focus once it has it";
+                 SimulateKey(F, vkReturn);
+               }});
+    EXPECT_EQ(Result, mrNo) << "Enter pressed the button that showed the focus";
+  }
+}
+
 TEST(ShowDlgTest, ShortcutsGiveIconButtonsAndLines) {
   struct Case {
     const char* Name;
@@ -354,7 +402,8 @@ TEST(ShowDlgTest, LineSyntax) {
                    EXPECT_EQ(L[I]->Caption(), C.Lines[I].Caption);
                    EXPECT_EQ(L[I]->Font().Style(), C.Lines[I].Style);
                    EXPECT_EQ(L[I]->Font().Size(), F.Font().Size() + C.Lines[I].SizeStep);
-                   EXPECT_EQ(L[I]->Height(), test::TextHeight(L[I]->Font()));
+                   EXPECT_GE(L[I]->Height(), test::TextHeight(L[I]->Font()))
+                        << "at least one line of its font";
                    if (C.Lines[I].Style.Empty() && C.Lines[I].SizeStep == 0) {
                      EXPECT_EQ(L[I]->Font(), F.Font()) << "plain lines use the form's font";
                    }

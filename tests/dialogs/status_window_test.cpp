@@ -89,13 +89,22 @@ TEST_F(StatusWindowTest, TextBuildsABorderlessWindowWithARaisedPanel) {
   EXPECT_EQ(DisplayedCursor(Panel), crHourGlass);
 }
 
-// The caller blocks the event queue right after ShowInfo, so the window must have painted
-// by then. A panel that painted its caption leaves its canvas with a clear brush in its colour.
+// The caller blocks the event queue right after ShowInfo, so the screen must show the window
+// by then: its raised bevel and its text, as last painted, with no event handled since.
 TEST_F(StatusWindowTest, WindowIsPaintedBeforeShowInfoReturns) {
-  ShowInfo("Loading...", nullptr);
-  TBrush& Brush = PanelOf(*InfoForm).Canvas().Brush();
-  EXPECT_EQ(Brush.Style(), bsClear);
-  EXPECT_EQ(Brush.Color(), clBtnFace);
+  for (const char* Text : {"Loading...", "Final..."}) {
+    SCOPED_TRACE(Text);
+    ShowInfo(Text, nullptr);
+    TPanel& Panel = PanelOf(*InfoForm);
+    const TRenderedImage Shown = ScreenImage(Panel);
+    ASSERT_EQ(Shown.Width(), 250);
+    ASSERT_EQ(Shown.Height(), 50);
+    EXPECT_EQ(Shown.Pixel(1, 1), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(Shown.Pixel(248, 48), ColorToRGB(clBtnShadow));
+    const TRect Ink = InkOf(Shown, ColorToRGB(Panel.Font().Color()), Rect(2, 2, 248, 48));
+    EXPECT_LE(Ink.Width(), test::TextWidth(Panel.Font(), Text));
+    EXPECT_GE(Ink.Width(), test::TextWidth(Panel.Font(), Text) - 3) << "the new text is on screen";
+  }
 }
 
 // The text is drawn plain and centred in the panel, inside its two-pixel raised bevel, and

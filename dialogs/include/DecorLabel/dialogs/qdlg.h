@@ -124,6 +124,11 @@ void ShowInfo(const std::string& Text, platform::TForm* Form);
 // Once the application is ending it only takes down the status window.
 void ShowErr(const std::string& Headline, const std::exception& E, bool Terminate);
 
+// Starts the dialogs module unless it has started: registers its bitmaps and strings and
+// fills the tables below. Every dialog function calls it; a program calls it at start-up
+// before it reads the tables. The module ends (the tables are emptied) at program exit.
+void EnsureDialogsStarted();
+
 // Filled when the module starts, emptied when it ends.
 // Bitmap resource names and default captions by icon kind (entry 0: no icon, no caption).
 extern std::array<std::string, 5> IconBitmapNames;

@@ -47,7 +47,8 @@ class TForm : public TWinControl {
   void SetVisible(bool Value) override;
 
   // Shows the form modally and runs a nested message loop until ModalResult is set (by a
-  // button, Enter or Escape) or the form is closed through its title bar (mrCancel).
+  // button, Enter or Escape) or the form is closed through its title bar (mrCancel). The first
+  // tab stop takes the focus unless a control of the form has it, and the focus is shown.
   TModalResult ShowModal();
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value);

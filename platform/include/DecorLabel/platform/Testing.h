@@ -43,6 +43,8 @@ class TRenderedImage {
 
 // Paints Control (with its children) into an image.
 TRenderedImage RenderControl(TControl& Control);
+// What the screen shows of Control now, as last painted (no new painting).
+TRenderedImage ScreenImage(TControl& Control);
 
 void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift = {});
 void SimulateMouseEnter(TControl& Control);
