@@ -144,7 +144,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
       if (FUseColors) CanvasFont.SetColor(Font().Color());
       break;
   }
-  return {Index, Length};
+  return {static_cast<int>(Index), Length};  // an index into the small tag table
 }
 
 }  // namespace decor
