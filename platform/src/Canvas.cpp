@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace decor::platform {
@@ -78,11 +79,36 @@ int PixelSizeForCellHeight(const QFont& F, int CellHeight) {
 }
 
 // The line box of a font: the ink of the letters that reach highest and lowest, which the
-// font's own rounded metrics do not always hold at small sizes.
+// font's own rounded metrics do not always hold at small sizes. It is taken over every style
+// of the family at that pixel size and shared by them, so that runs of mixed styles sit on one
+// baseline and a line is as high in any style.
 void SetLineBox(TFontFace& Face) {
-  const QRect Ink = Face.Metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
-  Face.LineAscent = std::max(Face.Metrics.ascent(), -Ink.top());
-  Face.LineHeight = Face.LineAscent + std::max(Face.Metrics.descent(), Ink.bottom() + 1);
+  struct TBox {
+    int Ascent = 0;
+    int Descent = 0;
+  };
+  using TKey = std::pair<QString, int>;
+  static std::map<TKey, TBox> Boxes;
+  constexpr std::size_t MaxBoxes = 512;  // as for the faces: huge captions make many sizes
+  const TKey Key{Face.Font.family(), Face.Font.pixelSize()};
+  auto It = Boxes.find(Key);
+  if (It == Boxes.end()) {
+    if (Boxes.size() >= MaxBoxes) Boxes.clear();
+    TBox Box;
+    for (bool Bold : {false, true})
+      for (bool Italic : {false, true}) {
+        QFont F = Face.Font;
+        F.setBold(Bold);
+        F.setItalic(Italic);
+        const QFontMetrics M(F);
+        const QRect Ink = M.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
+        Box.Ascent = std::max({Box.Ascent, M.ascent(), -Ink.top()});
+        Box.Descent = std::max({Box.Descent, M.descent(), Ink.bottom() + 1});
+      }
+    It = Boxes.emplace(Key, Box).first;
+  }
+  Face.LineAscent = It->second.Ascent;
+  Face.LineHeight = It->second.Ascent + It->second.Descent;
 }
 
 // Every distinct font is built once: a label changes its font at every tag, mostly back and

@@ -2,6 +2,7 @@
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ class DrawTextTest : public testing::Test {
     if (TW(Text) <= Limit) return Text;
     std::string Best = "...";
     for (std::size_t K = 1; K < Text.size(); ++K) {
-      if ((static_cast<unsigned char>(Text[K]) & 0xC0) == 0x80) continue;
+      if (IsUtf8Continuation(Text[K])) continue;
       const std::string Candidate = Text.substr(0, K) + "...";
       if (TW(Candidate) <= Limit) Best = Candidate;
     }
