@@ -49,9 +49,10 @@ void ExpectButtonsSpread(TForm& Form) {
   const int N = static_cast<int>(B.size());
   const int Gap = (Form.ClientWidth() - 20 - 80 * N) / (N + 1);
   for (int I = 1; I <= N; ++I) {
-    EXPECT_EQ(B[I - 1]->Width(), 80);
-    EXPECT_EQ(B[I - 1]->Height(), 25);
-    EXPECT_EQ(B[I - 1]->Left(), I * Gap + 10 + 80 * (I - 1)) << "button " << I;
+    const TBitBtn& Button = *B[static_cast<std::size_t>(I - 1)];
+    EXPECT_EQ(Button.Width(), 80);
+    EXPECT_EQ(Button.Height(), 25);
+    EXPECT_EQ(Button.Left(), I * Gap + 10 + 80 * (I - 1)) << "button " << I;
   }
 }
 
@@ -226,7 +227,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
     return [I](TForm& F) {
       auto B = Buttons(F);
       ASSERT_LT(I, static_cast<int>(B.size()));
-      Press(*B[I]);
+      Press(*B[static_cast<std::size_t>(I)]);
     };
   };
   auto Key = [](TKey K) { return [K](TForm& F) { SimulateKey(F, K); }; };
@@ -236,7 +237,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
     return [Try, ThenButton](TForm& F) {
       Try(F);
       EXPECT_EQ(F.ModalResult(), mrNone) << "still open";
-      Press(*Buttons(F)[ThenButton]);
+      Press(*Buttons(F)[static_cast<std::size_t>(ThenButton)]);
     };
   };
   const std::vector<Case> Cases = {
@@ -354,7 +355,7 @@ TEST(ShowDlgTest, LineSyntax) {
                    EXPECT_EQ(L[I]->Caption(), C.Lines[I].Caption);
                    EXPECT_EQ(L[I]->Font().Style(), C.Lines[I].Style);
                    EXPECT_EQ(L[I]->Font().Size(), F.Font().Size() + C.Lines[I].SizeStep);
-                   EXPECT_EQ(L[I]->Height(), TextHeight(L[I]->Font()));
+                   EXPECT_EQ(L[I]->Height(), test::TextHeight(L[I]->Font()));
                    if (C.Lines[I].Style.Empty() && C.Lines[I].SizeStep == 0) {
                      EXPECT_EQ(L[I]->Font(), F.Font()) << "plain lines use the form's font";
                    }
