@@ -599,14 +599,14 @@ struct TSample {
 TSample Time(TEngine& E) {
   const unsigned long long Bytes0 = AllocatedBytes.load(), Count0 = Allocations.load();
   const auto T0 = TClock::now();
-  int Cycles = 0;
+  unsigned long long Cycles = 0;
   std::chrono::duration<double> Elapsed{};
   do {
     E.Cycle();
     ++Cycles;
     Elapsed = TClock::now() - T0;
   } while (Elapsed.count() < 0.02);
-  return {Elapsed.count() / Cycles, (AllocatedBytes.load() - Bytes0) / Cycles,
+  return {Elapsed.count() / static_cast<double>(Cycles), (AllocatedBytes.load() - Bytes0) / Cycles,
           (Allocations.load() - Count0) / Cycles};
 }
 

@@ -19,7 +19,10 @@ TEST_F(LimitsTest, TallCaptionHeightSaturatesInsteadOfWrappingAround) {
   EXPECT_EQ(Measure().Bottom, MaxTextExtent);
   Label.SetAutoSize(true);
   EXPECT_EQ(Label.Height(), MaxTextExtent);
-  EXPECT_EQ(Label.Width(), TextWidthIn("x", {fsBold}));
+  // One bold "x" wide; at this size the label's per-run advances and a whole-text measurement
+  // round apart by a few pixels.
+  const int XWidth = TextWidthIn("x", {fsBold});
+  EXPECT_NEAR(Label.Width(), XWidth, XWidth / 100);
 }
 
 TEST_F(LimitsTest, WideLineWidthSaturatesInsteadOfMeasuringNonsense) {

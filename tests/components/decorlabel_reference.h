@@ -157,11 +157,12 @@ class TReferenceDrawing {
     for (;;) {
       const int P = L.FirstTagPos(S);
       if (P == 0) break;
-      if (P > 1) {
-        std::string Run = S.substr(0, P - 1);
+      const auto TagStart = static_cast<std::size_t>(P - 1);  // P counts from 1
+      if (TagStart > 0) {
+        std::string Run = S.substr(0, TagStart);
         DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, Run, Rest);
       }
-      S.erase(0, P - 1);
+      S.erase(0, TagStart);
       if (!Rest.empty()) {
         Rest += S;
         break;

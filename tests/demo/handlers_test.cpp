@@ -193,7 +193,7 @@ TEST_F(MainFormTest, ShowDlgPassesIconButtonsAndBothTextsAndShowsTheResult) {
       if (C.Press < 0)
         SimulateCloseBox(F);
       else
-        Press(*B[C.Press]);
+        Press(*B[static_cast<std::size_t>(C.Press)]);
     }});
     EXPECT_EQ(Form->lRes->Caption(), C.Result);
   }

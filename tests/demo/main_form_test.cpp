@@ -99,7 +99,7 @@ const std::vector<TreeRow>& Tree() {
 TEST_F(MainFormTest, TreeHasEveryControlWithItsClassParentAndCreationOrder) {
   ASSERT_EQ(Form->ComponentCount(), static_cast<int>(Tree().size()));
   for (int I = 0; I < Form->ComponentCount(); ++I) {
-    const TreeRow& Row = Tree()[I];
+    const TreeRow& Row = Tree()[static_cast<std::size_t>(I)];
     TComponent* C = Form->Components(I);
     SCOPED_TRACE(Row.Name);
     EXPECT_EQ(C->Name(), Row.Name) << "creation order";
@@ -140,8 +140,9 @@ TEST_F(MainFormTest, PagesInTabOrderWithTheFirstShowing) {
       {Form->TabSheet2, "URL Labels"},
       {Form->TabSheet3, "Dialogs"}};
   for (int I = 0; I < 4; ++I) {
-    EXPECT_EQ(Pages.Pages(I), Expected[I].first) << I;
-    EXPECT_EQ(Pages.Pages(I)->Caption(), Expected[I].second) << I;
+    const auto& [Page, Caption] = Expected[static_cast<std::size_t>(I)];
+    EXPECT_EQ(Pages.Pages(I), Page) << I;
+    EXPECT_EQ(Pages.Pages(I)->Caption(), Caption) << I;
   }
   EXPECT_EQ(Pages.ActivePage(), Form->TabSheet1);
   EXPECT_EQ(Pages.Align(), alClient);

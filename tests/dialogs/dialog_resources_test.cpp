@@ -99,8 +99,9 @@ TEST_F(DialogResources, BitmapsAreUncompressedSixteenColourFiles) {
     EXPECT_EQ(LittleEndian(D + 30, 4), 0u);                                // BI_RGB
     const std::uint32_t ClrUsed = LittleEndian(D + 46, 4);
     EXPECT_TRUE(ClrUsed == 0 || ClrUsed == 16) << "biClrUsed " << ClrUsed;
-    const std::uint32_t RowBytes = (C.Size * 4 + 31) / 32 * 4;
-    EXPECT_EQ(LittleEndian(D + 10, 4) + RowBytes * C.Size, Res.Size) << "pixel data size";
+    const auto Size = static_cast<std::uint32_t>(C.Size);
+    const std::uint32_t RowBytes = (Size * 4 + 31) / 32 * 4;
+    EXPECT_EQ(LittleEndian(D + 10, 4) + RowBytes * Size, Res.Size) << "pixel data size";
   }
 }
 

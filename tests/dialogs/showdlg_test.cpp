@@ -235,7 +235,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
     return [I](TForm& F) {
       auto B = Buttons(F);
       ASSERT_LT(I, static_cast<int>(B.size()));
-      Press(*B[I]);
+      Press(*B[static_cast<std::size_t>(I)]);
     };
   };
   auto Key = [](TKey K) { return [K](TForm& F) { SimulateKey(F, K); }; };
@@ -245,7 +245,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
     return [Try, ThenButton](TForm& F) {
       Try(F);
       EXPECT_EQ(F.ModalResult(), mrNone) << "still open";
-      Press(*Buttons(F)[ThenButton]);
+      Press(*Buttons(F)[static_cast<std::size_t>(ThenButton)]);
     };
   };
   const std::vector<Case> Cases = {
