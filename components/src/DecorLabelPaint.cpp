@@ -221,10 +221,13 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
     Last.EndFont.ApplyTo(C.Font());
   }
   const std::size_t KeptVisual = Kept < FLayout.CaptionLines.size() ? FLayout.CaptionLines[Kept].FirstVisual : FLayout.Lines.size();
-  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FLayout.CaptionLines.begin() + Kept),
+  // Both counts are at most the sizes of their vectors.
+  const auto FirstOldLine = FLayout.CaptionLines.begin() + static_cast<std::ptrdiff_t>(Kept);
+  const auto FirstOldVisual = FLayout.Lines.begin() + static_cast<std::ptrdiff_t>(KeptVisual);
+  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FirstOldLine),
                                      std::make_move_iterator(FLayout.CaptionLines.end()));
   for (TCaptionLine& Line : OldLines) Line.FirstVisual -= KeptVisual;
-  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FLayout.Lines.begin() + KeptVisual),
+  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FirstOldVisual),
                                      std::make_move_iterator(FLayout.Lines.end()));
   FLayout.CaptionLines.resize(Kept);
   FLayout.Lines.resize(KeptVisual);

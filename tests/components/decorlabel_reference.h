@@ -8,6 +8,7 @@
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include <algorithm>
 #include <optional>
@@ -105,15 +106,6 @@ class TReferenceDrawing {
     Rect.Bottom = Rect.Top + TotalHeight + 2 + L.FInnerSpace;
   }
 
-  static std::size_t CharLength(const std::string& S, std::size_t Pos) {
-    const auto Lead = static_cast<unsigned char>(S[Pos]);
-    std::size_t N = (Lead & 0xE0) == 0xC0 ? 2 : (Lead & 0xF0) == 0xE0 ? 3 : (Lead & 0xF8) == 0xF0 ? 4 : 1;
-    N = std::min(N, S.size() - Pos);
-    for (std::size_t I = 1; I < N; ++I)
-      if ((static_cast<unsigned char>(S[Pos + I]) & 0xC0) != 0x80) return I;
-    return N;
-  }
-
   static void DrawTextRun(TDecorLabel& L, TLine& State, platform::TRect& Rect, unsigned Format,
                           bool Wrap, bool NoRecord, std::string& Text, std::string& Rest) {
     using namespace platform;
@@ -126,7 +118,7 @@ class TReferenceDrawing {
       bool First = true;
       for (;;) {
         PreviousEnd = End;
-        End += CharLength(Text, End);
+        End += Utf8CharLength(Text, End);
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
             Text[PreviousEnd] != '\0')
           Keep = End;
