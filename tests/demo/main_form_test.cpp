@@ -4,6 +4,8 @@
 #include "demo/demo_test_support.h"
 #include "support/samples.h"
 
+#include <DecorLabel/components/CaptionDiagnostics.h>
+
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Resources.h>
@@ -407,6 +409,27 @@ TEST_F(MainFormTest, WrittenFormReadsBackToTheSameTreeAndValues) {
     EXPECT_EQ(Copy.Components(I)->Name(), Form->Components(I)->Name());
   EXPECT_EQ(Lines(Copy.lblTest->CaptionStrings()), Lines(Form->lblTest->CaptionStrings()));
   EXPECT_EQ(Copy.DecorLabel2->Caption(), Form->DecorLabel2->Caption());
+}
+
+TEST_F(MainFormTest, StoredDescriptionHasNoCaptionWarning) {
+  std::vector<std::string> Warnings;
+  TFormReadOptions Options;
+  Options.OnWarning = [&](const TFormWarning& W) { Warnings.push_back(W.Text()); };
+  Options.UnboundEvents = true;
+  TForm Plain(nullptr);
+  ReadForm(Plain, "TMain", TMain::StoredDescription(), "f_main.yaml", THandlerTable(), Options);
+  EXPECT_EQ(Warnings, std::vector<std::string>());
+}
+
+TEST_F(MainFormTest, EveryDecorLabelCaptionChecksClean) {
+  int Labels = 0;
+  for (int I = 0; I < Form->ComponentCount(); ++I)
+    if (auto* Label = dynamic_cast<TDecorLabel*>(Form->Components(I))) {
+      ++Labels;
+      EXPECT_TRUE(CheckCaption(Label->Caption()).empty()) << Label->Name();
+      EXPECT_TRUE(CheckCaption(Label->CaptionStrings().Text()).empty()) << Label->Name();
+    }
+  EXPECT_GT(Labels, 10) << "the demo's pages hold the formatted labels";
 }
 
 }  // namespace
