@@ -289,6 +289,14 @@ int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLin
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
 
+TRect TCanvas::ClipRect() const {
+  const QPainter* P = FImpl->Painter;
+  if (!P) return {};
+  const QRect R = P->hasClipping() ? P->clipBoundingRect().toAlignedRect()
+                                   : QRect(0, 0, P->device()->width(), P->device()->height());
+  return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+}
+
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   QPainter* P = ActivePainter(*this);
   if (!P) return;

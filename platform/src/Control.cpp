@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -147,10 +148,12 @@ Qt::CursorShape ToQtCursor(TCursor Cursor) {
   }
 }
 
-void ControlWidget::paintEvent(QPaintEvent*) {
+void ControlWidget::paintEvent(QPaintEvent* Event) {
   TControl* C = ControlAccess::FromWidget(this);
   if (!C) return;
   QPainter Painter(this);
+  // Qt paints only there anyway; set on the painter, it is what the canvas's ClipRect shows.
+  Painter.setClipRegion(Event->region());
   Guarded([&] { ControlAccess::Paint(*C, Painter); });
 }
 

@@ -255,6 +255,15 @@ void ElidePath(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
   Line.Width = Measure.Width(Line.Text);
 }
 
+// How far the ink of an italic line's last character reaches past its advance (DT_HOLDINK).
+// Upright text is measured by its advances alone.
+int ItalicOverhang(const TCanvas& Canvas, const QString& Line) {
+  if (Line.isEmpty() || !CanvasQFont(Canvas).italic()) return 0;
+  const QChar Last = Line.back();
+  if (Last.isSurrogate()) return 0;
+  return std::max(0, -CanvasMetrics(Canvas).rightBearing(Last));
+}
+
 int AlignedLeft(const TRect& R, int Width, unsigned Format) {
   if (Format & DT_CENTER) return R.Left + (R.Width() - Width) / 2;
   if (Format & DT_RIGHT) return R.Right - Width;
@@ -344,7 +353,9 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
   const int Height = ClampExtent(static_cast<long long>(Lines.size()) * CanvasLineHeight(Canvas));
   if (Format & DT_CALCRECT) {
     int Widest = 0;
-    for (TTextLine& Line : Lines) Widest = std::max(Widest, Measure.Width(Line));
+    for (TTextLine& Line : Lines)
+      Widest = std::max(Widest, ClampExtent(static_cast<long long>(Measure.Width(Line)) +
+                                            ((Format & DT_HOLDINK) ? ItalicOverhang(Canvas, Line.Text) : 0)));
     R.Right = ClampExtent(static_cast<long long>(R.Left) + Widest);
     R.Bottom = ClampExtent(static_cast<long long>(R.Top) + Height);
     return Height;

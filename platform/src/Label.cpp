@@ -53,7 +53,8 @@ void TCustomLabel::DoDrawText(TRect& R, unsigned Flags) {
   // An empty caption (or a lone accelerator mark) still measures one line high.
   if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text += ' ';
   if (!FShowAccelChar) Flags |= DT_NOPREFIX;
-  Flags = DrawTextBiDiModeFlags(Flags);
+  // Sized to its text, the label holds the ink of a final italic letter.
+  Flags = DrawTextBiDiModeFlags(Flags) | DT_HOLDINK;
   TCanvas& C = Canvas();
   C.SetFont(Font());
   if (!Enabled()) {

@@ -4,16 +4,19 @@
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
 
+#include <QPaintEvent>
+
 namespace decor::platform {
 
 // Paints through TOwner's own Paint, with TOwner's canvas bound to the widget.
 template <class TOwner>
 class CanvasPaintedWidget : public ControlWidget {
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* Event) override {
     auto* Owner = dynamic_cast<TOwner*>(ControlAccess::FromWidget(this));
     if (!Owner) return;
     QPainter Painter(this);
+    Painter.setClipRegion(Event->region());  // as ControlWidget does: the canvas's ClipRect
     TCanvasBinding Binding(Owner->FCanvas, Painter);
     Guarded([&] { Owner->Paint(); });
   }

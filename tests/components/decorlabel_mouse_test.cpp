@@ -21,6 +21,8 @@ class MouseTest : public DecorLabelTest {
     });
     Label.OnGetParameter = [this](TObject*, std::string& ParamStr) {
       ++Preparations;
+      // Painting prepares the caption: what the painting may change is what is repainted.
+      if (Label.Canvas().Drawing()) Repainted.push_back(Label.Canvas().ClipRect());
       ParamStr = "";
     };
     Label.OnClick = [this](TObject* Sender) {
@@ -48,7 +50,16 @@ class MouseTest : public DecorLabelTest {
     return Image.CountPixels(Label.Anchor(Index).Rect, ColorToRGB(Color));
   }
 
+  // Whether one of the areas repainted since the last Repainted.clear() holds R.
+  bool RepaintedAll(const TRect& R) const {
+    for (const TRect& Area : Repainted)
+      if (Area.Left <= R.Left && Area.Top <= R.Top && R.Right <= Area.Right && R.Bottom <= Area.Bottom)
+        return true;
+    return false;
+  }
+
   TShellOpener PreviousOpener;
+  std::vector<TRect> Repainted;
   std::vector<std::string> Opened;
   std::vector<std::string> Events;
   int Preparations = 0;
@@ -104,6 +115,37 @@ TEST_F(MouseTest, MovingFromAnchorToAnchorRepaintsBoth) {
   EXPECT_GT(ColourIn(Image, 0, clHighlight), 0);
   EXPECT_EQ(ColourIn(Image, 0, clHotLight), 0);
   EXPECT_GT(ColourIn(Image, 1, clHotLight), 0);
+}
+
+TEST_F(MouseTest, AMoveRepaintsTheAnchorsWhoseColourChangesAndNoMore) {
+  // Rendering the whole label would hide a stale colour left on screen: what the move itself
+  // repaints is checked.
+  const TRect First = Label.Anchor(0).Rect;
+  const TRect Second = Label.Anchor(1).Rect;
+  const TPoint Plain{First.Right + 15, Middle(0).Y};
+  struct TCase {
+    const char* Name;
+    TPoint From;
+    TPoint To;
+    bool FirstRepainted;
+    bool SecondRepainted;
+  };
+  const std::vector<TCase> Cases = {
+      {"anchor to anchor", Middle(0), Middle(1), true, true},
+      {"anchor to plain text", Middle(0), Plain, true, false},
+      {"plain text to anchor", Plain, Middle(1), false, true},
+      {"within one anchor", Middle(0), TPoint{First.Left + 2, Middle(0).Y}, false, false},
+  };
+  for (const TCase& C : Cases) {
+    MoveTo(C.From);
+    ProcessEvents();
+    Repainted.clear();
+    MoveTo(C.To);
+    EXPECT_EQ(RepaintedAll(First), C.FirstRepainted) << C.Name;
+    EXPECT_EQ(RepaintedAll(Second), C.SecondRepainted) << C.Name;
+    // Only the anchors: never the whole label.
+    EXPECT_FALSE(RepaintedAll(TRect{0, 0, Label.Width(), Label.Height()})) << C.Name;
+  }
 }
 
 TEST_F(MouseTest, PlainTextRestoresTheLabelCursor) {

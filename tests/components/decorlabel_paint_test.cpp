@@ -150,6 +150,52 @@ TEST_F(PaintTest, BevelIsASunkenFrameOnTheBorder) {
   }
 }
 
+TEST_F(PaintTest, AnUnclosedSizeTagMeasuresAndDrawsALinkAfterItAtOneSize) {
+  // "<BIG>" stays open to the end of the caption: the link behind it is measured, recorded
+  // and drawn in the big font, on its own caption line and on a wrapped visual line.
+  struct TCase {
+    const char* Name;
+    const char* Caption;
+    bool Wrap;
+    int Line;  // the visual line the link is on
+  };
+  const std::vector<TCase> Cases = {
+      {"next caption line", "<BIG>Big\r<A NAME=x>link</A> after", false, 1},
+      {"same line", "<BIG>Big <A NAME=x>link</A>", false, 0},
+      {"wrapped line", "<BIG>Big words then <A NAME=x>link</A>", true, 1},
+  };
+  Label.SetColor(clWhite);
+  Label.Canvas().SetFont(Label.Font());
+  Label.Canvas().Font().SetSize(Label.Font().Size() + 2);
+  Label.Canvas().Font().SetStyle({fsUnderline});
+  const int BigHeight = Label.Canvas().TextHeight("");
+  const int LinkWidth = Label.Canvas().TextWidth("link");
+  Label.Canvas().Font().SetStyle({});
+  const int WrapWidth = Label.Canvas().TextWidth("Big words then ") + 3;
+  for (const TCase& C : Cases) {
+    Place(0, 0, C.Wrap ? WrapWidth : 300, 100, C.Caption);
+    Label.SetWordWrap(C.Wrap);
+    const TRenderedImage Image = RenderControl(Label);
+    // A link moved whole to the next visual line leaves an empty piece on the line before.
+    ASSERT_EQ(Label.AnchorCount(), C.Wrap ? 2 : 1) << C.Name;
+    const TRect R = Label.Anchor(Label.AnchorCount() - 1).Rect;
+    EXPECT_EQ(R.Top, C.Line * BigHeight) << C.Name;
+    EXPECT_EQ(R.Bottom - R.Top, BigHeight) << C.Name;
+    EXPECT_EQ(R.Right - R.Left, LinkWidth) << C.Name;
+    // The link's pixels, its underline included, span exactly its rectangle's width.
+    TRect Ink{Image.Width(), Image.Height(), 0, 0};
+    const TColor Link = ColorToRGB(clHighlight);
+    for (int Y = 0; Y < Image.Height(); ++Y)
+      for (int X = 0; X < Image.Width(); ++X)
+        if (Image.Pixel(X, Y) == Link)
+          Ink = TRect{std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1), std::max(Ink.Bottom, Y + 1)};
+    EXPECT_EQ(Ink.Left, R.Left) << C.Name;
+    EXPECT_EQ(Ink.Right, R.Right) << C.Name;
+    EXPECT_GE(Ink.Top, R.Top) << C.Name;
+    EXPECT_LE(Ink.Bottom, R.Bottom) << C.Name;
+  }
+}
+
 TEST_F(PaintTest, ColoursOfTagsAndLinks) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A> <Color=#0000FF>WWW");

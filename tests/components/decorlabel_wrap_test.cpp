@@ -1,6 +1,7 @@
 // Word wrapping of formatted TDecorLabel captions, observed through the anchor records: each
 // record holds the rectangle of the text drawn for one visual-line piece of a link.
 
+#include <string>
 #include <vector>
 
 #include "decorlabel_test_support.h"
@@ -37,6 +38,36 @@ TEST_F(WrapTest, CutsAfterABreakCharacter) {
   ExpectPiece(0, 0, 1, TextWidthIn("alpha-", Link), "X");
   ExpectPiece(1, 1, 1, TextWidthIn("beta", Link), "X");
   EXPECT_EQ(Label.Anchor(1).Value, "y");
+}
+
+TEST_F(WrapTest, TheMarginMovesTheLimitInOnBothSides) {
+  // A run fits when it ends at x <= Width - InnerSpace - 3; lines start at InnerSpace.
+  const int Whole = TextWidthIn("alpha beta", Link);
+  struct TCase {
+    int Margin;
+    int Spare;  // pixels of the label's width beyond what the whole run needs
+    bool Cut;
+  };
+  const std::vector<TCase> Cases = {
+      {0, 0, false}, {0, -1, true}, {1, 0, false}, {1, -1, true},
+      {3, 0, false}, {3, -1, true}, {3, -3, true}, {10, 0, false}, {10, -1, true},
+  };
+  for (const TCase& C : Cases) {
+    const std::string Name = "margin " + std::to_string(C.Margin) + ", spare " + std::to_string(C.Spare);
+    Place(0, 0, 2 * C.Margin + Whole + 3 + C.Spare, 300, "<A x=y>alpha beta</A>");
+    Label.SetWordWrap(true);
+    Label.SetInnerSpace(static_cast<std::uint8_t>(C.Margin));
+    Draw();
+    ASSERT_EQ(Label.AnchorCount(), C.Cut ? 2 : 1) << Name;
+    const int Left = C.Margin + 1;
+    const int FirstWidth = TextWidthIn(C.Cut ? "alpha " : "alpha beta", Link);
+    EXPECT_EQ(Label.Anchor(0).Rect, (TRect{Left, C.Margin, Left + FirstWidth, C.Margin + LineHeight()})) << Name;
+    if (C.Cut) {
+      const int Top = C.Margin + LineHeight();
+      EXPECT_EQ(Label.Anchor(1).Rect, (TRect{Left, Top, Left + TextWidthIn("beta", Link), Top + LineHeight()}))
+          << Name;
+    }
+  }
 }
 
 TEST_F(WrapTest, BlankAtTheCutIsNotMeasuredAndDoesNotMoveOn) {

@@ -130,6 +130,14 @@ TEST(Canvas, ClosedPolylineDrawsEveryEdgePixelOnce) {
   EXPECT_EQ(Expected.size(), 28u);
 }
 
+TEST(Canvas, ClipRectIsTheWholeBitmapWhileDrawingAndEmptyOtherwise) {
+  TCanvas Unbound;
+  EXPECT_EQ(Unbound.ClipRect(), TRect{});
+  TBitmap B;
+  B.SetSize(30, 20);
+  EXPECT_EQ(B.Canvas().ClipRect(), Rect(0, 0, 30, 20));
+}
+
 TEST(Canvas, SetPixelSetsOnePixel) {
   TBitmap B;
   B.SetSize(5, 5);

@@ -361,6 +361,34 @@ TEST_F(DrawTextTest, PathEllipsisKeepsTheFileName) {
   ExpectDrawnAs(Name, Name, Bounds(0, 0, Half, 100), DT_PATH_ELLIPSIS | DT_NOCLIP, {{0, 0, EndElided(Name, Half)}});
 }
 
+TEST_F(DrawTextTest, HoldInkWidensAnItalicLineToTheInkOfItsLastCharacter) {
+  struct TCase {
+    const char* Name;
+    TFontStyles Style;
+    bool Widens;
+  };
+  const std::vector<TCase> Cases = {{"upright", {}, false}, {"italic", {fsItalic}, true}};
+  for (const TCase& C : Cases) {
+    FMeasure.Font().SetHeight(-16);
+    FMeasure.Font().SetStyle(C.Style);
+    const std::string Lines = "a\rleaf";
+    const int Advance = Measured(Lines, 0).Right;
+    const int HeldInk = Measured(Lines, DT_HOLDINK).Right;
+    // Drawn well inside a wide bitmap, the ink ends at the width measured with DT_HOLDINK.
+    TBitmap B;
+    Render(B, ImageWidth, ImageHeight, [&](TCanvas& Canvas) {
+      Canvas.Font().SetHeight(-16);
+      Canvas.Font().SetStyle(C.Style);
+      TRect R = Bounds(0, 0, ImageWidth, ImageHeight);
+      DrawText(Canvas, Lines, -1, R, DT_LEFT);
+    });
+    const TInk Ink = FindInk(B);
+    EXPECT_EQ(Advance, TW("leaf")) << C.Name;
+    EXPECT_EQ(HeldInk, std::max(Advance, Ink.Right)) << C.Name;
+    EXPECT_EQ(HeldInk > Advance, C.Widens) << C.Name;
+  }
+}
+
 TEST_F(DrawTextTest, AlignmentPlacesEachLineByItself) {
   const std::vector<std::string> Lines = {"Hello", "a much wider line", "x"};
   const std::string Text = "Hello\ra much wider line\rx";

@@ -86,6 +86,10 @@ class TCanvas {
 
   // True while the canvas is bound to a paint device.
   bool Drawing() const;
+  // The part of the canvas that the painting under way may change: while a control paints,
+  // the bounds of the area being repainted; on a bitmap, the whole bitmap; empty while the
+  // canvas is not drawing.
+  TRect ClipRect() const;
 
   // Draws Text with its top-left corner at (X, Y) in the font colour, on the brush colour
   // unless the brush is clear.

@@ -24,6 +24,9 @@ constexpr unsigned DT_HIDEPREFIX = 0x100000;
 constexpr unsigned DT_PATH_ELLIPSIS = 0x4000;
 constexpr unsigned DT_END_ELLIPSIS = 0x8000;
 constexpr unsigned DT_RTLREADING = 0x20000;
+// Our own: with DT_CALCRECT, the width of an italic line also holds the ink of its last
+// character where it reaches past the advance (a label sized to its text would cut it).
+constexpr unsigned DT_HOLDINK = 0x40000000;
 
 // Draws Text (its first Count bytes; -1 for all) in Canvas's font and font colour into R,
 // clipped to R, or with DT_CALCRECT only measures it: R.Right becomes R.Left plus the width
