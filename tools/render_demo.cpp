@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       Form.PageControl1->SetActivePage(Form.PageControl1->Pages(I));
       ProcessEvents();
       const std::string Path = Folder + "demo_page" + std::to_string(I + 1) + ".png";
-      RenderControl(Form).SavePng(Path);
+      RenderControl(Form).SaveToPng(Path);
       std::cout << "Wrote " << Path << '\n';
     }
   } catch (const Exception& E) {

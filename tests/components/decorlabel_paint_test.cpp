@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/pixels.h"
 
 namespace decor::test {
 namespace {
@@ -20,7 +21,7 @@ class PaintTest : public DecorLabelTest {
     Label.Font().SetHeight(-24);
     Label.Font().SetStyle({fsBold});
   }
-  static int Count(const TRenderedImage& Image, TColor Color) {
+  static int Count(const TBitmap& Image, TColor Color) {
     return Image.CountPixels(TRect{0, 0, Image.Width(), Image.Height()}, ColorToRGB(Color));
   }
 };
@@ -138,7 +139,7 @@ TEST_F(PaintTest, BevelIsASunkenFrameOnTheBorder) {
   for (const Case& C : Cases) {
     Place(0, 0, 60, 30, C.Caption);
     Label.SetShowBeveled(C.Beveled);
-    const TRenderedImage Image = RenderControl(Label);
+    const TBitmap Image = RenderControl(Label);
     const bool Frame = Image.Pixel(0, 15) == Shadow && Image.Pixel(30, 0) == Shadow &&
                        Image.Pixel(0, 0) == Shadow && Image.Pixel(0, 29) == Shadow &&
                        Image.Pixel(59, 15) == Highlight && Image.Pixel(30, 29) == Highlight &&
@@ -151,7 +152,7 @@ TEST_F(PaintTest, BevelIsASunkenFrameOnTheBorder) {
 TEST_F(PaintTest, ColoursOfTagsAndLinks) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A> <Color=#0000FF>WWW");
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(Count(Image, clRed), 20);
   EXPECT_GT(Count(Image, clBlue), 20);
   EXPECT_GT(Count(Image, clHighlight), 20);
@@ -167,26 +168,17 @@ TEST_F(PaintTest, Text3DIsShadowedOnePixelRightAndDown) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A>");
   Label.SetShowText3D(true);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(Count(Image, clRed), 20);
   EXPECT_GT(Count(Image, clHighlight), 20);
   EXPECT_GT(Count(Image, clBtnShadow), 20);
   // Over the red text, the shadow peeks out one pixel further right and down.
   const TColor Red = ColorToRGB(clRed);
   const TColor Shadow = ColorToRGB(clBtnShadow);
-  TRect RedBox{Image.Width(), Image.Height(), -1, -1};
-  for (int Y = 0; Y < Image.Height(); ++Y)
-    for (int X = 0; X < Image.Width(); ++X)
-      if (Image.Pixel(X, Y) == Red)
-        RedBox = TRect{std::min(RedBox.Left, X), std::min(RedBox.Top, Y), std::max(RedBox.Right, X),
-                       std::max(RedBox.Bottom, Y)};
-  ASSERT_GE(RedBox.Right, 0);
-  TRect ShadowBox{Image.Width(), Image.Height(), -1, -1};
-  for (int Y = 0; Y < Image.Height(); ++Y)
-    for (int X = RedBox.Left; X <= RedBox.Right + 1; ++X)
-      if (Image.Pixel(X, Y) == Shadow)
-        ShadowBox = TRect{std::min(ShadowBox.Left, X), std::min(ShadowBox.Top, Y),
-                          std::max(ShadowBox.Right, X), std::max(ShadowBox.Bottom, Y)};
+  const platform::test::TInk RedBox = platform::test::InkOf(Image, Red);
+  ASSERT_GT(RedBox.Count, 0);
+  const platform::test::TInk ShadowBox =
+      platform::test::InkOf(Image, Shadow, Rect(RedBox.Left, 0, RedBox.Right + 1, Image.Height()));
   EXPECT_EQ(ShadowBox.Right, RedBox.Right + 1);
   EXPECT_EQ(ShadowBox.Bottom, RedBox.Bottom + 1);
 }
@@ -195,7 +187,7 @@ TEST_F(PaintTest, DisabledTextShowsNoColours) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A>");
   Label.SetEnabled(false);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_EQ(Count(Image, clRed), 0);
   EXPECT_EQ(Count(Image, clHighlight), 0);
   EXPECT_EQ(Count(Image, clWindowText), 0);
@@ -284,7 +276,7 @@ TEST_F(PaintTest, SampleCaptionRecordsItsLinks) {
       "pages</A>; "
       "<COLOR=Maroon>File link:</COLOR> More info in <A HREF=file:test.txt>readme file</A>");
   Label.CaptionStrings().Add("This is the last line and has parameter p1: <VAR>p1</VAR>.");
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   ASSERT_EQ(Label.AnchorCount(), 3);
   EXPECT_EQ(Label.Anchor(0).Name, "NAME");
   EXPECT_EQ(Label.Anchor(0).Value, "detail");

@@ -462,7 +462,7 @@ TEST(ShowDlgTest, BitmapsAreDrawnTransparent) {
     SCOPED_TRACE("icon kind " + std::to_string(Icon));
     RunDialogs([&] { return ShowDlg(Icon, 3, {"^BHeadline", "Text"}); },
                {[](TForm& F) {
-                 const TRenderedImage R = RenderControl(F);
+                 const TBitmap R = RenderControl(F);
                  const TRect All = Rect(0, 0, R.Width(), R.Height());
                  EXPECT_EQ(R.CountPixels(All, clOlive), 0);
                  EXPECT_EQ(R.CountPixels(All, clFuchsia), 0);

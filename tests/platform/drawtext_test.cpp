@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ink.h"
+#include "support/pixels.h"
 
 namespace decor::platform {
 namespace {
@@ -419,14 +419,10 @@ TEST_F(DrawTextTest, ClipsToTheRectangleUnlessNoClip) {
   EXPECT_GE(Ink.Left, R.Left);
   EXPECT_GE(Ink.Top, R.Top);
   EXPECT_GT(Ink.Right, 100) << "text drawn after the call is not clipped";
-  int Inside = 0;
-  for (int Y = 0; Y < ImageHeight; ++Y)
-    for (int X = 0; X < 100; ++X)
-      if (Clipped.Pixel(X, Y) != clWhite) {
-        ++Inside;
-        EXPECT_TRUE(X < R.Right && Y < R.Bottom) << X << "," << Y;
-      }
-  EXPECT_GT(Inside, 0);
+  const TInk Inside = FindInk(Clipped, clWhite, Rect(0, 0, 100, ImageHeight));
+  EXPECT_GT(Inside.Count, 0);
+  EXPECT_LE(Inside.Right, R.Right);
+  EXPECT_LE(Inside.Bottom, R.Bottom);
 
   Draw(Free, Text, R, DT_NOCLIP);
   Ink = FindInk(Free);

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Memo.h>
@@ -142,7 +142,7 @@ TEST(MemoTest, ScrollBarsShowOnTheEdgesTheyAreSetFor) {
     MemoOnForm F;
     F.Memo->SetScrollBars(C.Style);
     EXPECT_EQ(F.Memo->ScrollBars(), C.Style);
-    const TRenderedImage Image = RenderControl(*F.Memo);
+    const TBitmap Image = RenderControl(*F.Memo);
     const int W = F.Memo->Width(), H = F.Memo->Height();
     const TColor Window = ColorToRGB(clWindow);
     // Samples 10 pixels inside the edge, away from the corner and from the frame.

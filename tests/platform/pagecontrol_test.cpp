@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
@@ -167,7 +167,7 @@ TEST(PageControlTest, TabTextIsPlainAndVisible) {
   F.Sheets[1]->SetCaption("AB");
   F.Sheets[2]->SetCaption("<b>x</b>");
   ProcessEvents();
-  const TRenderedImage Image = RenderControl(*F.Pages);
+  const TBitmap Image = RenderControl(*F.Pages);
   const TColor Text = ColorToRGB(F.Pages->Font().Color());
   TCanvas C;
   C.SetFont(F.Pages->Font());

@@ -1,4 +1,4 @@
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
@@ -49,7 +49,7 @@ TEST(PanelTest, BevelRingsAndFill) {
     PanelOnForm F(60, 30);
     F.Panel->SetBevelOuter(C.Bevel);
     F.Panel->SetBevelWidth(2);
-    const TRenderedImage R = RenderControl(*F.Panel);
+    const TBitmap R = RenderControl(*F.Panel);
     for (int Ring = 0; Ring < 2; ++Ring) {
       const int Right = 59 - Ring, Bottom = 29 - Ring;
       EXPECT_EQ(R.Pixel(Ring, Ring), C.Top) << "top-left corner, ring " << Ring;
