@@ -135,7 +135,7 @@ class DifferentialTest : public ::testing::Test {
     const TBitmap B = RenderControl(Reference);
     ASSERT_EQ(A.Width(), B.Width());
     ASSERT_EQ(A.Height(), B.Height());
-    EXPECT_EQ(platform::test::DifferingPixels(A, B), 0);
+    EXPECT_EQ(test::DifferingPixels(A, B), 0);
   }
 
   // Both labels in the same settings give the same results in every observable way.

@@ -175,10 +175,10 @@ TEST_F(PaintTest, Text3DIsShadowedOnePixelRightAndDown) {
   // Over the red text, the shadow peeks out one pixel further right and down.
   const TColor Red = ColorToRGB(clRed);
   const TColor Shadow = ColorToRGB(clBtnShadow);
-  const platform::test::TInk RedBox = platform::test::InkOf(Image, Red);
+  const test::TInk RedBox = test::InkOf(Image, Red);
   ASSERT_GT(RedBox.Count, 0);
-  const platform::test::TInk ShadowBox =
-      platform::test::InkOf(Image, Shadow, Rect(RedBox.Left, 0, RedBox.Right + 1, Image.Height()));
+  const test::TInk ShadowBox =
+      test::InkOf(Image, Shadow, Rect(RedBox.Left, 0, RedBox.Right + 1, Image.Height()));
   EXPECT_EQ(ShadowBox.Right, RedBox.Right + 1);
   EXPECT_EQ(ShadowBox.Bottom, RedBox.Bottom + 1);
 }

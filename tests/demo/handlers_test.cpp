@@ -82,7 +82,7 @@ TEST_F(MainFormTest, TypingIntoTheParameterBoxChangesTheDrawnParameter) {
             std::string::npos);
   const TBitmap After = RenderControl(*Form->lblTest);
   const int Line = Form->lblTest->Height() / 2;
-  EXPECT_GT(platform::test::DifferingPixels(Before, After,
+  EXPECT_GT(test::DifferingPixels(Before, After,
                                             Rect(0, Line, Form->lblTest->Width(), Form->lblTest->Height())),
             0)
       << "the last line shows the new value";

@@ -99,7 +99,7 @@ TEST_F(StatusWindowTest, PanelShowsTheTextPlainAndCentred) {
   EXPECT_EQ(R.Pixel(1, 1), ColorToRGB(clBtnHighlight));
   EXPECT_EQ(R.Pixel(249, 49), ColorToRGB(clBtnShadow));
   EXPECT_EQ(R.Pixel(248, 48), ColorToRGB(clBtnShadow));
-  TRect Text = platform::test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
+  TRect Text = test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
   const int Width = test::TextWidth(Panel.Font(), "<B>Loading</B>...");
   EXPECT_LE(Text.Width(), Width);
   EXPECT_GE(Text.Width(), Width - 3) << "the tags are drawn as text";
@@ -108,7 +108,7 @@ TEST_F(StatusWindowTest, PanelShowsTheTextPlainAndCentred) {
 
   ShowInfo("Final...", nullptr);
   R = RenderControl(Panel);
-  Text = platform::test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
+  Text = test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
   EXPECT_LE(Text.Width(), test::TextWidth(Panel.Font(), "Final..."));
   EXPECT_GE(Text.Width(), test::TextWidth(Panel.Font(), "Final...") - 3);
 }

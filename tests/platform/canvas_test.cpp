@@ -14,11 +14,11 @@
 namespace decor::platform {
 namespace {
 
-using test::FindInk;
-using test::TInk;
+using decor::test::FindInk;
+using decor::test::TInk;
 
-using test::PixelsOf;
-using test::TPixelSet;
+using decor::test::PixelsOf;
+using decor::test::TPixelSet;
 
 TEST(Canvas, FillRectLeavesRightAndBottomEdgesOut) {
   TBitmap B;

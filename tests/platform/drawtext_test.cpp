@@ -16,10 +16,10 @@
 namespace decor::platform {
 namespace {
 
-using test::DifferingPixels;
-using test::FindInk;
-using test::Render;
-using test::TInk;
+using decor::test::DifferingPixels;
+using decor::test::FindInk;
+using decor::test::Render;
+using decor::test::TInk;
 
 constexpr int ImageWidth = 420;
 constexpr int ImageHeight = 120;

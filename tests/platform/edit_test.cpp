@@ -68,15 +68,15 @@ TEST(EditTest, PasswordCharIsShownForEveryCharacter) {
     EXPECT_EQ(Masked.Edit->Text(), "secret");
     EXPECT_EQ(Masked.Edit->PasswordChar(), Mask);
     const TBitmap Shown = RenderControl(*Masked.Edit);
-    EXPECT_EQ(test::DifferingPixels(Shown, RenderControl(*Reference.Edit)), 0);
-    EXPECT_GT(test::DifferingPixels(Shown, RenderControl(*Plain.Edit)), 0);
+    EXPECT_EQ(decor::test::DifferingPixels(Shown, RenderControl(*Reference.Edit)), 0);
+    EXPECT_GT(decor::test::DifferingPixels(Shown, RenderControl(*Plain.Edit)), 0);
   }
   EditOnForm Back, Plain;
   Back.Edit->SetText("secret");
   Back.Edit->SetPasswordChar('*');
   Back.Edit->SetPasswordChar(0);
   Plain.Edit->SetText("secret");
-  EXPECT_EQ(test::DifferingPixels(RenderControl(*Back.Edit), RenderControl(*Plain.Edit)), 0)
+  EXPECT_EQ(decor::test::DifferingPixels(RenderControl(*Back.Edit), RenderControl(*Plain.Edit)), 0)
       << "PasswordChar 0 shows the text again";
 }
 

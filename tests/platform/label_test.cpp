@@ -110,7 +110,7 @@ TEST_F(LabelTest, LayoutOffsetsTheTextVertically) {
     const int TextHeight = Measure().TextHeight("Layout");
     const int Room = 60 - TextHeight;
     const int Offset = C.Layout == tlTop ? 0 : C.Layout == tlBottom ? Room : Room / 2;
-    const TRect Ink = test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
+    const TRect Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
     // The glyphs lie inside the line box that starts at the offset.
     EXPECT_GE(Ink.Top, Offset) << C.Name;
     EXPECT_LE(Ink.Bottom, Offset + TextHeight) << C.Name;
@@ -126,11 +126,11 @@ TEST_F(LabelTest, AlignmentPlacesTheLine) {
   Form->Show();
   const int W = Measure().TextWidth("Middle");
   Label->SetAlignment(taCenter);
-  TRect Ink = test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
+  TRect Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
   EXPECT_GE(Ink.Left, (300 - W) / 2 - 1);
   EXPECT_LE(Ink.Right, (300 - W) / 2 + W + 1);
   Label->SetAlignment(taRightJustify);
-  Ink = test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
+  Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
   EXPECT_GE(Ink.Left, 300 - W - 1);
   EXPECT_LE(Ink.Right, 300);
 }
@@ -158,7 +158,7 @@ TEST_F(LabelTest, DisabledTextIsDrawnTwiceInHighlightAndShadow) {
   EXPECT_GT(Image.CountPixels(All, ColorToRGB(clBtnHighlight)), 4);
   EXPECT_GT(Image.CountPixels(All, ColorToRGB(clBtnShadow)), 4);
   // The highlight copy lies one pixel right and down of the shadow copy.
-  EXPECT_EQ(test::InkOf(Image, ColorToRGB(clBtnHighlight)).Left, test::InkOf(Image, ColorToRGB(clBtnShadow)).Left + 1);
+  EXPECT_EQ(decor::test::InkOf(Image, ColorToRGB(clBtnHighlight)).Left, decor::test::InkOf(Image, ColorToRGB(clBtnShadow)).Left + 1);
 }
 
 TEST_F(LabelTest, ParentFontFollowsTheParentUntilSetItself) {

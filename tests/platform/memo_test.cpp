@@ -110,7 +110,7 @@ TEST(MemoTest, NoOnChangeWhileLoading) {
 // Ink rows of the memo's text colour: how many lines the text takes on screen.
 int InkHeight(TMemo& Memo) {
   const TColor Text = ColorToRGB(Memo.Font().Color());
-  const test::TInk Ink = test::InkOf(RenderControl(Memo), Text, Rect(0, 0, Memo.Width(), Memo.Height()));
+  const decor::test::TInk Ink = decor::test::InkOf(RenderControl(Memo), Text, Rect(0, 0, Memo.Width(), Memo.Height()));
   return Ink.Count > 0 ? Ink.Bottom - Ink.Top : 0;
 }
 
@@ -156,7 +156,7 @@ TEST(MemoTest, ScrollBarsShowOnTheEdgesTheyAreSetFor) {
 TEST(MemoTest, EastEuropeanCharsetShowsUtf8Text) {
   MemoOnForm F;
   F.Memo->SetText("ș");
-  const test::TInk Ink = test::InkOf(RenderControl(*F.Memo), ColorToRGB(F.Memo->Font().Color()),
+  const decor::test::TInk Ink = decor::test::InkOf(RenderControl(*F.Memo), ColorToRGB(F.Memo->Font().Color()),
                                      Rect(0, 0, F.Memo->Width(), F.Memo->Height()));
   EXPECT_GT(Ink.Count, 0);
   EXPECT_EQ(F.Memo->Text(), "ș\r\n");

@@ -176,7 +176,7 @@ TEST(PageControlTest, TabTextIsPlainAndVisible) {
   EXPECT_GE(F.Pages->TabRect(2).Width(), C.TextWidth("<b>x</b>"));
   for (int I = 0; I < 3; ++I) {
     SCOPED_TRACE(I);
-    const test::TInk Ink = test::InkOf(Image, Text, F.Pages->TabRect(I));
+    const decor::test::TInk Ink = decor::test::InkOf(Image, Text, F.Pages->TabRect(I));
     EXPECT_GT(Ink.Count, 0) << "the tab shows its text";
     EXPECT_GE(Ink.Right - Ink.Left, C.TextWidth(F.Sheets[static_cast<std::size_t>(I)]->Caption()) - 3);
   }

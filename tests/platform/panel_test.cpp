@@ -69,7 +69,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
   PanelOnForm F;
   F.Panel->SetCaption("Loading...");
   const TColor Text = ColorToRGB(F.Panel->Font().Color());
-  test::TInk Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  decor::test::TInk Ink = decor::test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   ASSERT_GT(Ink.Count, 0);
   TCanvas C;
   C.SetFont(F.Panel->Font());
@@ -80,7 +80,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
 
   // An "&" is drawn, not taken as an accelerator mark; a changed caption is shown.
   F.Panel->SetCaption("A&B");
-  Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  Ink = decor::test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   EXPECT_GT(Ink.Right - Ink.Left, C.TextWidth("AB") + 2);
 }
 

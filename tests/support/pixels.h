@@ -11,7 +11,15 @@
 #include <set>
 #include <utility>
 
-namespace decor::platform::test {
+namespace decor::test {
+
+using platform::bsClear;
+using platform::clBlack;
+using platform::clWhite;
+using platform::TBitmap;
+using platform::TCanvas;
+using platform::TColor;
+using platform::TRect;
 
 // The bounding box (exclusive right and bottom) and number of the pixels found; Count is 0
 // and the box inverted when none was.
@@ -102,4 +110,4 @@ inline void Render(TBitmap& Bitmap, int Width, int Height, const std::function<v
   Paint(C);
 }
 
-}  // namespace decor::platform::test
+}  // namespace decor::test
