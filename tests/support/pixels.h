@@ -37,6 +37,7 @@ struct TInk {
     Right = std::max(Right, X + 1);
     Bottom = std::max(Bottom, Y + 1);
   }
+  bool Empty() const { return Count == 0; }
   TRect Box() const { return TRect{Left, Top, Right, Bottom}; }
 };
 
