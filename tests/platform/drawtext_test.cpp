@@ -287,12 +287,8 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheNextCharacterOnly) {
   TBitmap Two, TwoPlain;
   Draw(Two, "&a&b", Rect(0, 0, 400, 100), 0);
   Draw(TwoPlain, "ab", Rect(0, 0, 400, 100), DT_NOPREFIX);
-  int UnderA = 0, UnderSecond = 0;
-  for (int Y = 0; Y < ImageHeight; ++Y)
-    for (int X = 0; X < ImageWidth; ++X)
-      if (Two.Pixel(X, Y) != TwoPlain.Pixel(X, Y)) ++(X < TW("a") ? UnderA : UnderSecond);
-  EXPECT_GT(UnderA, 0);
-  EXPECT_GT(UnderSecond, 0);
+  EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(0, 0, TW("a"), ImageHeight)), 0);
+  EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(TW("a"), 0, ImageWidth, ImageHeight)), 0);
 }
 
 TEST_F(DrawTextTest, EndEllipsisCutsWhatDoesNotFit) {
