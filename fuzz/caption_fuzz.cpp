@@ -262,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Label->SetBounds(0, 0, std::min(Label->Width(), MaxSide), std::min(Label->Height(), MaxSide));
   }
 
-  const TRenderedImage Image = RenderControl(*Label);
+  const TBitmap Image = RenderControl(*Label);
   // A label without area paints nothing, not even an empty picture.
   if (Label->Width() > 0 && Label->Height() > 0)
     Check(Image.Width() == Label->Width() && Image.Height() == Label->Height(),

@@ -6,13 +6,13 @@
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/PageControl.h>
 #include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Testing.h>
 
 #include <algorithm>
 #include <cctype>
@@ -219,8 +219,10 @@ void FillParameters(TDecorLabel& Label, const std::map<std::string, std::string>
   };
 }
 
-// The one place that turns a control into pixels.
-void SavePicture(TControl& Control, const std::string& Path) { RenderControl(Control).SavePng(Path); }
+void SavePicture(TControl& Control, const std::string& Path) {
+  RenderControl(Control).SaveToPng(Path);
+}
+void SavePicture(TControl& Control, const std::string& Path) { RenderControl(Control).SaveToPng(Path); }
 
 void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
   TForm Form(nullptr);
@@ -254,7 +256,7 @@ void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
   }
   Form.SetBounds(0, 0, Label.Width(), Label.Height());
   Form.Show();
-  ProcessEvents();
+  Application.ProcessMessages();
   SavePicture(Form, *S.Output);
 }
 
@@ -284,7 +286,7 @@ int RenderForm(const TSettings& S, const std::string& Path) {
     }
   if (S.Page) ShowPage(Form, *S.Page);
   Form.Show();
-  ProcessEvents();
+  Application.ProcessMessages();
   SavePicture(Form, *S.Output);
   return Warnings;
 }

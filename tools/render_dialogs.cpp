@@ -23,7 +23,7 @@ namespace {
 void RenderModal(const std::string& Path, const std::function<void()>& Show) {
   SetModalHook([&](TForm& Form) {
     ProcessEvents();
-    RenderControl(Form).SavePng(Path);
+    RenderControl(Form).SaveToPng(Path);
     Form.SetModalResult(mrCancel);
   });
   Show();
@@ -64,7 +64,7 @@ void RenderAll(const std::string& Folder) {
   ShowInfo("Loading...", nullptr);
   ProcessEvents();
   const std::string Status = Folder + "/status_window.png";
-  RenderControl(*InfoForm).SavePng(Status);
+  RenderControl(*InfoForm).SaveToPng(Status);
   ShowInfo("", nullptr);
   std::cout << "Wrote " << Status << '\n';
 }

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     BuildSamples(Form);
     Form.Show();
     ProcessEvents();
-    RenderControl(Form).SavePng(Output);
+    RenderControl(Form).SaveToPng(Output);
   } catch (const Exception& E) {
     std::cerr << "render_samples: " << E.Message() << '\n';
     return EXIT_FAILURE;

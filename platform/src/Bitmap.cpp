@@ -6,7 +6,9 @@
 #include "BitmapPrivate.h"
 #include "CanvasPrivate.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace decor::platform {
 
@@ -51,6 +53,21 @@ TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
 
 TBitmap::~TBitmap() = default;
 
+// The moved-from bitmap is left empty, not without a picture to answer from.
+TBitmap::TBitmap(TBitmap&& Other) : TBitmap() {
+  std::swap(FImpl, Other.FImpl);
+  FTransparent = Other.FTransparent;
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& Other) {
+  if (&Other == this) return *this;
+  TBitmap Taken(std::move(Other));
+  std::swap(FImpl, Taken.FImpl);
+  FTransparent = Taken.FTransparent;
+  NotifyChange(*this);
+  return *this;
+}
+
 void TBitmap::Assign(const TPersistent& Source) {
   const auto* Other = dynamic_cast<const TBitmap*>(&Source);
   if (!Other) {
@@ -84,21 +101,27 @@ TColor TBitmap::Pixel(int X, int Y) const {
              static_cast<std::uint8_t>(qBlue(C)));
 }
 
+int TBitmap::CountPixels(const TRect& R, TColor Color) const {
+  int Count = 0;
+  for (int Y = std::max(0, R.Top); Y < std::min(Height(), R.Bottom); ++Y)
+    for (int X = std::max(0, R.Left); X < std::min(Width(), R.Right); ++X)
+      if (Pixel(X, Y) == Color) ++Count;
+  return Count;
+}
+
 void TBitmap::LoadFromResourceName(const std::string& Name) {
   const TResourceData Data = FindResource(Name);
   QImage Loaded;
   if (!Loaded.loadFromData(Data.Data, static_cast<int>(Data.Size), "BMP"))
     throw EInvalidOperation("Resource \"" + Name + "\" is not a readable bitmap");
-  FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
-  NotifyChange(*this);
+  BitmapAccess::TakeImage(*this, Loaded);
 }
 
 void TBitmap::LoadFromFile(const std::string& Path) {
   QImage Loaded;
   if (!Loaded.load(QString::fromStdString(Path)))
     throw EInvalidOperation("Cannot read the image file \"" + Path + "\"");
-  FImpl->SetImage(Loaded.convertToFormat(QImage::Format_RGB32));
-  NotifyChange(*this);
+  BitmapAccess::TakeImage(*this, Loaded);
 }
 
 void TBitmap::SaveToPng(const std::string& Path) const {
@@ -109,11 +132,16 @@ void TBitmap::SaveToPng(const std::string& Path) const {
 // An empty bitmap has no pixel to take the colour from; it reports clNone.
 TColor TBitmap::TransparentColor() const { return Empty() ? clNone : Pixel(0, Height() - 1); }
 
-const QImage& BitmapImage(const TBitmap& Bitmap) { return Bitmap.Private().Image; }
+const QImage& BitmapAccess::Image(const TBitmap& Bitmap) { return Bitmap.FImpl->Image; }
+
+void BitmapAccess::TakeImage(TBitmap& Bitmap, const QImage& Image) {
+  Bitmap.FImpl->SetImage(Image.convertToFormat(QImage::Format_RGB32));
+  NotifyChange(Bitmap);
+}
 
 QPixmap TransparentPixmap(const TBitmap& Bitmap) {
   if (Bitmap.Empty()) return {};
-  QImage Image = BitmapImage(Bitmap).convertToFormat(QImage::Format_ARGB32);
+  QImage Image = BitmapAccess::Image(Bitmap).convertToFormat(QImage::Format_ARGB32);
   const TColor Key = Bitmap.TransparentColor();
   const QRgb Clear = qRgb(GetRValue(Key), GetGValue(Key), GetBValue(Key));
   for (int Y = 0; Y < Image.height(); ++Y) {

@@ -1,5 +1,6 @@
 #pragma once
-// Platform-internal view of a bitmap: its image, for drawing it onto other surfaces.
+// Platform-internal view of a bitmap: its image, for drawing it onto other surfaces and for
+// taking a picture into it.
 
 #include <DecorLabel/platform/Bitmap.h>
 
@@ -8,8 +9,13 @@
 
 namespace decor::platform {
 
-// The pixels of Bitmap (a null image when it is empty).
-const QImage& BitmapImage(const TBitmap& Bitmap);
+struct BitmapAccess {
+  // The pixels of Bitmap (a null image when it is empty).
+  static const QImage& Image(const TBitmap& Bitmap);
+  // Replaces the picture of Bitmap by Image (as RGB32), raising OnChange.
+  static void TakeImage(TBitmap& Bitmap, const QImage& Image);
+};
+
 // Bitmap with every pixel of its TransparentColor made fully transparent, whatever its
 // Transparent setting (a button glyph is always drawn so).
 QPixmap TransparentPixmap(const TBitmap& Bitmap);

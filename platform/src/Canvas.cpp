@@ -136,7 +136,7 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
 }
 
 const TFontFace& CanvasFace(const TCanvas& Canvas) {
-  TCanvas::Impl& I = Canvas.Private();
+  auto& I = CanvasAccess::State(Canvas);
   // Font() has no const overload; reading it changes nothing.
   const TFont& Font = const_cast<TCanvas&>(Canvas).Font();
   if (I.FontRevision != Font.Revision()) {
@@ -145,8 +145,6 @@ const TFontFace& CanvasFace(const TCanvas& Canvas) {
   }
   return *I.Face;
 }
-
-QPainter* ActivePainter(const TCanvas& Canvas) { return Canvas.Private().Painter; }
 
 }  // namespace
 
@@ -177,11 +175,11 @@ QColor ToQColor(TColor Color) {
 }
 
 TCanvasBinding::TCanvasBinding(TCanvas& Canvas, QPainter& Painter)
-    : FCanvas(Canvas), FPrevious(Canvas.Private().Painter) {
-  Canvas.Private().Painter = &Painter;
+    : FCanvas(Canvas), FPrevious(CanvasAccess::Painter(Canvas)) {
+  CanvasAccess::State(Canvas).Painter = &Painter;
 }
 
-TCanvasBinding::~TCanvasBinding() { FCanvas.Private().Painter = FPrevious; }
+TCanvasBinding::~TCanvasBinding() { CanvasAccess::State(FCanvas).Painter = FPrevious; }
 
 TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 
@@ -298,7 +296,7 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
-  QPainter* P = ActivePainter(*this);
+  QPainter* P = FImpl->Painter;
   if (!P) return;
   const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   const QFontMetrics& M = CanvasMetrics(*this);
@@ -310,14 +308,14 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 }
 
 void TCanvas::FillRect(const TRect& R) {
-  QPainter* P = ActivePainter(*this);
+  QPainter* P = FImpl->Painter;
   // A clear brush is hollow: it paints nothing.
   if (!P || FBrush.Style() == bsClear || R.Width() <= 0 || R.Height() <= 0) return;
   P->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(FBrush.Color()));
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& Points) {
-  QPainter* P = ActivePainter(*this);
+  QPainter* P = FImpl->Painter;
   if (!P || Points.size() < 2) return;
   const QColor Color = ToQColor(FPen.Color());
   // Pixels are collected into horizontal runs so that a horizontal edge is one fill.
@@ -366,7 +364,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
-  if (QPainter* P = ActivePainter(*this)) P->fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
+  if (QPainter* P = FImpl->Painter) P->fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
 }
 
 }  // namespace decor::platform

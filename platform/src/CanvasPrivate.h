@@ -32,6 +32,12 @@ struct TCanvas::Impl {
   mutable std::shared_ptr<const TFontFace> Face;
 };
 
+struct CanvasAccess {
+  static TCanvas::Impl& State(const TCanvas& Canvas) { return *Canvas.FImpl; }
+  // The painter the canvas draws with, or nullptr outside painting.
+  static QPainter* Painter(const TCanvas& Canvas) { return Canvas.FImpl->Painter; }
+};
+
 // Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
 class TCanvasBinding {
  public:

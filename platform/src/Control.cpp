@@ -1,165 +1,41 @@
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/GraphicControl.h>
 #include <DecorLabel/platform/WinControl.h>
 
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
+#include "Cursors.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QThread>
 #include <QWindow>
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QToolTip>
+
+#include <unordered_map>
 
 namespace decor::platform {
 
 namespace {
 
-constexpr const char* ControlProperty = "decorControl";
-
-TShiftState ShiftFrom(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
-  TShiftState S;
-  if (Modifiers & Qt::ShiftModifier) S.Include(ssShift);
-  if (Modifiers & Qt::AltModifier) S.Include(ssAlt);
-  if (Modifiers & Qt::ControlModifier) S.Include(ssCtrl);
-  if (Buttons & Qt::LeftButton) S.Include(ssLeft);
-  if (Buttons & Qt::RightButton) S.Include(ssRight);
-  if (Buttons & Qt::MiddleButton) S.Include(ssMiddle);
-  return S;
-}
-
-TMouseButton ButtonFrom(Qt::MouseButton B) {
-  if (B == Qt::RightButton) return mbRight;
-  if (B == Qt::MiddleButton) return mbMiddle;
-  return mbLeft;
-}
-
-// A hint as tooltip text that shows exactly the hint: escaped, so nothing in it is markup,
-// its own line breaks kept, and no wrapping of its lines (an address would break at "/").
-QString PlainTooltip(const std::string& Hint) {
-  QString Text = QString::fromStdString(Hint).toHtmlEscaped();
-  Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  Text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-  return QStringLiteral("<p style='white-space:pre'>") + Text + QStringLiteral("</p>");
-}
-
-// Forwards the input events of every control's widget to the control.
-class ControlEventFilter : public QObject {
- public:
-  bool eventFilter(QObject* Object, QEvent* Event) override {
-    TControl* C = ControlAccess::FromWidget(Object);
-    if (!C) return false;
-    auto* W = static_cast<QWidget*>(Object);
-    // A handler may free its control; the event then ends here, unseen by the widget.
-    const TComponentGuard Alive(C);
-    switch (Event->type()) {
-      case QEvent::Enter:
-        Guarded([&] { C->MouseEnter(); });
-        return !Alive.Alive();
-      case QEvent::Leave:
-        Guarded([&] { C->MouseLeave(); });
-        return !Alive.Alive();
-      case QEvent::MouseMove: {
-        auto* M = static_cast<QMouseEvent*>(Event);
-        const QPoint P = M->position().toPoint();
-        Guarded([&] { C->MouseMove(ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y()); });
-        return !Alive.Alive();
-      }
-      case QEvent::MouseButtonPress: {
-        auto* M = static_cast<QMouseEvent*>(Event);
-        const QPoint P = M->position().toPoint();
-        if (M->button() == Qt::LeftButton) W->setProperty("decorPressed", true);
-        Guarded([&] {
-          C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
-        });
-        return !Alive.Alive();
-      }
-      case QEvent::MouseButtonRelease: {
-        auto* M = static_cast<QMouseEvent*>(Event);
-        const QPoint P = M->position().toPoint();
-        const bool Pressed = W->property("decorPressed").toBool();
-        if (M->button() == Qt::LeftButton) W->setProperty("decorPressed", false);
-        Guarded([&] {
-          C->MouseUp(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
-        });
-        if (!Alive.Alive()) return true;
-        // Widgets with a click of their own (buttons) report it themselves.
-        if (Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
-            dynamic_cast<ControlWidget*>(W))
-          Guarded([&] { C->Click(); });
-        return !Alive.Alive();
-      }
-      case QEvent::ToolTip: {
-        auto* H = static_cast<QHelpEvent*>(Event);
-        TooltipShown() = C->EffectiveShowHint() && !C->Hint().empty();
-        if (TooltipShown())
-          QToolTip::showText(H->globalPos(), PlainTooltip(C->Hint()), W);
-        else
-          QToolTip::hideText();
-        return true;
-      }
-      case QEvent::Resize:
-        // A window resized by the user; its position stays the one the program set, as
-        // window managers report frame positions in their own ways.
-        if (W->isWindow()) ControlAccess::TakeWindowSize(*C);
-        return false;
-      default:
-        return false;
-    }
-  }
-};
-
-ControlEventFilter& EventFilter() {
-  static ControlEventFilter* Filter = new ControlEventFilter;
-  return *Filter;
+// The widgets that stand for controls. Never freed: widgets may go after static objects do.
+std::unordered_map<const QObject*, TWidgetLink>& WidgetLinks() {
+  static auto* Links = new std::unordered_map<const QObject*, TWidgetLink>;
+  return *Links;
 }
 
 }  // namespace
 
-bool& TooltipShown() {
-  static bool Shown = false;
-  return Shown;
-}
-
-int& HandlerDepth() {
-  static int Depth = 0;
-  return Depth;
-}
-
-void HandleEventException(const std::exception& E) { Application.HandleException(E); }
-
-void HandleUnknownEventException() {
-  Application.HandleException(Exception("Unknown exception in an event handler"));
-}
-
-Qt::CursorShape ToQtCursor(TCursor Cursor) {
-  switch (Cursor) {
-    case crIBeam: return Qt::IBeamCursor;
-    case crHourGlass: return Qt::WaitCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
-void ControlWidget::paintEvent(QPaintEvent* Event) {
-  TControl* C = ControlAccess::FromWidget(this);
-  if (!C) return;
-  QPainter Painter(this);
-  // Qt paints only there anyway; set on the painter, it is what the canvas's ClipRect shows.
-  Painter.setClipRegion(Event->region());
-  Guarded([&] { ControlAccess::Paint(*C, Painter); });
+TWidgetLink* ControlAccess::Link(const QObject* W) {
+  const auto It = WidgetLinks().find(W);
+  return It == WidgetLinks().end() ? nullptr : &It->second;
 }
 
 TControl* ControlAccess::FromWidget(const QObject* W) {
-  if (!W) return nullptr;
-  return static_cast<TControl*>(W->property(ControlProperty).value<void*>());
+  const TWidgetLink* L = Link(W);
+  return L ? L->Control : nullptr;
 }
 
 TWinControl* ControlAccess::FromFocus(const QWidget* Focus) {
@@ -169,10 +45,14 @@ TWinControl* ControlAccess::FromFocus(const QWidget* Focus) {
 }
 
 void ControlAccess::Attach(TControl& C, QWidget* W) {
-  W->setProperty(ControlProperty, QVariant::fromValue<void*>(&C));
-  W->installEventFilter(&EventFilter());
+  WidgetLinks()[W] = TWidgetLink{&C, false};
+  // A widget that Qt deletes takes its link along (its control would have ended it first).
+  QObject::connect(W, &QObject::destroyed, [W] { WidgetLinks().erase(W); });
+  ForwardEvents(W);
   W->setMouseTracking(true);
 }
+
+void ControlAccess::Detach(const TControl& C) { WidgetLinks().erase(C.FWidget); }
 
 void ControlAccess::Paint(TControl& C, QPainter& Painter) {
   if (auto* G = dynamic_cast<TGraphicControl*>(&C)) {
@@ -211,7 +91,7 @@ TControl::TControl(TComponent* AOwner, QWidget* Widget)
 TControl::~TControl() {
   if (FParent) FParent->RemoveControl(this);
   FParent = nullptr;
-  FWidget->setProperty(ControlProperty, QVariant());
+  ControlAccess::Detach(*this);
   if (HandlerDepth() > 0 && QCoreApplication::instance()) {
     FWidget->hide();
     FWidget->deleteLater();

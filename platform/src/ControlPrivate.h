@@ -19,8 +19,17 @@ class ControlWidget : public QWidget {
   void paintEvent(QPaintEvent* Event) override;
 };
 
+// What the platform keeps for each widget that stands for a control.
+struct TWidgetLink {
+  TControl* Control = nullptr;
+  // The left button went down on the widget and has not come up yet (a click in progress).
+  bool LeftPressed = false;
+};
+
 struct ControlAccess {
   static QWidget* Widget(const TControl& C) { return C.FWidget; }
+  // The link of a widget that stands for a control, or nullptr.
+  static TWidgetLink* Link(const QObject* W);
   // The control a widget stands for, or nullptr.
   static TControl* FromWidget(const QObject* W);
   // The windowed control that a focused widget belongs to (it may be a part of the
@@ -28,17 +37,16 @@ struct ControlAccess {
   static TWinControl* FromFocus(const QWidget* Focus);
   // Links a widget to its control and installs the event forwarding; the control owns it.
   static void Attach(TControl& C, QWidget* W);
+  // Ends the link of a control's widget, before the control goes.
+  static void Detach(const TControl& C);
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter);
   // Takes the size of a window that the user or the window manager resized.
   static void TakeWindowSize(TControl& C);
 };
 
-// Whether the last tooltip request was answered with a tooltip (for Testing.h).
-bool& TooltipShown();
-
-// Qt cursor for a cursor shape number.
-Qt::CursorShape ToQtCursor(TCursor Cursor);
+// Hands the input events of Widget to its control (ControlEvents.cpp).
+void ForwardEvents(QWidget* Widget);
 
 // Runs Handler, handing any exception to the application's exception handling: exceptions
 // never escape a Qt event handler.

@@ -366,7 +366,7 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
     Top += (R.Height() - Height) / 2;
   else if (SingleLine && (Format & DT_BOTTOM))
     Top = R.Bottom - Height;
-  if (QPainter* P = Canvas.Private().Painter) DrawLines(Canvas, *P, Lines, Measure, R, Top, Format);
+  if (QPainter* P = CanvasAccess::Painter(Canvas)) DrawLines(Canvas, *P, Lines, Measure, R, Top, Format);
   return Top - R.Top + Height;
 }
 

@@ -34,23 +34,23 @@ bool Usable(const TButton* B) { return B->CanFocus(); }
 
 }  // namespace
 
-std::function<void(TForm&)>& ModalHook() {
-  static std::function<void(TForm&)> Hook;
-  return Hook;
-}
-
 namespace {
 
-// The loops of the forms shown modally, innermost last.
-std::vector<QEventLoop*>& ModalLoops() {
-  static std::vector<QEventLoop*> Loops;
+// The nested loops of the forms shown modally now, innermost last.
+struct TModalLoop {
+  const TForm* Form;
+  QEventLoop* Loop;
+};
+
+std::vector<TModalLoop>& ModalLoops() {
+  static std::vector<TModalLoop> Loops;
   return Loops;
 }
 
 }  // namespace
 
 void QuitModalLoops() {
-  for (QEventLoop* Loop : ModalLoops()) Loop->quit();
+  for (const TModalLoop& Modal : ModalLoops()) Modal.Loop->quit();
 }
 
 void FormWidget::closeEvent(QCloseEvent* Event) {
@@ -190,20 +190,13 @@ TModalResult TForm::ShowModal() {
   W->setAttribute(Qt::WA_KeyboardFocusChange);
   if (!ControlAccess::FromFocus(W->focusWidget())) SelectNext(nullptr, true);
   QPointer<QWidget> Alive(W);
-  if (ModalHook()) {
-    QTimer::singleShot(0, W, [this] {
-      if (ModalHook()) ModalHook()(*this);
-    });
-  }
   QEventLoop Loop;
-  FModalLoop = &Loop;
-  ModalLoops().push_back(&Loop);
+  ModalLoops().push_back({this, &Loop});
   // A handler may free the form while it is shown (its destructor ends the loop).
   const TComponentGuard Form(this);
   while (Form.Alive() && FModalResult == mrNone && !Application.Terminated()) Loop.exec();
-  std::erase(ModalLoops(), &Loop);
+  std::erase_if(ModalLoops(), [&Loop](const TModalLoop& Modal) { return Modal.Loop == &Loop; });
   if (!Form.Alive()) return mrCancel;
-  FModalLoop = nullptr;
   if (FModalResult == mrNone) FModalResult = mrCancel;
   FModal = false;
   if (Alive) {
@@ -216,7 +209,9 @@ TModalResult TForm::ShowModal() {
 
 void TForm::SetModalResult(TModalResult Value) {
   FModalResult = Value;
-  if (FModal && Value != mrNone && FModalLoop) static_cast<QEventLoop*>(FModalLoop)->quit();
+  if (!FModal || Value == mrNone) return;
+  for (const TModalLoop& Modal : ModalLoops())
+    if (Modal.Form == this) Modal.Loop->quit();
 }
 
 void TForm::Close() {

@@ -3,11 +3,7 @@
 
 #include "ControlPrivate.h"
 
-#include <functional>
-
 namespace decor::platform {
-
-class TForm;
 
 class FormWidget : public ControlWidget {
  public:
@@ -19,9 +15,6 @@ class FormWidget : public ControlWidget {
   // Tab and Shift+Tab follow the controls' TabOrder, not the order Qt created widgets in.
   bool focusNextPrevChild(bool Next) override;
 };
-
-// The hook tests install to inspect each modal form once its loop runs.
-std::function<void(TForm&)>& ModalHook();
 
 // Ends the message loops of the forms shown modally now (each then sees the ending program).
 void QuitModalLoops();

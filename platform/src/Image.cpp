@@ -30,13 +30,13 @@ void TImage::PictureChanged() {
 }
 
 void TImage::Paint() {
-  QPainter* Painter = Canvas().Private().Painter;
+  QPainter* Painter = CanvasAccess::Painter(Canvas());
   const TBitmap& B = FPicture.Bitmap();
   if (!Painter || B.Empty()) return;
   if (FTransparent)
     Painter->drawPixmap(0, 0, TransparentPixmap(B));
   else
-    Painter->drawImage(0, 0, BitmapImage(B));
+    Painter->drawImage(0, 0, BitmapAccess::Image(B));
 }
 
 }  // namespace decor::platform

@@ -1,7 +1,8 @@
 #include <DecorLabel/platform/Screen.h>
 
-#include "ControlPrivate.h"
+#include "Cursors.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 

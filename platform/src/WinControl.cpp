@@ -8,19 +8,19 @@
 
 namespace decor::platform {
 
-struct TWinControl::Pending {
-  QRegion Region;
+struct TWinControl::Impl {
+  // Marked by InvalidateRect and painted by the next Update.
+  QRegion Pending;
 };
 
 TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, new ControlWidget) {}
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget)
-    : TControl(AOwner, Widget), FPending(new Pending) {}
+    : TControl(AOwner, Widget), FImpl(std::make_unique<Impl>()) {}
 
 TWinControl::~TWinControl() {
   // Children go with their parent, as their widgets do.
   while (!FControls.empty()) delete FControls.back();
-  delete FPending;
 }
 
 TControl* TWinControl::Controls(int Index) const {
@@ -101,13 +101,13 @@ void TWinControl::SelectNext(TWinControl* Current, bool GoForward) {
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {
-  FPending->Region += QRect(R.Left, R.Top, R.Width(), R.Height());
+  FImpl->Pending += QRect(R.Left, R.Top, R.Width(), R.Height());
   ControlAccess::Widget(*this)->update(QRect(R.Left, R.Top, R.Width(), R.Height()));
 }
 
 void TWinControl::Update() {
   QRegion Region;
-  std::swap(Region, FPending->Region);
+  std::swap(Region, FImpl->Pending);
   if (!Region.isEmpty()) ControlAccess::Widget(*this)->repaint(Region);
   TControl::Update();
 }

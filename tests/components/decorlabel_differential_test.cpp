@@ -10,6 +10,7 @@
 
 #include "decorlabel_reference.h"
 #include "decorlabel_test_support.h"
+#include "support/pixels.h"
 #include "support/samples.h"
 
 namespace decor::test {
@@ -131,16 +132,11 @@ class DifferentialTest : public ::testing::Test {
   }
 
   void ExpectSamePixels() {
-    const TRenderedImage A = RenderControl(Fast);
-    const TRenderedImage B = RenderControl(Reference);
+    const TBitmap A = RenderControl(Fast);
+    const TBitmap B = RenderControl(Reference);
     ASSERT_EQ(A.Width(), B.Width());
     ASSERT_EQ(A.Height(), B.Height());
-    int Differing = 0;
-    for (int Y = 0; Y < A.Height(); ++Y)
-      for (int X = 0; X < A.Width(); ++X)
-        if (A.Pixel(X, Y) != B.Pixel(X, Y) && Differing++ == 0)
-          ADD_FAILURE() << "first differing pixel at (" << X << ", " << Y << ")";
-    EXPECT_EQ(Differing, 0);
+    EXPECT_EQ(test::DifferingPixels(A, B), 0);
   }
 
   // Both labels in the same settings give the same results in every observable way.

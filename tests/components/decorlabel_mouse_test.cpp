@@ -46,7 +46,7 @@ class MouseTest : public DecorLabelTest {
   }
   void MoveTo(TPoint P) { SimulateMouseMove(Label, P.X, P.Y); }
 
-  int ColourIn(const TRenderedImage& Image, int Index, TColor Color) const {
+  int ColourIn(const TBitmap& Image, int Index, TColor Color) const {
     return Image.CountPixels(Label.Anchor(Index).Rect, ColorToRGB(Color));
   }
 
@@ -74,7 +74,7 @@ TEST_F(MouseTest, AnchorUnderTheMouseTurnsHotAtOnce) {
   EXPECT_EQ(DisplayedCursor(Label), crHandPoint);
   EXPECT_GT(Preparations, 0) << "the anchor was not repainted inside the mouse handling";
 
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(ColourIn(Image, 0, clHotLight), 0);
   EXPECT_EQ(ColourIn(Image, 0, clHighlight), 0);
   EXPECT_GT(ColourIn(Image, 1, clHighlight), 0);
@@ -111,7 +111,7 @@ TEST_F(MouseTest, MovingFromAnchorToAnchorRepaintsBoth) {
   MoveTo(Middle(1));
   EXPECT_EQ(Label.HotAnchor(), 1);
   EXPECT_EQ(Screen.Cursor(), crHandPoint);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(ColourIn(Image, 0, clHighlight), 0);
   EXPECT_EQ(ColourIn(Image, 0, clHotLight), 0);
   EXPECT_GT(ColourIn(Image, 1, clHotLight), 0);
@@ -231,7 +231,7 @@ TEST_F(MouseTest, OnlyThePieceOfAWrappedAnchorUnderTheMouseIsHot) {
   EXPECT_EQ(Label.Anchor(0).Value, Label.Anchor(1).Value);
   MoveTo(Middle(1));
   EXPECT_EQ(Label.HotAnchor(), 1);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(ColourIn(Image, 1, clHotLight), 0);
   EXPECT_EQ(ColourIn(Image, 0, clHotLight), 0);
   EXPECT_GT(ColourIn(Image, 0, clHighlight), 0);

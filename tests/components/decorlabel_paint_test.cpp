@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/pixels.h"
 #include "support/samples.h"
 
 namespace decor::test {
@@ -22,7 +23,7 @@ class PaintTest : public DecorLabelTest {
     Label.Font().SetHeight(-24);
     Label.Font().SetStyle({fsBold});
   }
-  static int Count(const TRenderedImage& Image, TColor Color) {
+  static int Count(const TBitmap& Image, TColor Color) {
     return Image.CountPixels(TRect{0, 0, Image.Width(), Image.Height()}, ColorToRGB(Color));
   }
 };
@@ -140,7 +141,7 @@ TEST_F(PaintTest, BevelIsASunkenFrameOnTheBorder) {
   for (const Case& C : Cases) {
     Place(0, 0, 60, 30, C.Caption);
     Label.SetShowBeveled(C.Beveled);
-    const TRenderedImage Image = RenderControl(Label);
+    const TBitmap Image = RenderControl(Label);
     const bool Frame = Image.Pixel(0, 15) == Shadow && Image.Pixel(30, 0) == Shadow &&
                        Image.Pixel(0, 0) == Shadow && Image.Pixel(0, 29) == Shadow &&
                        Image.Pixel(59, 15) == Highlight && Image.Pixel(30, 29) == Highlight &&
@@ -175,7 +176,7 @@ TEST_F(PaintTest, AnUnclosedSizeTagMeasuresAndDrawsALinkAfterItAtOneSize) {
   for (const TCase& C : Cases) {
     Place(0, 0, C.Wrap ? WrapWidth : 300, 100, C.Caption);
     Label.SetWordWrap(C.Wrap);
-    const TRenderedImage Image = RenderControl(Label);
+    const TBitmap Image = RenderControl(Label);
     // A link moved whole to the next visual line leaves an empty piece on the line before.
     ASSERT_EQ(Label.AnchorCount(), C.Wrap ? 2 : 1) << C.Name;
     const TRect R = Label.Anchor(Label.AnchorCount() - 1).Rect;
@@ -199,7 +200,7 @@ TEST_F(PaintTest, AnUnclosedSizeTagMeasuresAndDrawsALinkAfterItAtOneSize) {
 TEST_F(PaintTest, ColoursOfTagsAndLinks) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A> <Color=#0000FF>WWW");
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(Count(Image, clRed), 20);
   EXPECT_GT(Count(Image, clBlue), 20);
   EXPECT_GT(Count(Image, clHighlight), 20);
@@ -215,26 +216,17 @@ TEST_F(PaintTest, Text3DIsShadowedOnePixelRightAndDown) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A>");
   Label.SetShowText3D(true);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_GT(Count(Image, clRed), 20);
   EXPECT_GT(Count(Image, clHighlight), 20);
   EXPECT_GT(Count(Image, clBtnShadow), 20);
   // Over the red text, the shadow peeks out one pixel further right and down.
   const TColor Red = ColorToRGB(clRed);
   const TColor Shadow = ColorToRGB(clBtnShadow);
-  TRect RedBox{Image.Width(), Image.Height(), -1, -1};
-  for (int Y = 0; Y < Image.Height(); ++Y)
-    for (int X = 0; X < Image.Width(); ++X)
-      if (Image.Pixel(X, Y) == Red)
-        RedBox = TRect{std::min(RedBox.Left, X), std::min(RedBox.Top, Y), std::max(RedBox.Right, X),
-                       std::max(RedBox.Bottom, Y)};
-  ASSERT_GE(RedBox.Right, 0);
-  TRect ShadowBox{Image.Width(), Image.Height(), -1, -1};
-  for (int Y = 0; Y < Image.Height(); ++Y)
-    for (int X = RedBox.Left; X <= RedBox.Right + 1; ++X)
-      if (Image.Pixel(X, Y) == Shadow)
-        ShadowBox = TRect{std::min(ShadowBox.Left, X), std::min(ShadowBox.Top, Y),
-                          std::max(ShadowBox.Right, X), std::max(ShadowBox.Bottom, Y)};
+  const test::TInk RedBox = test::InkOf(Image, Red);
+  ASSERT_GT(RedBox.Count, 0);
+  const test::TInk ShadowBox =
+      test::InkOf(Image, Shadow, Rect(RedBox.Left, 0, RedBox.Right + 1, Image.Height()));
   EXPECT_EQ(ShadowBox.Right, RedBox.Right + 1);
   EXPECT_EQ(ShadowBox.Bottom, RedBox.Bottom + 1);
 }
@@ -243,7 +235,7 @@ TEST_F(PaintTest, DisabledTextShowsNoColours) {
   UseLargeFont();
   Place(0, 0, 600, 60, "<COLOR=Red>WWW</COLOR> <A x=1>WWW</A>");
   Label.SetEnabled(false);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_EQ(Count(Image, clRed), 0);
   EXPECT_EQ(Count(Image, clHighlight), 0);
   EXPECT_EQ(Count(Image, clWindowText), 0);
@@ -324,7 +316,7 @@ TEST_F(PaintTest, SampleCaptionRecordsItsLinks) {
     if (ParamStr == "p1") ParamStr = "PARAM";
   };
   for (const std::string& Line : samples::Anchors) Label.CaptionStrings().Add(Line);
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   ASSERT_EQ(Label.AnchorCount(), 3);
   EXPECT_EQ(Label.Anchor(0).Name, "NAME");
   EXPECT_EQ(Label.Anchor(0).Value, "detail");

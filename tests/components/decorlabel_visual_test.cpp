@@ -4,36 +4,14 @@
 #include <DecorLabel/platform/Testing.h>
 
 #include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/pixels.h"
 
 namespace decor::test {
 namespace {
-
-// The bounding box (exclusive right and bottom) of the pixels that are not Background.
-struct TInkBox {
-  int Left = INT_MAX;
-  int Top = INT_MAX;
-  int Right = INT_MIN;
-  int Bottom = INT_MIN;
-  bool Empty() const { return Right == INT_MIN; }
-};
-
-TInkBox InkIn(const TRenderedImage& Image, const TRect& Area, TColor Background = clWhite) {
-  TInkBox Box;
-  for (int Y = std::max(0, Area.Top); Y < std::min(Image.Height(), Area.Bottom); ++Y)
-    for (int X = std::max(0, Area.Left); X < std::min(Image.Width(), Area.Right); ++X)
-      if (Image.Pixel(X, Y) != Background) {
-        Box.Left = std::min(Box.Left, X);
-        Box.Top = std::min(Box.Top, Y);
-        Box.Right = std::max(Box.Right, X + 1);
-        Box.Bottom = std::max(Box.Bottom, Y + 1);
-      }
-  return Box;
-}
 
 class VisualTest : public DecorLabelTest {
  protected:
@@ -41,7 +19,7 @@ class VisualTest : public DecorLabelTest {
     Label.SetColor(clWhite);
     Label.Font().SetColor(clBlack);
   }
-  TInkBox InkOfLabel(const TRect& Area) { return InkIn(RenderControl(Label), Area); }
+  TInk InkOfLabel(const TRect& Area) { return FindInk(RenderControl(Label), clWhite, Area); }
   TRect Whole() const { return TRect{0, 0, Label.Width(), Label.Height()}; }
 };
 
@@ -71,11 +49,11 @@ TEST_F(VisualTest, RunsOfEveryStyleOfOneSizeSitOnOneBaseline) {
     }
     Starts.push_back(X);
     Place(0, 0, X + 10, 3 * Size, Caption);
-    const TRenderedImage Image = RenderControl(Label);
-    const TInkBox Regular = InkIn(Image, TRect{Starts[0], 0, Starts[1], Label.Height()});
+    const TBitmap Image = RenderControl(Label);
+    const TInk Regular = FindInk(Image, clWhite, TRect{Starts[0], 0, Starts[1], Label.Height()});
     ASSERT_FALSE(Regular.Empty()) << Size;
     for (std::size_t I = 1; I < Styles.size(); ++I) {
-      const TInkBox Run = InkIn(Image, TRect{Starts[I], 0, Starts[I + 1], Label.Height()});
+      const TInk Run = FindInk(Image, clWhite, TRect{Starts[I], 0, Starts[I + 1], Label.Height()});
       EXPECT_EQ(Run.Bottom, Regular.Bottom) << Size << " px, " << Styles[I].Open;
     }
   }
@@ -100,11 +78,11 @@ TEST_F(VisualTest, AVisualLineIsAsHighAsItsTallestRun) {
   // Auto-sized, "Bigger" keeps its descenders although a smaller run ends the line.
   Label.SetAutoSize(true);
   Label.SetCaption("<BIG>Bigger</BIG>");
-  const TInkBox Alone = InkOfLabel(Whole());
+  const TInk Alone = InkOfLabel(Whole());
   const int AloneHeight = Label.Height();
   Label.SetCaption("<BIG>Bigger</BIG> small");
   EXPECT_EQ(Label.Height(), AloneHeight);
-  const TInkBox Mixed = InkOfLabel(TRect{0, 0, Alone.Right, Label.Height()});
+  const TInk Mixed = InkOfLabel(TRect{0, 0, Alone.Right, Label.Height()});
   EXPECT_EQ(Mixed.Top, Alone.Top);
   EXPECT_EQ(Mixed.Bottom, Alone.Bottom) << "the descenders of \"gg\"";
 
@@ -114,7 +92,7 @@ TEST_F(VisualTest, AVisualLineIsAsHighAsItsTallestRun) {
   Label.Canvas().Font().SetSize(Label.Font().Size() + 2);
   const int BigHeight = Label.Canvas().TextHeight("");
   EXPECT_EQ(Label.Height(), 2 * LineHeight() + BigHeight + 2);
-  const TInkBox Last = InkOfLabel(TRect{0, LineHeight() + BigHeight, Label.Width(), Label.Height()});
+  const TInk Last = InkOfLabel(TRect{0, LineHeight() + BigHeight, Label.Width(), Label.Height()});
   EXPECT_FALSE(Last.Empty());
 }
 
@@ -134,7 +112,7 @@ TEST_F(VisualTest, AnAutoSizedItalicLabelHoldsTheInkOfItsLastCharacter) {
       // The same text in a label far wider than it: nothing of it is cut.
       Label.SetAutoSize(false);
       Label.SetWidth(AutoWidth + 40);
-      const TInkBox Free = InkOfLabel(Whole());
+      const TInk Free = InkOfLabel(Whole());
       ASSERT_FALSE(Free.Empty());
       EXPECT_LE(Free.Right, AutoWidth) << Size << " px, " << C.Caption;
     }

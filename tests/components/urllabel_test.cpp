@@ -113,12 +113,12 @@ TEST_F(URLLabelTest, HotColourUnderThePointerAndRememberedColourAfter) {
 
   SimulateMouseEnter(*L);
   EXPECT_EQ(L->Font().Color(), clHotLight);
-  const TRenderedImage Hot = RenderControl(*L);
+  const TBitmap Hot = RenderControl(*L);
   EXPECT_GT(Hot.CountPixels(Rect(0, 0, Hot.Width(), Hot.Height()), ColorToRGB(clHotLight)), 10);
 
   SimulateMouseLeave(*L);
   EXPECT_EQ(L->Font().Color(), clHighlight);
-  const TRenderedImage Plain = RenderControl(*L);
+  const TBitmap Plain = RenderControl(*L);
   EXPECT_GT(Plain.CountPixels(Rect(0, 0, Plain.Width(), Plain.Height()), ColorToRGB(clHighlight)), 10);
   EXPECT_EQ(Plain.CountPixels(Rect(0, 0, Plain.Width(), Plain.Height()), ColorToRGB(clHotLight)), 0);
 

@@ -13,6 +13,7 @@
 
 #include "demo/demo_test_support.h"
 #include "dialogs/dialog_test_support.h"
+#include "support/pixels.h"
 
 namespace decor::test {
 namespace {
@@ -72,20 +73,19 @@ TStep ExpectInfo(const std::string& Text) {
 }
 
 TEST_F(MainFormTest, TypingIntoTheParameterBoxChangesTheDrawnParameter) {
-  const TRenderedImage Before = RenderControl(*Form->lblTest);
+  const TBitmap Before = RenderControl(*Form->lblTest);
   Form->eP1->SetFocus();
   Form->eP1->SelectAll();
   SimulateTyping(*Form->eP1, "Typed value");
   EXPECT_EQ(Form->eP1->Text(), "Typed value");
   EXPECT_NE(Form->lblTest->GetLabelText().find("has parameter p1: Typed value."),
             std::string::npos);
-  const TRenderedImage After = RenderControl(*Form->lblTest);
+  const TBitmap After = RenderControl(*Form->lblTest);
   const int Line = Form->lblTest->Height() / 2;
-  bool Changed = false;
-  for (int Y = Line; Y < Form->lblTest->Height() && !Changed; ++Y)
-    for (int X = 0; X < Form->lblTest->Width() && !Changed; ++X)
-      Changed = Before.Pixel(X, Y) != After.Pixel(X, Y);
-  EXPECT_TRUE(Changed) << "the last line shows the new value";
+  EXPECT_GT(test::DifferingPixels(Before, After,
+                                            Rect(0, Line, Form->lblTest->Width(), Form->lblTest->Height())),
+            0)
+      << "the last line shows the new value";
 }
 
 TEST_F(MainFormTest, EditingTheMemoChangesTheLabelAndClearingItEmptiesIt) {

@@ -277,7 +277,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
 }
 
 // Pixels in the outer three-pixel ring of two renderings of one control that differ.
-int RingDifference(const TRenderedImage& A, const TRenderedImage& B) {
+int RingDifference(const TBitmap& A, const TBitmap& B) {
   int Count = 0;
   for (int Y = 0; Y < A.Height(); ++Y)
     for (int X = 0; X < A.Width(); ++X) {
@@ -299,8 +299,8 @@ TEST(ShowDlgTest, FocusedButtonShowsItsFocusFromTheStart) {
                  auto B = Buttons(F);
                  ASSERT_GE(B.size(), 2u);
                  ASSERT_TRUE(B[0]->Focused());
-                 const TRenderedImage FirstFocused = RenderControl(*B[0]);
-                 const TRenderedImage SecondUnfocused = RenderControl(*B[1]);
+                 const TBitmap FirstFocused = RenderControl(*B[0]);
+                 const TBitmap SecondUnfocused = RenderControl(*B[1]);
                  B[1]->SetFocus();
                  ProcessEvents();
                  ASSERT_TRUE(B[1]->Focused());
@@ -512,7 +512,7 @@ TEST(ShowDlgTest, BitmapsAreDrawnTransparent) {
     SCOPED_TRACE("icon kind " + std::to_string(Icon));
     RunDialogs([&] { return ShowDlg(Icon, 3, {"^BHeadline", "Text"}); },
                {[](TForm& F) {
-                 const TRenderedImage R = RenderControl(F);
+                 const TBitmap R = RenderControl(F);
                  const TRect All = Rect(0, 0, R.Width(), R.Height());
                  EXPECT_EQ(R.CountPixels(All, clOlive), 0);
                  EXPECT_EQ(R.CountPixels(All, clFuchsia), 0);

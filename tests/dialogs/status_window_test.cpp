@@ -1,4 +1,5 @@
 #include "dialog_test_support.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Colors.h>
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,17 +50,6 @@ std::unique_ptr<TForm> FormAt(int Left, int Top, int Width, int Height) {
   return Form;
 }
 
-// The bounding box of the pixels of Color inside Area of an image.
-TRect InkOf(const TRenderedImage& R, TColor Color, const TRect& Area) {
-  TRect Ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-    for (int X = Area.Left; X < Area.Right; ++X)
-      if (R.Pixel(X, Y) == Color)
-        Ink = Rect(std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1),
-                   std::max(Ink.Bottom, Y + 1));
-  return Ink;
-}
-
 TEST_F(StatusWindowTest, EmptyTextWithoutWindowOnlySetsTheDefaultCursor) {
   Screen.SetCursor(crHourGlass);
   ShowInfo("", nullptr);
@@ -96,7 +85,7 @@ TEST_F(StatusWindowTest, WindowIsPaintedBeforeShowInfoReturns) {
     SCOPED_TRACE(Text);
     ShowInfo(Text, nullptr);
     TPanel& Panel = PanelOf(*InfoForm);
-    const TRenderedImage Shown = ScreenImage(Panel);
+    const TBitmap Shown = ScreenImage(Panel);
     ASSERT_EQ(Shown.Width(), 250);
     ASSERT_EQ(Shown.Height(), 50);
     EXPECT_EQ(Shown.Pixel(1, 1), ColorToRGB(clBtnHighlight));
@@ -113,13 +102,13 @@ TEST_F(StatusWindowTest, PanelShowsTheTextPlainAndCentred) {
   ShowInfo("<B>Loading</B>...", nullptr);
   TPanel& Panel = PanelOf(*InfoForm);
   const TColor Ink = ColorToRGB(Panel.Font().Color());
-  TRenderedImage R = RenderControl(Panel);
+  TBitmap R = RenderControl(Panel);
   ASSERT_EQ(R.Width(), 250);
   EXPECT_EQ(R.Pixel(0, 0), ColorToRGB(clBtnHighlight));
   EXPECT_EQ(R.Pixel(1, 1), ColorToRGB(clBtnHighlight));
   EXPECT_EQ(R.Pixel(249, 49), ColorToRGB(clBtnShadow));
   EXPECT_EQ(R.Pixel(248, 48), ColorToRGB(clBtnShadow));
-  TRect Text = InkOf(R, Ink, Rect(2, 2, 248, 48));
+  TRect Text = test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
   const int Width = test::TextWidth(Panel.Font(), "<B>Loading</B>...");
   EXPECT_LE(Text.Width(), Width);
   EXPECT_GE(Text.Width(), Width - 3) << "the tags are drawn as text";
@@ -128,7 +117,7 @@ TEST_F(StatusWindowTest, PanelShowsTheTextPlainAndCentred) {
 
   ShowInfo("Final...", nullptr);
   R = RenderControl(Panel);
-  Text = InkOf(R, Ink, Rect(2, 2, 248, 48));
+  Text = test::InkOf(R, Ink, Rect(2, 2, 248, 48)).Box();
   EXPECT_LE(Text.Width(), test::TextWidth(Panel.Font(), "Final..."));
   EXPECT_GE(Text.Width(), test::TextWidth(Panel.Font(), "Final...") - 3);
 }

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
       if (!Control) throw Exception(std::string("no control named ") + argv[2]);
       Control->SetCaption(argv[3]);
       ProcessEvents();
-      RenderControl(*Control).SavePng(argv[4]);
+      RenderControl(*Control).SaveToPng(argv[4]);
     }
   } catch (const Exception& E) {
     std::cerr << "demo_layout: " << E.Message() << '\n';

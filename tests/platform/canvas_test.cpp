@@ -9,23 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "ink.h"
+#include "support/pixels.h"
 
 namespace decor::platform {
 namespace {
 
-using test::FindInk;
-using test::TInk;
+using decor::test::FindInk;
+using decor::test::TInk;
 
-using TPixelSet = std::set<std::pair<int, int>>;
-
-TPixelSet PixelsOf(const TBitmap& B, TColor Color) {
-  TPixelSet Pixels;
-  for (int Y = 0; Y < B.Height(); ++Y)
-    for (int X = 0; X < B.Width(); ++X)
-      if (B.Pixel(X, Y) == Color) Pixels.insert({X, Y});
-  return Pixels;
-}
+using decor::test::PixelsOf;
+using decor::test::TPixelSet;
 
 TEST(Canvas, FillRectLeavesRightAndBottomEdgesOut) {
   TBitmap B;

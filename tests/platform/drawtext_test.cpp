@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "ink.h"
+#include "support/pixels.h"
 
 namespace decor::platform {
 namespace {
 
-using test::DifferingPixels;
-using test::FindInk;
-using test::Render;
-using test::TInk;
+using decor::test::DifferingPixels;
+using decor::test::FindInk;
+using decor::test::Render;
+using decor::test::TInk;
 
 constexpr int ImageWidth = 420;
 constexpr int ImageHeight = 120;
@@ -287,12 +287,8 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheNextCharacterOnly) {
   TBitmap Two, TwoPlain;
   Draw(Two, "&a&b", Rect(0, 0, 400, 100), 0);
   Draw(TwoPlain, "ab", Rect(0, 0, 400, 100), DT_NOPREFIX);
-  int UnderA = 0, UnderSecond = 0;
-  for (int Y = 0; Y < ImageHeight; ++Y)
-    for (int X = 0; X < ImageWidth; ++X)
-      if (Two.Pixel(X, Y) != TwoPlain.Pixel(X, Y)) ++(X < TW("a") ? UnderA : UnderSecond);
-  EXPECT_GT(UnderA, 0);
-  EXPECT_GT(UnderSecond, 0);
+  EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(0, 0, TW("a"), ImageHeight)), 0);
+  EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(TW("a"), 0, ImageWidth, ImageHeight)), 0);
 }
 
 TEST_F(DrawTextTest, EndEllipsisCutsWhatDoesNotFit) {
@@ -448,14 +444,10 @@ TEST_F(DrawTextTest, ClipsToTheRectangleUnlessNoClip) {
   EXPECT_GE(Ink.Left, R.Left);
   EXPECT_GE(Ink.Top, R.Top);
   EXPECT_GT(Ink.Right, 100) << "text drawn after the call is not clipped";
-  int Inside = 0;
-  for (int Y = 0; Y < ImageHeight; ++Y)
-    for (int X = 0; X < 100; ++X)
-      if (Clipped.Pixel(X, Y) != clWhite) {
-        ++Inside;
-        EXPECT_TRUE(X < R.Right && Y < R.Bottom) << X << "," << Y;
-      }
-  EXPECT_GT(Inside, 0);
+  const TInk Inside = FindInk(Clipped, clWhite, Rect(0, 0, 100, ImageHeight));
+  EXPECT_GT(Inside.Count, 0);
+  EXPECT_LE(Inside.Right, R.Right);
+  EXPECT_LE(Inside.Bottom, R.Bottom);
 
   Draw(Free, Text, R, DT_NOCLIP);
   Ink = FindInk(Free);

@@ -3,17 +3,17 @@
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
 
-#include "ink.h"
-
 #include <gtest/gtest.h>
+
+#include "support/pixels.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 using namespace decor::platform;
-using decor::platform::test::InkOf;
-using decor::platform::test::TInk;
+using decor::test::InkOf;
+using decor::test::TInk;
 
 namespace {
 
@@ -27,14 +27,6 @@ struct EditOnForm {
     Edit->SetBounds(5, 5, 150, 21);
   }
 };
-
-bool SamePixels(const TRenderedImage& A, const TRenderedImage& B) {
-  if (A.Width() != B.Width() || A.Height() != B.Height()) return false;
-  for (int Y = 0; Y < A.Height(); ++Y)
-    for (int X = 0; X < A.Width(); ++X)
-      if (A.Pixel(X, Y) != B.Pixel(X, Y)) return false;
-  return true;
-}
 
 TEST(EditTest, Defaults) {
   TEdit Edit(nullptr);
@@ -77,16 +69,16 @@ TEST(EditTest, PasswordCharIsShownForEveryCharacter) {
     Plain.Edit->SetText("secret");
     EXPECT_EQ(Masked.Edit->Text(), "secret");
     EXPECT_EQ(Masked.Edit->PasswordChar(), Mask);
-    const TRenderedImage Shown = RenderControl(*Masked.Edit);
-    EXPECT_TRUE(SamePixels(Shown, RenderControl(*Reference.Edit)));
-    EXPECT_FALSE(SamePixels(Shown, RenderControl(*Plain.Edit)));
+    const TBitmap Shown = RenderControl(*Masked.Edit);
+    EXPECT_EQ(decor::test::DifferingPixels(Shown, RenderControl(*Reference.Edit)), 0);
+    EXPECT_GT(decor::test::DifferingPixels(Shown, RenderControl(*Plain.Edit)), 0);
   }
   EditOnForm Back, Plain;
   Back.Edit->SetText("secret");
   Back.Edit->SetPasswordChar('*');
   Back.Edit->SetPasswordChar(0);
   Plain.Edit->SetText("secret");
-  EXPECT_TRUE(SamePixels(RenderControl(*Back.Edit), RenderControl(*Plain.Edit)))
+  EXPECT_EQ(decor::test::DifferingPixels(RenderControl(*Back.Edit), RenderControl(*Plain.Edit)), 0)
       << "PasswordChar 0 shows the text again";
 }
 
@@ -102,7 +94,7 @@ TEST(EditTest, TextKeepsAnInnerMarginFromTheLeftFrame) {
     EditOnForm F;
     F.Edit->SetPasswordChar(C.PasswordChar);
     F.Edit->SetText(C.Text);
-    const TRenderedImage Image = RenderControl(*F.Edit);
+    const TBitmap Image = RenderControl(*F.Edit);
     const TColor Background = ColorToRGB(clWindow);
     const int Middle = Image.Height() / 2;
     int FrameInner = 0;

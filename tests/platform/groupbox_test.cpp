@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
@@ -60,9 +60,9 @@ TEST(GroupBoxTest, ChildrenAlignBelowTheCaptionLineInsideTheFrame) {
 
 // Width of the caption's ink in the caption line of a rendered box.
 int CaptionInkWidth(TGroupBox& Box) {
-  const TRenderedImage Image = RenderControl(Box);
-  const test::TInk Ink =
-      test::InkOf(Image, ColorToRGB(Box.Font().Color()), Rect(0, 0, Box.Width(), LineHeight(Box.Font())));
+  const TBitmap Image = RenderControl(Box);
+  const decor::test::TInk Ink =
+      decor::test::InkOf(Image, ColorToRGB(Box.Font().Color()), Rect(0, 0, Box.Width(), LineHeight(Box.Font())));
   return Ink.Count > 0 ? Ink.Right - Ink.Left : 0;
 }
 
@@ -93,17 +93,17 @@ TEST(GroupBoxTest, CaptionIsPlainTextAndInterruptsTheFrame) {
   auto* Box = F.Add<TGroupBox>(nullptr, Rect(0, 0, 300, 100));
   const int Line = LineHeight(Box->Font());
   const TColor Shadow = ColorToRGB(clBtnShadow);
-  const TRenderedImage Empty = RenderControl(*Box);
+  const TBitmap Empty = RenderControl(*Box);
   // Without a caption the frame's top edge runs through the caption line from side to side.
-  EXPECT_GT(test::InkOf(Empty, Shadow, Rect(0, 0, 300, Line)).Right - 290, 0);
-  EXPECT_EQ(test::InkOf(Empty, Shadow, Rect(8, 0, 60, Line)).Count, 52);
+  EXPECT_GT(decor::test::InkOf(Empty, Shadow, Rect(0, 0, 300, Line)).Right - 290, 0);
+  EXPECT_EQ(decor::test::InkOf(Empty, Shadow, Rect(8, 0, 60, Line)).Count, 52);
   Box->SetCaption("A&&B");
-  const TRenderedImage Shown = RenderControl(*Box);
+  const TBitmap Shown = RenderControl(*Box);
   TCanvas C;
   C.SetFont(Box->Font());
-  const test::TInk Ink = test::InkOf(Shown, ColorToRGB(Box->Font().Color()), Rect(0, 0, 300, Line));
+  const decor::test::TInk Ink = decor::test::InkOf(Shown, ColorToRGB(Box->Font().Color()), Rect(0, 0, 300, Line));
   EXPECT_GE(Ink.Right - Ink.Left, C.TextWidth("A&&B") - 3) << "every & is drawn";
-  EXPECT_EQ(test::InkOf(Shown, Shadow, Rect(8, 0, 8 + C.TextWidth("A&&B"), Line)).Count, 0)
+  EXPECT_EQ(decor::test::InkOf(Shown, Shadow, Rect(8, 0, 8 + C.TextWidth("A&&B"), Line)).Count, 0)
       << "no frame line behind the caption";
 }
 

@@ -66,7 +66,7 @@ TEST(ImageTest, TransparentLeavesTheLowerLeftColourUndrawn) {
     ImageOnForm F;
     DrawPicture(F.Image->Picture().Bitmap());
     F.Image->SetTransparent(C.Transparent);
-    const TRenderedImage R = RenderControl(*F.Form);
+    const TBitmap R = RenderControl(*F.Form);
     // The bitmap sits at the image's top-left corner, unscaled.
     EXPECT_EQ(R.Pixel(5, 6), C.Background);
     EXPECT_EQ(R.Pixel(5 + 19, 6 + 11), C.Background);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pixels.h"
+
 #include <memory>
 
 using namespace decor::platform;
@@ -29,19 +31,6 @@ class LabelTest : public ::testing::Test {
     return Label->Canvas();
   }
 
-  // Bounding box of the pixels that are not the background colour.
-  static TRect InkBox(const TRenderedImage& Image, TColor Background) {
-    TRect Box{Image.Width(), Image.Height(), -1, -1};
-    for (int Y = 0; Y < Image.Height(); ++Y)
-      for (int X = 0; X < Image.Width(); ++X)
-        if (Image.Pixel(X, Y) != Background) {
-          Box.Left = std::min(Box.Left, X);
-          Box.Top = std::min(Box.Top, Y);
-          Box.Right = std::max(Box.Right, X + 1);
-          Box.Bottom = std::max(Box.Bottom, Y + 1);
-        }
-    return Box;
-  }
 
   std::unique_ptr<TForm> Form;
   TLabel* Label = nullptr;
@@ -121,7 +110,7 @@ TEST_F(LabelTest, LayoutOffsetsTheTextVertically) {
     const int TextHeight = Measure().TextHeight("Layout");
     const int Room = 60 - TextHeight;
     const int Offset = C.Layout == tlTop ? 0 : C.Layout == tlBottom ? Room : Room / 2;
-    const TRect Ink = InkBox(RenderControl(*Label), ColorToRGB(clWhite));
+    const TRect Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
     // The glyphs lie inside the line box that starts at the offset.
     EXPECT_GE(Ink.Top, Offset) << C.Name;
     EXPECT_LE(Ink.Bottom, Offset + TextHeight) << C.Name;
@@ -137,11 +126,11 @@ TEST_F(LabelTest, AlignmentPlacesTheLine) {
   Form->Show();
   const int W = Measure().TextWidth("Middle");
   Label->SetAlignment(taCenter);
-  TRect Ink = InkBox(RenderControl(*Label), ColorToRGB(clWhite));
+  TRect Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
   EXPECT_GE(Ink.Left, (300 - W) / 2 - 1);
   EXPECT_LE(Ink.Right, (300 - W) / 2 + W + 1);
   Label->SetAlignment(taRightJustify);
-  Ink = InkBox(RenderControl(*Label), ColorToRGB(clWhite));
+  Ink = decor::test::FindInk(RenderControl(*Label), ColorToRGB(clWhite)).Box();
   EXPECT_GE(Ink.Left, 300 - W - 1);
   EXPECT_LE(Ink.Right, 300);
 }
@@ -164,18 +153,12 @@ TEST_F(LabelTest, DisabledTextIsDrawnTwiceInHighlightAndShadow) {
   Label->SetCaption("IIII");
   Form->Show();
   Label->SetEnabled(false);
-  const TRenderedImage Image = RenderControl(*Label);
+  const TBitmap Image = RenderControl(*Label);
   const TRect All = Rect(0, 0, Image.Width(), Image.Height());
   EXPECT_GT(Image.CountPixels(All, ColorToRGB(clBtnHighlight)), 4);
   EXPECT_GT(Image.CountPixels(All, ColorToRGB(clBtnShadow)), 4);
   // The highlight copy lies one pixel right and down of the shadow copy.
-  int ShadowLeft = Image.Width(), HighlightLeft = Image.Width();
-  for (int Y = 0; Y < Image.Height(); ++Y)
-    for (int X = 0; X < Image.Width(); ++X) {
-      if (Image.Pixel(X, Y) == ColorToRGB(clBtnShadow)) ShadowLeft = std::min(ShadowLeft, X);
-      if (Image.Pixel(X, Y) == ColorToRGB(clBtnHighlight)) HighlightLeft = std::min(HighlightLeft, X);
-    }
-  EXPECT_EQ(HighlightLeft, ShadowLeft + 1);
+  EXPECT_EQ(decor::test::InkOf(Image, ColorToRGB(clBtnHighlight)).Left, decor::test::InkOf(Image, ColorToRGB(clBtnShadow)).Left + 1);
 }
 
 TEST_F(LabelTest, ParentFontFollowsTheParentUntilSetItself) {

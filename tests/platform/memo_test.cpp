@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Memo.h>
@@ -110,7 +110,7 @@ TEST(MemoTest, NoOnChangeWhileLoading) {
 // Ink rows of the memo's text colour: how many lines the text takes on screen.
 int InkHeight(TMemo& Memo) {
   const TColor Text = ColorToRGB(Memo.Font().Color());
-  const test::TInk Ink = test::InkOf(RenderControl(Memo), Text, Rect(0, 0, Memo.Width(), Memo.Height()));
+  const decor::test::TInk Ink = decor::test::InkOf(RenderControl(Memo), Text, Rect(0, 0, Memo.Width(), Memo.Height()));
   return Ink.Count > 0 ? Ink.Bottom - Ink.Top : 0;
 }
 
@@ -142,7 +142,7 @@ TEST(MemoTest, ScrollBarsShowOnTheEdgesTheyAreSetFor) {
     MemoOnForm F;
     F.Memo->SetScrollBars(C.Style);
     EXPECT_EQ(F.Memo->ScrollBars(), C.Style);
-    const TRenderedImage Image = RenderControl(*F.Memo);
+    const TBitmap Image = RenderControl(*F.Memo);
     const int W = F.Memo->Width(), H = F.Memo->Height();
     const TColor Window = ColorToRGB(clWindow);
     // Samples 10 pixels inside the edge, away from the corner and from the frame.
@@ -156,7 +156,7 @@ TEST(MemoTest, ScrollBarsShowOnTheEdgesTheyAreSetFor) {
 TEST(MemoTest, EastEuropeanCharsetShowsUtf8Text) {
   MemoOnForm F;
   F.Memo->SetText("ș");
-  const test::TInk Ink = test::InkOf(RenderControl(*F.Memo), ColorToRGB(F.Memo->Font().Color()),
+  const decor::test::TInk Ink = decor::test::InkOf(RenderControl(*F.Memo), ColorToRGB(F.Memo->Font().Color()),
                                      Rect(0, 0, F.Memo->Width(), F.Memo->Height()));
   EXPECT_GT(Ink.Count, 0);
   EXPECT_EQ(F.Memo->Text(), "ș\r\n");

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
@@ -167,7 +167,7 @@ TEST(PageControlTest, TabTextIsPlainAndVisible) {
   F.Sheets[1]->SetCaption("AB");
   F.Sheets[2]->SetCaption("<b>x</b>");
   ProcessEvents();
-  const TRenderedImage Image = RenderControl(*F.Pages);
+  const TBitmap Image = RenderControl(*F.Pages);
   const TColor Text = ColorToRGB(F.Pages->Font().Color());
   TCanvas C;
   C.SetFont(F.Pages->Font());
@@ -176,7 +176,7 @@ TEST(PageControlTest, TabTextIsPlainAndVisible) {
   EXPECT_GE(F.Pages->TabRect(2).Width(), C.TextWidth("<b>x</b>"));
   for (int I = 0; I < 3; ++I) {
     SCOPED_TRACE(I);
-    const test::TInk Ink = test::InkOf(Image, Text, F.Pages->TabRect(I));
+    const decor::test::TInk Ink = decor::test::InkOf(Image, Text, F.Pages->TabRect(I));
     EXPECT_GT(Ink.Count, 0) << "the tab shows its text";
     EXPECT_GE(Ink.Right - Ink.Left, C.TextWidth(F.Sheets[static_cast<std::size_t>(I)]->Caption()) - 3);
   }

@@ -1,4 +1,4 @@
-#include "ink.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
@@ -49,7 +49,7 @@ TEST(PanelTest, BevelRingsAndFill) {
     PanelOnForm F(60, 30);
     F.Panel->SetBevelOuter(C.Bevel);
     F.Panel->SetBevelWidth(2);
-    const TRenderedImage R = RenderControl(*F.Panel);
+    const TBitmap R = RenderControl(*F.Panel);
     for (int Ring = 0; Ring < 2; ++Ring) {
       const int Right = 59 - Ring, Bottom = 29 - Ring;
       EXPECT_EQ(R.Pixel(Ring, Ring), C.Top) << "top-left corner, ring " << Ring;
@@ -69,7 +69,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
   PanelOnForm F;
   F.Panel->SetCaption("Loading...");
   const TColor Text = ColorToRGB(F.Panel->Font().Color());
-  test::TInk Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  decor::test::TInk Ink = decor::test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   ASSERT_GT(Ink.Count, 0);
   TCanvas C;
   C.SetFont(F.Panel->Font());
@@ -80,7 +80,7 @@ TEST(PanelTest, CaptionIsCentredAndDrawnAsItStands) {
 
   // An "&" is drawn, not taken as an accelerator mark; a changed caption is shown.
   F.Panel->SetCaption("A&B");
-  Ink = test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
+  Ink = decor::test::InkOf(RenderControl(*F.Panel), Text, Rect(2, 2, 248, 48));
   EXPECT_GT(Ink.Right - Ink.Left, C.TextWidth("AB") + 2);
 }
 

@@ -11,10 +11,16 @@
 
 namespace decor::platform {
 
+class TControl;
+
 class TBitmap : public TPersistent {
  public:
   TBitmap();
   ~TBitmap() override;
+  // Moving takes the picture and the Transparent setting, leaving Other empty; OnChange stays
+  // with its bitmap (assigning raises it).
+  TBitmap(TBitmap&& Other);
+  TBitmap& operator=(TBitmap&& Other);
   void Assign(const TPersistent& Source) override;
 
   int Width() const;
@@ -26,7 +32,10 @@ class TBitmap : public TPersistent {
   // A canvas that draws into the bitmap.
   TCanvas& Canvas();
 
+  // The colour of a pixel; raises EInvalidOperation naming the point outside the bitmap.
   TColor Pixel(int X, int Y) const;
+  // Number of pixels of Color inside R (clipped to the bitmap).
+  int CountPixels(const TRect& R, TColor Color) const;
 
   // Reads a BMP file image (any bit depth, 16-colour included) from a registered resource
   // (Resources.h); raises EResNotFound naming the resource, or EInvalidOperation when the
@@ -46,12 +55,14 @@ class TBitmap : public TPersistent {
   // Canvas does not raise it.
   std::function<void(TObject* Sender)> OnChange;
 
-  struct Impl;
-  Impl& Private() const { return *FImpl; }
-
  private:
+  friend struct BitmapAccess;
+  struct Impl;
   std::unique_ptr<Impl> FImpl;
   bool FTransparent = false;
 };
+
+// What Control (with its children) paints, as a bitmap of its size.
+TBitmap RenderControl(TControl& Control);
 
 }  // namespace decor::platform

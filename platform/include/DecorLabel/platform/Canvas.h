@@ -101,10 +101,9 @@ class TCanvas {
   // Sets one pixel in Color.
   void SetPixel(int X, int Y, TColor Color);
 
-  struct Impl;
-  Impl& Private() const { return *FImpl; }
-
  private:
+  friend struct CanvasAccess;
+  struct Impl;
   TFont FFont;
   TPen FPen;
   TBrush FBrush;

@@ -82,7 +82,6 @@ class TForm : public TWinControl {
   int FPixelsPerInch = 96;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
-  void* FModalLoop = nullptr;
 };
 
 }  // namespace decor::platform

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Control.h>
 
+#include <memory>
 #include <vector>
 
 namespace decor::platform {
@@ -77,8 +78,8 @@ class TWinControl : public TControl {
   bool FTabStop = false;
   int FBorderWidth = 0;
   bool FAligning = false;
-  struct Pending;
-  Pending* FPending;
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

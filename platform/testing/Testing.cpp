@@ -6,7 +6,9 @@
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
 
-#include "FormWidget.h"
+#include "BitmapPrivate.h"
+#include "ControlPrivate.h"
+#include "Cursors.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,72 +18,27 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
-
-// Qt's own entry to the shortcut map, as used by its key event path.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods, const QString& text,
-                                               bool autorep, ushort count);
 
 namespace decor::platform {
 
-struct TRenderedImage::Impl {
-  QImage Image;
-};
-
-TRenderedImage::TRenderedImage() : FImpl(std::make_unique<Impl>()) {}
-TRenderedImage::TRenderedImage(std::unique_ptr<Impl> I) : FImpl(std::move(I)) {}
-TRenderedImage::~TRenderedImage() = default;
-TRenderedImage::TRenderedImage(TRenderedImage&&) noexcept = default;
-TRenderedImage& TRenderedImage::operator=(TRenderedImage&&) noexcept = default;
-
-int TRenderedImage::Width() const { return FImpl->Image.width(); }
-int TRenderedImage::Height() const { return FImpl->Image.height(); }
-
-TColor TRenderedImage::Pixel(int X, int Y) const {
-  if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
-    throw EInvalidOperation("Pixel (" + std::to_string(X) + ", " + std::to_string(Y) +
-                            ") outside the " + std::to_string(Width()) + " x " +
-                            std::to_string(Height()) + " image");
-  const QRgb P = FImpl->Image.pixel(X, Y);
-  return TColor(qRed(P)) | (TColor(qGreen(P)) << 8) | (TColor(qBlue(P)) << 16);
-}
-
-int TRenderedImage::CountPixels(const TRect& R, TColor Color) const {
-  int Count = 0;
-  for (int Y = std::max(0, R.Top); Y < std::min(Height(), R.Bottom); ++Y)
-    for (int X = std::max(0, R.Left); X < std::min(Width(), R.Right); ++X)
-      if (Pixel(X, Y) == Color) ++Count;
-  return Count;
-}
-
-void TRenderedImage::SavePng(const std::string& Path) const {
-  if (!FImpl->Image.save(QString::fromStdString(Path), "PNG"))
-    throw EInvalidOperation("Cannot write the image file " + Path);
-}
-
-TRenderedImage RenderControl(TControl& Control) {
-  auto I = std::make_unique<TRenderedImage::Impl>();
-  I->Image = ControlAccess::Widget(Control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  return TRenderedImage(std::move(I));
-}
-
-TRenderedImage ScreenImage(TControl& Control) {
+TBitmap ScreenImage(TControl& Control) {
   const QWidget* W = ControlAccess::Widget(Control);
   const QWidget* Window = W->window();
   const QPoint At = W->mapTo(Window, QPoint(0, 0));
   QScreen* Display = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
-  auto I = std::make_unique<TRenderedImage::Impl>();
-  I->Image = Display->grabWindow(Window->winId(), At.x(), At.y(), W->width(), W->height())
-                 .toImage()
-                 .convertToFormat(QImage::Format_RGB32);
-  return TRenderedImage(std::move(I));
+  TBitmap Bitmap;
+  BitmapAccess::TakeImage(
+      Bitmap,
+      Display->grabWindow(Window->winId(), At.x(), At.y(), W->width(), W->height()).toImage());
+  return Bitmap;
 }
 
 namespace {
@@ -135,13 +92,31 @@ void SendKey(QWidget* W, int Key, Qt::KeyboardModifiers Modifiers, const QString
   QApplication::sendEvent(W, &Release);
 }
 
-TCursor FromQtCursor(Qt::CursorShape Shape) {
-  switch (Shape) {
-    case Qt::IBeamCursor: return crIBeam;
-    case Qt::WaitCursor: return crHourGlass;
-    case Qt::PointingHandCursor: return crHandPoint;
-    default: return crDefault;
+// Deletes the tooltip windows now, instead of after the fading delay of a hidden tooltip.
+void CloseTooltips() {
+  for (QWidget* W : QApplication::allWidgets())
+    if (W->inherits("QTipLabel")) delete W;
+}
+
+// Hands each form shown modally to the hook once its nested loop runs: a modal form's window
+// is shown right before the loop starts, so a call queued then runs inside the loop.
+struct TModalWatcher : QObject {
+  std::function<void(TForm&)> Hook;
+
+  bool eventFilter(QObject* Object, QEvent* Event) override {
+    if (Event->type() != QEvent::Show) return false;
+    auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(Object));
+    if (!Form || !Form->Modal()) return false;
+    QTimer::singleShot(0, static_cast<QWidget*>(Object), [this, Form] {
+      if (Hook) Hook(*Form);
+    });
+    return false;
   }
+};
+
+TModalWatcher& ModalWatcher() {
+  static TModalWatcher* Watcher = new TModalWatcher;
+  return *Watcher;
 }
 
 }  // namespace
@@ -194,13 +169,11 @@ void SimulateKey(TControl& Target, TKey Key, TShiftState Shift) {
 }
 
 void SimulateAltKey(TControl& Target, char Letter) {
-  // Accelerators are shortcuts: offer the key to the shortcut map first, as the window
-  // system's key path does, and deliver it as a key press only when no shortcut took it.
-  QWidget* W = KeyTarget(Target);
-  const int Key = Qt::Key_A + (std::toupper(static_cast<unsigned char>(Letter)) - 'A');
-  const QString Text(QChar(std::tolower(static_cast<unsigned char>(Letter))));
-  if (!qt_sendShortcutOverrideEvent(W, 0, Key, Qt::AltModifier, Text, false, 1))
-    SendKey(W, Key, Qt::AltModifier, Text);
+  // Accelerators are shortcuts: Qt's test keyboard offers the key to the shortcut map first,
+  // as the window system's key path does, and delivers it as a key press only when no
+  // shortcut took it.
+  QTest::keyClick(KeyTarget(Target), static_cast<char>(std::tolower(static_cast<unsigned char>(Letter))),
+                  Qt::AltModifier);
 }
 
 void SimulateTyping(TControl& Target, const std::string& Text) {
@@ -239,13 +212,15 @@ void SimulateCloseBox(TForm& Form) {
 }
 
 std::string DisplayedHint(TControl& Control) {
+  // A hidden tooltip lingers for a moment; closing every tooltip window first leaves a
+  // visible one only when this request showed it.
+  CloseTooltips();
   QWidget* W = WidgetOf(Control);
-  TooltipShown() = false;
   QHelpEvent Event(QEvent::ToolTip, QPoint(1, 1), W->mapToGlobal(QPoint(1, 1)));
   QApplication::sendEvent(W, &Event);
-  if (!TooltipShown() || !QToolTip::isVisible()) return {};
+  if (!QToolTip::isVisible()) return {};
   const QString Shown = QToolTip::text();
-  QToolTip::hideText();
+  CloseTooltips();
   // Tooltips are set as escaped plain text; give back what the user reads.
   QTextDocument Document;
   Document.setHtml(Shown);
@@ -258,7 +233,15 @@ TCursor DisplayedCursor(TControl& Control) {
   return FromQtCursor(WidgetOf(Control)->cursor().shape());
 }
 
-void SetModalHook(std::function<void(TForm& Form)> Hook) { ModalHook() = std::move(Hook); }
+void SetModalHook(std::function<void(TForm& Form)> Hook) {
+  if (Hook) {
+    ModalWatcher().Hook = std::move(Hook);
+    QCoreApplication::instance()->installEventFilter(&ModalWatcher());
+  } else {
+    QCoreApplication::instance()->removeEventFilter(&ModalWatcher());
+    ModalWatcher().Hook = nullptr;
+  }
+}
 
 void ProcessEvents() {
   QCoreApplication::sendPostedEvents();

@@ -1,12 +1,13 @@
 #pragma once
 // Drives controls as a user would and reads back what the screen shows, so that tests and
 // tools can check behaviour without a person. Every call sends real input events through
-// the same path as the windowing system.
+// the same path as the windowing system. Part of the DecorLabel::testing target, which
+// tests, tools, fuzz targets and benchmarks link; the shipped library holds none of it.
 
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace decor::platform {
@@ -17,34 +18,8 @@ class TComboBox;
 class TRadioGroup;
 class TWinControl;
 
-// A picture of a control as it is painted.
-class TRenderedImage {
- public:
-  TRenderedImage();
-  ~TRenderedImage();
-  TRenderedImage(TRenderedImage&&) noexcept;
-  TRenderedImage& operator=(TRenderedImage&&) noexcept;
-
-  int Width() const;
-  int Height() const;
-  // The fixed colour of a pixel (0x00BBGGRR).
-  TColor Pixel(int X, int Y) const;
-  // Number of pixels inside R whose colour is Color.
-  int CountPixels(const TRect& R, TColor Color) const;
-  // Writes a PNG file; raises EInvalidOperation naming the path on failure.
-  void SavePng(const std::string& Path) const;
-
-  struct Impl;
-  explicit TRenderedImage(std::unique_ptr<Impl> I);
-
- private:
-  std::unique_ptr<Impl> FImpl;
-};
-
-// Paints Control (with its children) into an image.
-TRenderedImage RenderControl(TControl& Control);
 // What the screen shows of Control now, as last painted (no new painting).
-TRenderedImage ScreenImage(TControl& Control);
+TBitmap ScreenImage(TControl& Control);
 
 void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift = {});
 void SimulateMouseEnter(TControl& Control);

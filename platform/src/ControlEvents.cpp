@@ -1,0 +1,125 @@
+// Qt's events on the widgets of controls, handed to the controls: input through an event
+// filter on every control's widget, painting through the control widget's paint event.
+
+#include <DecorLabel/platform/Control.h>
+
+#include "ControlPrivate.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace decor::platform {
+
+namespace {
+
+TShiftState ShiftFrom(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons) {
+  TShiftState S;
+  if (Modifiers & Qt::ShiftModifier) S.Include(ssShift);
+  if (Modifiers & Qt::AltModifier) S.Include(ssAlt);
+  if (Modifiers & Qt::ControlModifier) S.Include(ssCtrl);
+  if (Buttons & Qt::LeftButton) S.Include(ssLeft);
+  if (Buttons & Qt::RightButton) S.Include(ssRight);
+  if (Buttons & Qt::MiddleButton) S.Include(ssMiddle);
+  return S;
+}
+
+TMouseButton ButtonFrom(Qt::MouseButton B) {
+  if (B == Qt::RightButton) return mbRight;
+  if (B == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+// A hint as tooltip text that shows exactly the hint: escaped, so nothing in it is markup,
+// its own line breaks kept, and no wrapping of its lines (an address would break at "/").
+QString PlainTooltip(const std::string& Hint) {
+  QString Text = QString::fromStdString(Hint).toHtmlEscaped();
+  Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  Text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+  return QStringLiteral("<p style='white-space:pre'>") + Text + QStringLiteral("</p>");
+}
+
+// Forwards the input events of every control's widget to the control.
+class ControlEventFilter : public QObject {
+ public:
+  bool eventFilter(QObject* Object, QEvent* Event) override {
+    TControl* C = ControlAccess::FromWidget(Object);
+    if (!C) return false;
+    auto* W = static_cast<QWidget*>(Object);
+    // A handler may free its control; the event then ends here, unseen by the widget.
+    const TComponentGuard Alive(C);
+    switch (Event->type()) {
+      case QEvent::Enter:
+        Guarded([&] { C->MouseEnter(); });
+        return !Alive.Alive();
+      case QEvent::Leave:
+        Guarded([&] { C->MouseLeave(); });
+        return !Alive.Alive();
+      case QEvent::MouseMove: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        Guarded([&] { C->MouseMove(ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y()); });
+        return !Alive.Alive();
+      }
+      case QEvent::MouseButtonPress: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        if (M->button() == Qt::LeftButton) ControlAccess::Link(W)->LeftPressed = true;
+        Guarded([&] {
+          C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
+        });
+        return !Alive.Alive();
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* M = static_cast<QMouseEvent*>(Event);
+        const QPoint P = M->position().toPoint();
+        const bool Pressed = ControlAccess::Link(W)->LeftPressed;
+        if (M->button() == Qt::LeftButton) ControlAccess::Link(W)->LeftPressed = false;
+        Guarded([&] {
+          C->MouseUp(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
+        });
+        if (!Alive.Alive()) return true;
+        // Widgets with a click of their own (buttons) report it themselves.
+        if (Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
+            dynamic_cast<ControlWidget*>(W))
+          Guarded([&] { C->Click(); });
+        return !Alive.Alive();
+      }
+      case QEvent::ToolTip: {
+        auto* H = static_cast<QHelpEvent*>(Event);
+        if (C->EffectiveShowHint() && !C->Hint().empty())
+          QToolTip::showText(H->globalPos(), PlainTooltip(C->Hint()), W);
+        else
+          QToolTip::hideText();
+        return true;
+      }
+      case QEvent::Resize:
+        // A window resized by the user; its position stays the one the program set, as
+        // window managers report frame positions in their own ways.
+        if (W->isWindow()) ControlAccess::TakeWindowSize(*C);
+        return false;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+void ForwardEvents(QWidget* Widget) {
+  static ControlEventFilter* Filter = new ControlEventFilter;
+  Widget->installEventFilter(Filter);
+}
+
+void ControlWidget::paintEvent(QPaintEvent* Event) {
+  TControl* C = ControlAccess::FromWidget(this);
+  if (!C) return;
+  QPainter Painter(this);
+  // Qt paints only there anyway; set on the painter, it is what the canvas's ClipRect shows.
+  Painter.setClipRegion(Event->region());
+  Guarded([&] { ControlAccess::Paint(*C, Painter); });
+}
+
+}  // namespace decor::platform
