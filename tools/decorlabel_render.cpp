@@ -219,10 +219,10 @@ void FillParameters(TDecorLabel& Label, const std::map<std::string, std::string>
   };
 }
 
+// The one place that turns a control into pixels.
 void SavePicture(TControl& Control, const std::string& Path) {
   RenderControl(Control).SaveToPng(Path);
 }
-void SavePicture(TControl& Control, const std::string& Path) { RenderControl(Control).SaveToPng(Path); }
 
 void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
   TForm Form(nullptr);

@@ -90,7 +90,8 @@ TEST_F(StatusWindowTest, WindowIsPaintedBeforeShowInfoReturns) {
     ASSERT_EQ(Shown.Height(), 50);
     EXPECT_EQ(Shown.Pixel(1, 1), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(Shown.Pixel(248, 48), ColorToRGB(clBtnShadow));
-    const TRect Ink = InkOf(Shown, ColorToRGB(Panel.Font().Color()), Rect(2, 2, 248, 48));
+    const TRect Ink =
+        test::InkOf(Shown, ColorToRGB(Panel.Font().Color()), Rect(2, 2, 248, 48)).Box();
     EXPECT_LE(Ink.Width(), test::TextWidth(Panel.Font(), Text));
     EXPECT_GE(Ink.Width(), test::TextWidth(Panel.Font(), Text) - 3) << "the new text is on screen";
   }
