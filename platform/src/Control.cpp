@@ -181,6 +181,12 @@ void ControlAccess::Paint(TControl& C, QPainter& Painter) {
   Painter.fillRect(QRect(0, 0, C.FWidget->width(), C.FWidget->height()), ToQColor(C.Color()));
 }
 
+void ControlAccess::RefreshColors(TControl& C) {
+  C.ApplyColor();
+  C.ApplyFont();
+  C.Invalidate();
+}
+
 void ControlAccess::TakeWindowSize(TControl& C) {
   // Only the client area is the widget's; the frame around it keeps its size.
   const int NewWidth = C.FWidth - C.ClientWidth() + C.FWidget->width();
@@ -292,11 +298,15 @@ void TControl::SetParentColor(bool Value) {
 }
 
 void TControl::ColorChanged() {
+  ApplyColor();
+  Invalidate();
+}
+
+void TControl::ApplyColor() {
   QPalette P = FWidget->palette();
   P.setColor(QPalette::Window, ToQColor(FColor));
   P.setColor(QPalette::Base, ToQColor(FColor));
   FWidget->setPalette(P);
-  Invalidate();
 }
 
 void TControl::ParentColorChanged() {

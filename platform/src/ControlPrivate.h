@@ -30,6 +30,8 @@ struct ControlAccess {
   static void Attach(TControl& C, QWidget* W);
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter);
+  // Gives the widget the control's colours as they resolve now, and repaints it.
+  static void RefreshColors(TControl& C);
   // Takes the size of a window that the user or the window manager resized.
   static void TakeWindowSize(TControl& C);
 };

@@ -140,6 +140,7 @@ class TControl : public TComponent {
 
   void ApplyGeometry();
   void ApplyFont();
+  void ApplyColor();
 
   QWidget* FWidget;
   TWinControl* FParent = nullptr;
