@@ -21,10 +21,10 @@ TDecorLabel::TDecorLabel(TComponent* AOwner)
 
 TDecorLabel::~TDecorLabel() {
   // The hand shown over a hot link goes with the link.
-  if (FHotAnchor != -1) Screen.SetCursor(crDefault);
+  if (FAnchor.Hot != -1) Screen.SetCursor(crDefault);
   FCaptionStrings.reset();
   ClearAnchors();
-  DiscardAnchorFontRecall();
+  FAnchor.DiscardFontRecall();
 }
 
 void TDecorLabel::Loaded() {
@@ -108,19 +108,19 @@ void TDecorLabel::SetInnerSpace(std::uint8_t Value) {
 }
 
 void TDecorLabel::ClearAnchors() {
-  FAnchors.Clear();
-  FPendingAnchor.reset();
-  FCurAnchor = nullptr;
-  FInAnchor = false;
-  FAnchorTag.clear();
+  FAnchor.Records.Clear();
+  FAnchor.Pending.reset();
+  FAnchor.Current = nullptr;
+  FAnchor.Open = false;
+  FAnchor.Tag.clear();
   // A font saved by an anchor of an earlier drawing must not be written back into this one.
-  DiscardAnchorFontRecall();
+  FAnchor.DiscardFontRecall();
 }
 
-void TDecorLabel::DiscardAnchorFontRecall() {
-  if (!FAnchorFontRecall) return;
-  FAnchorFontRecall->Forget();
-  FAnchorFontRecall.reset();
+void TDecorLabel::TAnchorState::DiscardFontRecall() {
+  if (!FontRecall) return;
+  FontRecall->Forget();
+  FontRecall.reset();
 }
 
 }  // namespace decor

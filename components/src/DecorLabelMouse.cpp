@@ -11,28 +11,28 @@ namespace decor {
 using namespace platform;
 
 void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
-  const int Old = FHotAnchor;
-  FHotAnchor = -1;
-  for (int I = 0; I < FAnchors.Count(); ++I) {
-    const TRect& R = FAnchors.Items(I)->Rect;
+  const int Old = FAnchor.Hot;
+  FAnchor.Hot = -1;
+  for (int I = 0; I < FAnchor.Records.Count(); ++I) {
+    const TRect& R = FAnchor.Records.Items(I)->Rect;
     // Strict on every side: a point on an edge is outside.
     if (R.Left < X && X < R.Right && R.Top < Y && Y < R.Bottom) {
-      FHotAnchor = I;
+      FAnchor.Hot = I;
       break;
     }
   }
-  Screen.SetCursor(FHotAnchor != -1 ? crHandPoint : Cursor());
-  if (Old != FHotAnchor) {
+  Screen.SetCursor(FAnchor.Hot != -1 ? crHandPoint : Cursor());
+  if (Old != FAnchor.Hot) {
     // Each repaint rebuilds the records, so the new one is looked up after the old is painted.
     if (Old != -1) RepaintAnchor(Old);
-    if (FHotAnchor != -1) RepaintAnchor(FHotAnchor);
+    if (FAnchor.Hot != -1) RepaintAnchor(FAnchor.Hot);
   }
   TLabel::MouseMove(Shift, X, Y);
 }
 
 void TDecorLabel::RepaintAnchor(int Index) {
-  if (Index >= FAnchors.Count() || !Parent()) return;
-  TRect R = FAnchors.Items(Index)->Rect;
+  if (Index >= FAnchor.Records.Count() || !Parent()) return;
+  TRect R = FAnchor.Records.Items(Index)->Rect;
   OffsetRect(R, Left(), Top());
   Parent()->InvalidateRect(R);
   Parent()->Update();
@@ -40,18 +40,18 @@ void TDecorLabel::RepaintAnchor(int Index) {
 
 void TDecorLabel::MouseLeave() {
   Screen.SetCursor(Cursor());
-  if (FHotAnchor == -1) return;
-  FHotAnchor = -1;
+  if (FAnchor.Hot == -1) return;
+  FAnchor.Hot = -1;
   Repaint();
 }
 
 void TDecorLabel::Click() {
-  if (FHotAnchor != -1 && FHotAnchor < FAnchors.Count()) {
+  if (FAnchor.Hot != -1 && FAnchor.Hot < FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
-    FCurAnchor = FAnchors.Items(FHotAnchor);
+    FAnchor.Current = FAnchor.Records.Items(FAnchor.Hot);
     // Copies: opening the target or the handler may repaint the label, which frees the records.
-    const std::string Name = FCurAnchor->Name;
-    const std::string Value = FCurAnchor->Value;
+    const std::string Name = FAnchor.Current->Name;
+    const std::string Value = FAnchor.Current->Value;
     if (Name == "HREF") {
       ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
     } else if (OnAnchorClick) {

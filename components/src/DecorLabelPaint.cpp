@@ -86,7 +86,7 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   Line.Reopen = Reopen;
   Line.Begin = Begin;
   Line.StartFont = TFontState(Canvas().Font());
-  Line.SavedAtStart = FAnchorFontRecall != nullptr;
+  Line.SavedAtStart = FAnchor.FontRecall != nullptr;
   TLineState State;
   TRect MeasuringRect = Rect;
   Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
@@ -131,7 +131,7 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std:
     Line.End = LineEnd;
     Line.FirstVisual = Layout.Lines.size();
     Line.StartFont = TFontState(C.Font());
-    Line.Reusable = !FAnchorFontRecall;
+    Line.Reusable = !FAnchor.FontRecall;
     const TCaptionLine* Found =
         Line.Reusable ? Unchanged(Layout.CaptionLines.size() - FirstIndex,
                                   std::string_view(Text).substr(LineStart, LineEnd - LineStart), Line.StartFont)
@@ -168,7 +168,7 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std:
       Line.Height = ClampExtent(static_cast<long long>(Line.Height) + Layout.Lines[I].Height);
     }
     Line.EndFont = TFontState(C.Font());
-    Line.SavedAtEnd = FAnchorFontRecall != nullptr;
+    Line.SavedAtEnd = FAnchor.FontRecall != nullptr;
     Line.Reusable = Line.Reusable && !Line.SavedAtEnd;
     Layout.CaptionLines.push_back(std::move(Line));
     LineStart = LineEnd + 1;
@@ -231,8 +231,8 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
   FLayout.Text = Text;
   MeasureCaption(FLayout, Begin, OldText, std::move(OldLines), std::move(OldVisual), Rect, Format);
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
-  DiscardAnchorFontRecall();
-  FAnchorTag.clear();
+  FAnchor.DiscardFontRecall();
+  FAnchor.Tag.clear();
   return FLayout;
 }
 
@@ -272,7 +272,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
           Line = &Layout.Lines[Index++];
           // What measuring the line would have done to the drawing state: an anchor end
           // before any anchor start writes back and drops the saved font of an open anchor.
-          if (FAnchorFontRecall && Line->EndFirst) DiscardAnchorFontRecall();
+          if (FAnchor.FontRecall && Line->EndFirst) FAnchor.DiscardFontRecall();
           if (Index < Last) NextReopen = Layout.Lines[Index].Reopen;
         } else {
           Live = true;
@@ -290,7 +290,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         // A pass lays out the runs as they were measured when it starts from the same anchor
         // state: then every run is drawn in the font it was measured in.
         auto MeasuredAdvances = [&]() -> const std::vector<int>* {
-          return !Line->SavedAtStart && !FAnchorFontRecall ? &Line->Advances : nullptr;
+          return !Line->SavedAtStart && !FAnchor.FontRecall ? &Line->Advances : nullptr;
         };
         if (!Enabled() || FShowText3D) {
           // The shadow records no anchors: the records, and the hot index compared with their

@@ -1,13 +1,14 @@
 // TDecorLabel run drawing and word wrapping: one visual line of formatted text, run by run.
 //
-// How a caption line flows through measuring and drawing: the measuring pass walks it by
-// offsets into the prepared caption, alternating runs and tags (the next tag is searched once,
-// not again for every visual line); a run that crosses the right edge is cut, and the rest of
-// the caption line, behind the anchor start tag that was open at the cut, becomes the next
-// visual line. Each visual line goes into the label's layout (DecorLabelPaint.cpp) with its
-// bytes, width, height and the font it was measured with; sizing takes the size from there,
-// and the shadow and drawing passes replay each visual line without wrapping, applying its
-// tags again (fonts, colours, anchor records) and drawing its runs.
+// How a caption line flows through measuring and drawing: the measuring pass (Pass::Measure)
+// walks it by offsets into the prepared caption, alternating runs and tags (the next tag is
+// searched once, not again for every visual line); a run that crosses the right edge is cut,
+// and the rest of the caption line, behind the anchor start tag that was open at the cut
+// (FAnchor.Tag), becomes the next visual line. Each visual line goes into the label's layout
+// (DecorLabelPaint.cpp) with its bytes, width, height and the font it was measured with;
+// sizing takes the size from there, and the shadow and drawing passes (Pass::Shadow,
+// Pass::Draw) replay each visual line without wrapping, applying its tags again (fonts,
+// colours) and drawing its runs; only Pass::Draw fills FAnchor.Records.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/DrawText.h>
@@ -78,8 +79,8 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   if (Advance < 0) Advance = C.TextWidth(Text);
   if (Format & DT_CALCRECT) State.Advances.push_back(Trimmed.empty() && Text.size() == Run.size() ? Advance : -1);
 
-  const bool Record = FInAnchor && !NoRecord;
-  if (Record) FCurAnchor->Rect = Rect;
+  const bool Record = FAnchor.Open && !NoRecord;
+  if (Record) FAnchor.Current->Rect = Rect;
   if ((Format & DT_CALCRECT) && Text.find('\t') == std::string_view::npos) {
     // What DrawText measures for one line without tabs, without laying the text out again.
     Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
@@ -88,8 +89,8 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
   }  // else nothing of it shows: DrawText clips to the rectangle
   if (Record) {
-    FCurAnchor->Rect.Right = ClampExtent(static_cast<long long>(FCurAnchor->Rect.Left) + Advance);
-    FCurAnchor->Rect.Bottom = FCurAnchor->Rect.Top + C.TextHeight("");
+    FAnchor.Current->Rect.Right = ClampExtent(static_cast<long long>(FAnchor.Current->Rect.Left) + Advance);
+    FAnchor.Current->Rect.Bottom = FAnchor.Current->Rect.Top + C.TextHeight("");
   }
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
   State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
@@ -140,8 +141,8 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
   if (APass == Pass::Measure && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
 
-  if (!FAnchorTag.empty()) {
-    if (Next < End) NextReopen = FAnchorTag;
+  if (!FAnchor.Tag.empty()) {
+    if (Next < End) NextReopen = FAnchor.Tag;
     Apply(AnchorEndTag);
   }
   return Next;

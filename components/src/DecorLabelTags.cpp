@@ -105,29 +105,29 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
     case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
     case tgAnchor: {
       const std::string_view Arg = TagArg(TagTable[tgAnchor], Text, Length);
-      FAnchorTag = Length > TagTable[tgAnchor].size() ? std::string(Text.substr(0, Length)) : std::string();
-      DiscardAnchorFontRecall();
-      FAnchorFontRecall = std::make_unique<TFontRecall>(CanvasFont);
+      FAnchor.Tag = Length > TagTable[tgAnchor].size() ? std::string(Text.substr(0, Length)) : std::string();
+      FAnchor.DiscardFontRecall();
+      FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
       // The record gets index Count when it is added; that index may be the hot one.
       if (FUseColors)
-        CanvasFont.SetColor(FAnchors.Count() == FHotAnchor ? clHotLight : clHighlight);
+        CanvasFont.SetColor(FAnchor.Records.Count() == FAnchor.Hot ? clHotLight : clHighlight);
       if (!NoRecord) {
-        FInAnchor = true;
-        FPendingAnchor = std::make_unique<TAnchorInfo>();
-        FCurAnchor = FPendingAnchor.get();
+        FAnchor.Open = true;
+        FAnchor.Pending = std::make_unique<TAnchorInfo>();
+        FAnchor.Current = FAnchor.Pending.get();
         const std::string Argument(Arg);
-        FCurAnchor->Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
-        FCurAnchor->Value = Trim(GetToken(Argument, "=", 2, false));
+        FAnchor.Current->Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
+        FAnchor.Current->Value = Trim(GetToken(Argument, "=", 2, false));
       }
       break;
     }
     case tgAnchorEnd:
-      FAnchorTag.clear();
-      FAnchorFontRecall.reset();  // writes the font of the anchor start back
-      if (FInAnchor && !NoRecord) {
-        FInAnchor = false;
-        FAnchors.Add(FPendingAnchor.release());
+      FAnchor.Tag.clear();
+      FAnchor.FontRecall.reset();  // writes the font of the anchor start back
+      if (FAnchor.Open && !NoRecord) {
+        FAnchor.Open = false;
+        FAnchor.Records.Add(FAnchor.Pending.release());
       }
       break;
     case tgColor: {

@@ -139,13 +139,13 @@ class TReferenceDrawing {
         Text = Trim(Text.substr(0, Keep));
       }
     }
-    const bool Record = L.FInAnchor && !NoRecord;
-    if (Record) L.FCurAnchor->Rect = Rect;
+    const bool Record = L.FAnchor.Open && !NoRecord;
+    if (Record) L.FAnchor.Current->Rect = Rect;
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
     const int Advance = C.TextWidth(Text);
     if (Record) {
-      L.FCurAnchor->Rect.Right = L.FCurAnchor->Rect.Left + Advance;
-      L.FCurAnchor->Rect.Bottom = L.FCurAnchor->Rect.Top + C.TextHeight(Text);
+      L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
+      L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
     }
     State.LineWidth += Rect.Right - Rect.Left;
     Rect.Left += Advance;
@@ -176,8 +176,8 @@ class TReferenceDrawing {
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
     if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + L.Canvas().TextHeight("");
-    if (!L.FAnchorTag.empty()) {
-      if (!Rest.empty()) Rest.insert(0, L.FAnchorTag);
+    if (!L.FAnchor.Tag.empty()) {
+      if (!Rest.empty()) Rest.insert(0, L.FAnchor.Tag);
       std::string Close = "</A>";
       L.ApplyTag(Close, NoRecord);
     }

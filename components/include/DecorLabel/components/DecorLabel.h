@@ -111,17 +111,17 @@ class TDecorLabel : public platform::TLabel {
   void ClearAnchors();
 
   // The anchor pieces found by the last drawing, in drawing order.
-  int AnchorCount() const { return FAnchors.Count(); }
-  const TAnchorInfo& Anchor(int Index) const { return *FAnchors.Items(Index); }
+  int AnchorCount() const { return FAnchor.Records.Count(); }
+  const TAnchorInfo& Anchor(int Index) const { return *FAnchor.Records.Items(Index); }
   // Index of the anchor under the mouse; -1 when none.
-  int HotAnchor() const { return FHotAnchor; }
+  int HotAnchor() const { return FAnchor.Hot; }
   // Whether colour tags and link colours took effect in the last drawing pass.
   bool UseColors() const { return FUseColors; }
-  bool InAnchor() const { return FInAnchor; }
+  bool InAnchor() const { return FAnchor.Open; }
   // The open anchor start tag ("<A ...>"); empty when no anchor is open.
-  const std::string& AnchorTag() const { return FAnchorTag; }
+  const std::string& AnchorTag() const { return FAnchor.Tag; }
   // The record being filled while an anchor is open, or the one the last click activated.
-  const TAnchorInfo* CurAnchor() const { return FCurAnchor; }
+  const TAnchorInfo* CurAnchor() const { return FAnchor.Current; }
   bool AutoHint() const { return FAutoHint; }
 
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
@@ -277,18 +277,26 @@ class TDecorLabel : public platform::TLabel {
                           std::string& NextReopen);
   void DrawBevel();
   void RepaintAnchor(int Index);
-  void DiscardAnchorFontRecall();
+
+  // The links: the pieces the last drawing recorded, the one under the mouse, and the anchor
+  // a pass is inside of.
+  struct TAnchorState {
+    platform::TList<TAnchorInfo> Records{true};  // in drawing order
+    int Hot = -1;                // index into Records of the piece under the mouse
+    bool Open = false;           // an anchor start was recorded and its end not yet
+    std::unique_ptr<TAnchorInfo> Pending;  // the record being filled while Open
+    // Pending while Open; otherwise a record of Records (the last one clicked) or none.
+    TAnchorInfo* Current = nullptr;
+    std::string Tag;             // the open anchor start tag; empty when none is open
+    // The canvas font of the open anchor's start, written back by its end.
+    std::unique_ptr<platform::TFontRecall> FontRecall;
+    // Drops the saved font without writing it back.
+    void DiscardFontRecall();
+  };
 
   bool FAutoHint = false;
   bool FUseColors = false;
-  std::unique_ptr<platform::TFontRecall> FAnchorFontRecall;
-  // Owned while FInAnchor is true (the record being filled); otherwise a record of FAnchors.
-  TAnchorInfo* FCurAnchor = nullptr;
-  std::unique_ptr<TAnchorInfo> FPendingAnchor;
-  int FHotAnchor = -1;
-  platform::TList<TAnchorInfo> FAnchors{true};
-  bool FInAnchor = false;
-  std::string FAnchorTag;
+  TAnchorState FAnchor;
   std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
   TEllipsisType FEllipsisType = etNone;
   bool FShowText3D = false;
