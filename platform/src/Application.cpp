@@ -2,6 +2,7 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 
+#include "AccessibilityPrivate.h"
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"
 #include "DesktopColors.h"
@@ -64,6 +65,7 @@ void TApplication::Initialize(int& Argc, char** Argv) {
   FImpl->App = std::make_unique<QApplication>(Argc, Argv);
   // The message loop ends when the main form closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
   EnableDesktopColors(FUseDesktopColors);
 }
 

@@ -3,6 +3,7 @@
 
 #include "demo/demo_test_support.h"
 
+#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Resources.h>
@@ -452,6 +453,25 @@ TEST_F(MainFormTest, WrittenFormReadsBackToTheSameTreeAndValues) {
     EXPECT_EQ(Copy.Components(I)->Name(), Form->Components(I)->Name());
   EXPECT_EQ(Lines(Copy.lblTest->CaptionStrings()), Lines(Form->lblTest->CaptionStrings()));
   EXPECT_EQ(Copy.DecorLabel2->Caption(), Form->DecorLabel2->Caption());
+}
+
+TEST(CommandLineTest, DesktopColorsOptionTakesTheDesktopsColours) {
+  struct Case {
+    std::string Name;
+    std::vector<const char*> Args;
+    bool DesktopColors;
+  };
+  const std::vector<Case> Cases = {
+      {"no option", {"DecorLabelDemo"}, false},
+      {"the option", {"DecorLabelDemo", "--desktop-colors"}, true},
+      {"the option after another argument", {"DecorLabelDemo", "x", "--desktop-colors"}, true},
+      {"another option", {"DecorLabelDemo", "--desktop-colours"}, false},
+  };
+  for (const Case& C : Cases) {
+    demo::ApplyCommandLine(static_cast<int>(C.Args.size()), C.Args.data());
+    EXPECT_EQ(Application.UseDesktopColors(), C.DesktopColors) << C.Name;
+    Application.SetUseDesktopColors(false);
+  }
 }
 
 }  // namespace
