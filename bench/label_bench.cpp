@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "samples.h"
+#include "sample_labels.h"
 
 #include <cstdlib>
 #include <string>

@@ -36,7 +36,7 @@
 #include <cstring>
 #include <vector>
 
-#include "samples.h"
+#include "sample_labels.h"
 
 // Every allocation of the process goes through malloc (operator new included), so counting
 // there counts all engines alike.
@@ -534,7 +534,7 @@ std::vector<TCase> Cases(TForm& Host) {
   All.push_back(SampleCase("sample A, 521 px", bench::smTest, Host));
   All.push_back(SampleCase("sample B, 512 px", bench::smFormats, Host));
   All.push_back(SampleCase("sample C, 515 px", bench::smInfo, Host));
-  const std::string LongLine = bench::MixedText + " " + bench::MixedText + " " + bench::MixedText;
+  const std::string& LongLine = samples::Info[1];
   for (int Times : {30, 300}) {
     TCase C;
     C.Name = "C's long line x" + std::to_string(Times);

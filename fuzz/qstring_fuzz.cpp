@@ -7,6 +7,7 @@
 // that order; the rest is the text. Missing bytes count as 0, short pieces are cut.
 
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
 #include <DecorLabel/utils/qstring.h>
 
 #include <algorithm>
@@ -42,11 +43,6 @@ class TReader {
   std::size_t FPos = 0;
 };
 
-bool IsContinuation(char C) {
-  const auto B = static_cast<unsigned char>(C);
-  return B >= 0x80 && B <= 0xBF;
-}
-
 // The strings as the routines compare them, with their case folded unless CaseSensitive.
 struct TModel {
   bool CaseSensitive;
@@ -63,7 +59,7 @@ struct TModel {
   static std::size_t Search(const std::string& P, const std::string& T, std::size_t From) {
     if (P.empty() || P.size() > T.size()) return None;
     for (std::size_t I = From; I + P.size() <= T.size(); ++I)
-      if (!IsContinuation(T[I]) && T.compare(I, P.size(), P) == 0) return I;
+      if (!platform::IsUtf8Continuation(T[I]) && T.compare(I, P.size(), P) == 0) return I;
     return None;
   }
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of fuzz/corpus/ (the demo's sample captions, malformed tags, long and
-many lines, UTF-8 text, the string routines' documented cases, and numbers in every form
-StrToInt accepts or rejects) in the layouts that caption_fuzz.cpp, qstring_fuzz.cpp and
-strtoint_fuzz.cpp read. Inputs found by fuzzing are added to the corpus
-folders by hand, next to these.
+"""Writes the seed inputs of fuzz/corpus/ (the demo's sample captions, read from
+tests/support/samples.h, malformed tags, long and many lines, UTF-8 text, the string routines'
+documented cases, and numbers in every form StrToInt accepts or rejects) in the layouts that
+caption_fuzz.cpp, qstring_fuzz.cpp and strtoint_fuzz.cpp read. Inputs found by fuzzing are
+added to the corpus folders by hand, next to these.
 
     python3 fuzz/seeds.py
 """
 
 import hashlib
 import pathlib
+import re
 
 HERE = pathlib.Path(__file__).resolve().parent
 LEFT, RIGHT, CENTER = 0, 1, 2
@@ -38,67 +39,54 @@ def qstring_input(text, pattern=b"", end=b"", new=b"", *, exact=False, replace_a
     return head + pattern + end + new + text
 
 
-def sample_a():
-    return "\r\n".join([
-        "<B>DecorLabel support also anchor and parameter tags:</B>",
-        "<COLOR=Maroon>User defined link:</COLOR> Click to <A Name=detail>details and "
-        "settings</A> for more information.",
-        "<COLOR=Maroon>Web link:</COLOR> More info on <A HREF=https://example.org/decorlabel/>"
-        "my web pages</A>; <COLOR=Maroon>File link:</COLOR> More info in "
-        "<A HREF=file:test.txt>readme file</A>",
-        "This is the last line and has parameter p1: <VAR>p1</VAR>."])
+def read_samples():
+    """The sample captions of tests/support/samples.h by name: a list for each
+    std::vector<std::string>, a text for each std::string."""
+    source = (HERE.parent / "tests" / "support" / "samples.h").read_text()
+    literal = r'"(?:[^"\\]|\\.)*"'
+    samples = {}
+    for kind, name, body in re.findall(
+            r"inline const std::(vector<std::string>|string) (\w+) =(.*?);\n", source, re.S):
+        items = [[]]
+        for token in re.findall(literal + "|,", body):
+            if token == ",":
+                items.append([])
+            else:
+                items[-1].append(token[1:-1].encode().decode("unicode_escape"))
+        texts = ["".join(parts) for parts in items if parts]
+        samples[name] = texts if kind.startswith("vector") else texts[0]
+    return samples
 
 
-def sample_b():
-    return "\r\n".join([
-        "<BIG><U>DecorLabel</U> can show one caption with more format:</BIG>",
-        "<B>Bold</B>; <I>Italic</I>; <U>Underline</U>; or combination, i.e. "
-        "<B><U>Bold Underline</B></U>",
-        "and in any color, i.e. <B><Color=Red>Red; <Color=Blue>Blue; <COLOR=Yellow>Yellow</B>"])
-
-
-def sample_c():
-    mixed = ("Any normal text <B>Any bold text</B> <U>Any underline text</U> "
-             "<Color=Maroon>Any colored text</Color> <A NAME=Link>Any hypertext link</A>")
-    return "Informative label with Info Background and word wrapping\r\n" + " ".join([mixed] * 3)
+SAMPLES = read_samples()
 
 
 def sample_d():
-    items = ["Short line without formatting", "Short line with <B>HTML</B> formatting",
-             "Long line without formatting; " * 3]
-    long_html = "; ".join(["Long line with <U>HTML</U> formatting"] * 3)
-    very_long_html = "; ".join(["Very long line with <B>HTML formating</B>"] * 6)
-    last = ("Very long line <B>with HTML formating and line break</B>;<BR>Very long line "
-            "<U>with formating and line break</U>; Very long line <Color=Red>with formating and "
-            "line break<Color=Black>;<BR>Very long line <I>with formating and line break</I>;"
-            "<BR>Very long line <B>with formating and line break</B>;<BR>")
-    first = items + [long_html, "Very long line without formating; " * 6, very_long_html, last]
-    second = items + [long_html + "; ", "Very long line without formating; " * 6,
-                      very_long_html + "; ", last]
-    return first + second[3:4] + second[5:6]
+    """Both combo boxes' items: cb1's, then cb2's two that end with "; " as well."""
+    items = SAMPLES["ComboItems"]
+    return items + [items[3] + "; ", items[5] + "; "]
 
 
 def caption_seeds():
     demo = dict(wrap=True, inner=3, params=1)
-    yield caption_input(sample_a(), align=CENTER, layout=VCENTER, bevel=True, width=521,
+    sample_a, sample_b, sample_c = ("\r\n".join(SAMPLES[name])
+                                    for name in ("Anchors", "Formats", "Info"))
+    yield caption_input(sample_a, align=CENTER, layout=VCENTER, bevel=True, width=521,
                         height=281, strings=True, **demo)
-    yield caption_input(sample_a(), align=CENTER, width=521, height=281, strings=True,
+    yield caption_input(sample_a, align=CENTER, width=521, height=281, strings=True,
                         text3d=True, **demo)
-    yield caption_input(sample_a(), width=300, height=281, strings=True, disabled=True, **demo)
-    yield caption_input(sample_a(), align=RIGHT, autosize=True, strings=True, params=3)
-    yield caption_input(sample_b(), align=CENTER, layout=VCENTER, width=512, height=50,
+    yield caption_input(sample_a, width=300, height=281, strings=True, disabled=True, **demo)
+    yield caption_input(sample_a, align=RIGHT, autosize=True, strings=True, params=3)
+    yield caption_input(sample_b, align=CENTER, layout=VCENTER, width=512, height=50,
                         strings=True, **demo)
-    yield caption_input(sample_c(), bevel=True, width=515, height=80, strings=True, **demo)
-    yield caption_input(sample_c(), align=RIGHT, width=120, height=400, strings=True, **demo)
+    yield caption_input(sample_c, bevel=True, width=515, height=80, strings=True, **demo)
+    yield caption_input(sample_c, align=RIGHT, width=120, height=400, strings=True, **demo)
     for item in sample_d():
         yield caption_input(item, width=361, height=21)
         yield caption_input(item, wrap=True, align=CENTER, width=361, height=200, inner=2)
-    sample_e = "; ".join(["Decor label with ShowBeveled and EllipsisType set to end"] * 3)
-    yield caption_input(sample_e, ellipsis=END, bevel=True, width=515, height=17,
+    yield caption_input(SAMPLES["EndEllipsis"], ellipsis=END, bevel=True, width=515, height=17,
                         layout=VCENTER)
-    sample_f = "C:\\" + "\\".join(["Programme", "Entwicklung", "Komponenten", "Beschriftung",
-                                   "Quelltexte", "Beispiele", "Ausgabe", "DecorLabelDemo.exe"])
-    yield caption_input(sample_f, ellipsis=PATH, bevel=True, width=515, height=17)
+    yield caption_input(SAMPLES["Path"], ellipsis=PATH, bevel=True, width=515, height=17)
 
     malformed = [
         "<A", "<COLOR=", "<A HREF=", "</A></A>", "<A", "text <A HREF=x", "<A>empty</A>",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the project in ./build-asan with clang under AddressSanitizer (with
 # LeakSanitizer) and UndefinedBehaviorSanitizer, plus libFuzzer's coverage instrumentation, so
-# that one build serves the sanitizer test run and the fuzz programs.
+# that one build serves the sanitizer test run and the fuzz programs. Further arguments are
+# CMake options (scripts/test.sh adds -DDECORLABEL_WARNINGS_AS_ERRORS=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -11,4 +12,4 @@ CC=clang CXX=clang++ exec bash scripts/build.sh build-asan \
   -DCMAKE_BUILD_TYPE=Sanitize "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -gline-tables-only" \
   -DDECORLABEL_BUILD_FUZZ=ON \
   "-DCMAKE_CXX_FLAGS=$sanitizers -fsanitize=fuzzer-no-link" \
-  "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers"
+  "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers" "$@"

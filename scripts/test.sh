@@ -34,7 +34,10 @@ run_suite() {
   [ "$result" -eq 0 ] || status=1
 }
 
-if bash scripts/build.sh; then
+# Any compiler warning fails the build, in both builds.
+strict=-DDECORLABEL_WARNINGS_AS_ERRORS=ON
+
+if bash scripts/build.sh build "$strict"; then
   run_suite build
 else
   echo "Build failed"
@@ -44,13 +47,11 @@ fi
 
 echo
 echo "== Sanitizer build: AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer =="
-if bash scripts/build-sanitized.sh; then
+if bash scripts/build-sanitized.sh "$strict"; then
   # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
   # Normal run only: the install test, which builds an uninstrumented example against the
-  # libraries, the tests with time limits, as the sanitizers slow everything several times,
-  # and the demo under memcheck.
-  normal_only='install_and_build_example|DrawTextTest.LongLinesTakeLinearTime'
-  normal_only+='|PaintTest.PaintingEndsOnAnyCaption'
+  # libraries, and the demo under memcheck.
+  normal_only='install_and_build_example'
   # Memcheck is a checker of its own and cannot run a sanitized program.
   normal_only+='|demo_end_to_end_memcheck'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \

@@ -10,9 +10,11 @@
 #include <DecorLabel/platform/Testing.h>
 
 #include <cstdlib>
-#include <initializer_list>
 #include <iostream>
 #include <string>
+#include <vector>
+
+#include "support/samples.h"
 
 using namespace decor;
 using namespace decor::platform;
@@ -20,7 +22,7 @@ using namespace decor::platform;
 namespace {
 
 TDecorLabel& AddLabel(TForm& Form, int Left, int Top, int Width, int Height,
-                      std::initializer_list<std::string> Lines) {
+                      const std::vector<std::string>& Lines) {
   auto& Label = *new TDecorLabel(&Form);
   Label.SetParent(&Form);
   Label.SetAutoSize(false);
@@ -37,15 +39,7 @@ void BuildSamples(TForm& Form) {
   Form.SetColor(clBtnFace);
   Form.SetBounds(0, 0, 525, 500);
 
-  TDecorLabel& Test = AddLabel(
-      Form, 2, 2, 521, 281,
-      {"<B>DecorLabel support also anchor and parameter tags:</B>",
-       "<COLOR=Maroon>User defined link:</COLOR> Click to <A Name=detail>details and "
-       "settings</A> for more information.",
-       "<COLOR=Maroon>Web link:</COLOR> More info on <A HREF=https://example.org/decorlabel/>my "
-       "web pages</A>; <COLOR=Maroon>File link:</COLOR> More info in <A "
-       "HREF=file:test.txt>readme file</A>",
-       "This is the last line and has parameter p1: <VAR>p1</VAR>."});
+  TDecorLabel& Test = AddLabel(Form, 2, 2, 521, 281, samples::Anchors);
   Test.SetAlignment(taCenter);
   Test.SetLayout(tlCenter);
   Test.SetShowBeveled(true);
@@ -53,22 +47,11 @@ void BuildSamples(TForm& Form) {
     if (ParamStr == "p1") ParamStr = "PARAM";
   };
 
-  TDecorLabel& Formats = AddLabel(
-      Form, 5, 290, 512, 120,
-      {"<BIG><U>DecorLabel</U> can show one caption with more format:</BIG>",
-       "<B>Bold</B>; <I>Italic</I>; <U>Underline</U>; or combination, i.e. <B><U>Bold "
-       "Underline</B></U>",
-       "and in any color, i.e. <B><Color=Red>Red; <Color=Blue>Blue; <COLOR=Yellow>Yellow</B>"});
+  TDecorLabel& Formats = AddLabel(Form, 5, 290, 512, 120, samples::Formats);
   Formats.SetAlignment(taCenter);
   Formats.SetLayout(tlCenter);
 
-  const std::string Mixed =
-      "Any normal text <B>Any bold text</B> <U>Any underline text</U> <Color=Maroon>Any colored "
-      "text</Color> <A NAME=Link>Any hypertext link</A>";
-  TDecorLabel& Info =
-      AddLabel(Form, 5, 415, 515, 80,
-               {"Informative label with Info Background and word wrapping",
-                Mixed + " " + Mixed + " " + Mixed});
+  TDecorLabel& Info = AddLabel(Form, 5, 415, 515, 80, samples::Info);
   Info.SetColor(clInfoBk);
   Info.SetShowBeveled(true);
 }

@@ -93,8 +93,8 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
                           LineEnd, Reopen, NextReopen);
   Line.Width = State.LineWidth;
-  // The height of a visual line is the height measured for its last run.
-  Line.Height = MeasuringRect.Bottom - MeasuringRect.Top;
+  // As high as its tallest run, so that a larger run earlier on the line keeps its descenders.
+  Line.Height = State.Height;
   Line.EndFirst = State.FirstAnchorTag == TLineState::End;
   Line.Advances = std::move(State.Advances);
   return Line;
@@ -222,10 +222,13 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
     Last.EndFont.ApplyTo(C.Font());
   }
   const std::size_t KeptVisual = Kept < FLayout.CaptionLines.size() ? FLayout.CaptionLines[Kept].FirstVisual : FLayout.Lines.size();
-  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FLayout.CaptionLines.begin() + Kept),
+  // Both counts are at most the sizes of their vectors.
+  const auto FirstOldLine = FLayout.CaptionLines.begin() + static_cast<std::ptrdiff_t>(Kept);
+  const auto FirstOldVisual = FLayout.Lines.begin() + static_cast<std::ptrdiff_t>(KeptVisual);
+  std::vector<TCaptionLine> OldLines(std::make_move_iterator(FirstOldLine),
                                      std::make_move_iterator(FLayout.CaptionLines.end()));
   for (TCaptionLine& Line : OldLines) Line.FirstVisual -= KeptVisual;
-  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FLayout.Lines.begin() + KeptVisual),
+  std::vector<TVisualLine> OldVisual(std::make_move_iterator(FirstOldVisual),
                                      std::make_move_iterator(FLayout.Lines.end()));
   FLayout.CaptionLines.resize(Kept);
   FLayout.Lines.resize(KeptVisual);

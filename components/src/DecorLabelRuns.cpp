@@ -102,6 +102,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     }
     A.Text += Text;
   }
+  if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
   State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
@@ -117,6 +118,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
   NextReopen.clear();
   State.RunDrawn = false;
+  State.Height = 0;
   State.Advances.clear();
   State.Run = 0;
   State.FirstAnchorTag = TLineState::None;
@@ -152,7 +154,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   }
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
-  if (APass == Pass::Measure && !State.RunDrawn) Rect.Bottom = Rect.Top + Canvas().TextHeight("");
+  if (APass == Pass::Measure && !State.RunDrawn) State.Height = Canvas().TextHeight("");
 
   if (!FAnchor.Tag.empty()) {
     if (Next < End) NextReopen = FAnchor.Tag;

@@ -103,9 +103,9 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) { Text.erase(0, ApplyTagAt(Text, NoRecord).Length); }
 
 TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoRecord) {
-  int Index = 0;
-  while (Index < static_cast<int>(TagTable.size()) && !TagAt(Text, 0, TagTable[Index])) ++Index;
-  if (Index == static_cast<int>(TagTable.size())) return {};
+  std::size_t Index = 0;
+  while (Index < TagTable.size() && !TagAt(Text, 0, TagTable[Index])) ++Index;
+  if (Index == TagTable.size()) return {};
   std::size_t Length = TagTable[Index].size();
 
   TFont& CanvasFont = Canvas().Font();

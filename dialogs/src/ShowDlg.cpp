@@ -95,10 +95,11 @@ int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First
   TBitBtn* Buttons[3] = {};
   for (int I = 1; I <= N; ++I) {
     auto* Button = new TBitBtn(Form.get());
-    Buttons[I - 1] = Button;
+    const auto Slot = static_cast<std::size_t>(I - 1);
+    Buttons[Slot] = Button;
     Button->SetParent(Form.get());
-    Button->Glyph().LoadFromResourceName(ButtonGlyphNames[ButtonSet][I - 1]);
-    Button->SetCaption(ButtonCaptions[ButtonSet][I - 1]);
+    Button->Glyph().LoadFromResourceName(ButtonGlyphNames[ButtonSet][Slot]);
+    Button->SetCaption(ButtonCaptions[ButtonSet][Slot]);
     Button->SetWidth(80);
     Button->SetTop(Y);
     const int W = Button->Width();

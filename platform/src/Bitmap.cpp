@@ -79,7 +79,9 @@ TColor TBitmap::Pixel(int X, int Y) const {
     throw EInvalidOperation("Pixel (" + std::to_string(X) + ", " + std::to_string(Y) + ") lies outside the " +
                             SizeText(Width(), Height()) + " bitmap");
   const QRgb C = FImpl->Image.pixel(X, Y);
-  return RGB(qRed(C), qGreen(C), qBlue(C));
+  // Each channel of a QRgb is 0..255.
+  return RGB(static_cast<std::uint8_t>(qRed(C)), static_cast<std::uint8_t>(qGreen(C)),
+             static_cast<std::uint8_t>(qBlue(C)));
 }
 
 void TBitmap::LoadFromResourceName(const std::string& Name) {

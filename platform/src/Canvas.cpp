@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace decor::platform {
@@ -23,6 +25,14 @@ namespace {
 
 // The font height a zero TFont height stands for ("the default size").
 constexpr int DefaultCharacterHeight = 11;
+
+std::atomic<long long> MeasuredLength{0};
+
+// Text widths are asked of the font engine here, so that the work is counted.
+int Advance(const QFontMetrics& Metrics, const QString& S) {
+  MeasuredLength.fetch_add(S.size(), std::memory_order_relaxed);
+  return Metrics.horizontalAdvance(S);
+}
 
 // A Qt font with everything but the size taken from Font. Text is drawn aliased with hinted,
 // whole-pixel advances and without kerning, as on the desktop the forms were designed for:
@@ -69,11 +79,36 @@ int PixelSizeForCellHeight(const QFont& F, int CellHeight) {
 }
 
 // The line box of a font: the ink of the letters that reach highest and lowest, which the
-// font's own rounded metrics do not always hold at small sizes.
+// font's own rounded metrics do not always hold at small sizes. It is taken over every style
+// of the family at that pixel size and shared by them, so that runs of mixed styles sit on one
+// baseline and a line is as high in any style.
 void SetLineBox(TFontFace& Face) {
-  const QRect Ink = Face.Metrics.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
-  Face.LineAscent = std::max(Face.Metrics.ascent(), -Ink.top());
-  Face.LineHeight = Face.LineAscent + std::max(Face.Metrics.descent(), Ink.bottom() + 1);
+  struct TBox {
+    int Ascent = 0;
+    int Descent = 0;
+  };
+  using TKey = std::pair<QString, int>;
+  static std::map<TKey, TBox> Boxes;
+  constexpr std::size_t MaxBoxes = 512;  // as for the faces: huge captions make many sizes
+  const TKey Key{Face.Font.family(), Face.Font.pixelSize()};
+  auto It = Boxes.find(Key);
+  if (It == Boxes.end()) {
+    if (Boxes.size() >= MaxBoxes) Boxes.clear();
+    TBox Box;
+    for (bool Bold : {false, true})
+      for (bool Italic : {false, true}) {
+        QFont F = Face.Font;
+        F.setBold(Bold);
+        F.setItalic(Italic);
+        const QFontMetrics M(F);
+        const QRect Ink = M.tightBoundingRect(QStringLiteral("\u00C5\u00C9\u00D6bdfhklgjpqy|()[]{}_"));
+        Box.Ascent = std::max({Box.Ascent, M.ascent(), -Ink.top()});
+        Box.Descent = std::max({Box.Descent, M.descent(), Ink.bottom() + 1});
+      }
+    It = Boxes.emplace(Key, Box).first;
+  }
+  Face.LineAscent = It->second.Ascent;
+  Face.LineHeight = It->second.Ascent + It->second.Descent;
 }
 
 // Every distinct font is built once: a label changes its font at every tag, mostly back and
@@ -157,14 +192,14 @@ int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
   // may come near is measured in pieces that stay far below.
   constexpr long long Safe = 1 << 23;
   const long long Widest = std::max(1, 2 * Metrics.maxWidth());
-  if (static_cast<long long>(S.size()) * Widest < Safe) return Metrics.horizontalAdvance(S);
+  if (static_cast<long long>(S.size()) * Widest < Safe) return Advance(Metrics, S);
   const qsizetype Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
   long long Width = 0;
   for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
     qsizetype To = std::min(S.size(), From + Piece);
     // Never between the halves of a surrogate pair.
     if (To < S.size() && S[To].isLowSurrogate()) --To;
-    Width += Metrics.horizontalAdvance(S.sliced(From, To - From));
+    Width += Advance(Metrics, S.sliced(From, To - From));
     From = To;
   }
   return ClampExtent(Width);
@@ -187,7 +222,7 @@ int CharAdvance(const TFontFace& Face, std::string_view Bytes) {
   if (It == Face.Advances.end()) {
     QString S = QString::fromUtf8(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     S.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    It = Face.Advances.emplace(Key, Face.Metrics.horizontalAdvance(S)).first;
+    It = Face.Advances.emplace(Key, Advance(Face.Metrics, S)).first;
   }
   return It->second;
 }
@@ -248,6 +283,8 @@ TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
   return SearchOverflow(*this, Text, Limit);
 }
 
+long long MeasuredTextLength() { return MeasuredLength.load(std::memory_order_relaxed); }
+
 int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLineHeight(*this)); }
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
@@ -258,7 +295,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   const QFontMetrics& M = CanvasMetrics(*this);
   if (FBrush.Style() != bsClear)
-    P->fillRect(QRect(X, Y, M.horizontalAdvance(S), CanvasLineHeight(*this)), ToQColor(FBrush.Color()));
+    P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)), ToQColor(FBrush.Color()));
   P->setFont(CanvasQFont(*this));
   P->setPen(ToQColor(FFont.Color()));
   P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);

@@ -1,4 +1,5 @@
 #include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include "CanvasPrivate.h"
 
@@ -307,9 +308,8 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
 int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format) {
   std::size_t Length = Text.size();
   if (Count >= 0 && static_cast<std::size_t>(Count) < Length) {
-    Length = static_cast<std::size_t>(Count);
     // Never keep the first bytes of a character whose last ones were cut off.
-    while (Length > 0 && (static_cast<unsigned char>(Text[Length]) & 0xC0) == 0x80) --Length;
+    Length = Utf8CharStart(Text, static_cast<std::size_t>(Count));
   }
   const QString All = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Length));
 

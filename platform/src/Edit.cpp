@@ -11,6 +11,9 @@ namespace {
 
 QLineEdit* LineEdit(const TEdit& E) { return static_cast<QLineEdit*>(ControlAccess::Widget(E)); }
 
+// Pixels between the frame and the text, on either side, beyond what the style gives.
+constexpr int TextMargin = 2;
+
 }  // namespace
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
@@ -18,6 +21,8 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
   SetColor(clWindow);
   QLineEdit* W = LineEdit(*this);
   W->setFocusPolicy(Qt::StrongFocus);
+  // The style alone starts the text right at the frame; the usual edit box keeps a margin.
+  W->setTextMargins(TextMargin, 0, TextMargin, 0);
   SetTabStop(true);
   QObject::connect(W, &QLineEdit::textChanged, W, [this] {
     Guarded([this] {

@@ -38,13 +38,14 @@ constexpr TFaceSubstitute FaceSubstitutes[] = {
 constexpr std::string_view FallbackFamily = "Liberation Sans";
 
 bool SameName(std::string_view A, std::string_view B) {
-  return QString::fromUtf8(A.data(), A.size()).compare(QString::fromUtf8(B.data(), B.size()),
-                                                       Qt::CaseInsensitive) == 0;
+  return QString::fromUtf8(A.data(), static_cast<qsizetype>(A.size()))
+             .compare(QString::fromUtf8(B.data(), static_cast<qsizetype>(B.size())),
+                      Qt::CaseInsensitive) == 0;
 }
 
 // The installed family of that name (in its installed spelling), or an empty string.
 std::string InstalledFamily(std::string_view Name) {
-  const QString Wanted = QString::fromUtf8(Name.data(), Name.size());
+  const QString Wanted = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
   for (const QString& Family : QFontDatabase::families())
     if (Family.compare(Wanted, Qt::CaseInsensitive) == 0) return Family.toStdString();
   return {};

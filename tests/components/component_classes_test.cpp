@@ -6,6 +6,7 @@
 #include <DecorLabel/platform/Panel.h>
 
 #include "support/every_class.h"
+#include "support/expect_raises.h"
 
 #include <gtest/gtest.h>
 
@@ -124,12 +125,12 @@ TEST_F(ComponentClassesTest, FormattedLabelErrorsNameTheirPlace) {
   };
   for (const Case& C : Cases) {
     TForm Form(nullptr);
-    try {
-      Read(Form, "Main: TMain\nControls:\n  - lblTest: TDecorLabel\n    " + C.Line + "\n");
-      ADD_FAILURE() << C.Name << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message) << C.Name;
-    }
+    SCOPED_TRACE(C.Name);
+    test::ExpectRaises<EFormError>(
+        [&] {
+          Read(Form, "Main: TMain\nControls:\n  - lblTest: TDecorLabel\n    " + C.Line + "\n");
+        },
+        C.Message);
     EXPECT_EQ(Form.ComponentCount(), 0) << C.Name;
   }
 }

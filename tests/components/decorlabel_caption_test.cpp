@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/expect_raises.h"
 
 namespace decor::test {
 namespace {
@@ -108,12 +109,7 @@ TEST_F(CaptionTest, HandlerExceptionLeavesPreparation) {
     throw EConvertError("No value for parameter " + ParamStr);
   };
   Label.SetCaption("<VAR>p1</VAR>");
-  try {
-    Label.GetLabelText();
-    FAIL() << "the handler's exception was swallowed";
-  } catch (const EConvertError& E) {
-    EXPECT_EQ(E.Message(), "No value for parameter p1");
-  }
+  test::ExpectRaises<EConvertError>([&] { Label.GetLabelText(); }, "No value for parameter p1");
 }
 
 TEST_F(CaptionTest, DesignTimeShowsParameterNamesAndLeavesHint) {

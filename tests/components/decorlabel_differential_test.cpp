@@ -10,6 +10,7 @@
 
 #include "decorlabel_reference.h"
 #include "decorlabel_test_support.h"
+#include "support/samples.h"
 
 namespace decor::test {
 namespace {
@@ -225,17 +226,10 @@ TEST_F(DifferentialTest, CaptionListChangedLineByLine) {
 }
 
 TEST_F(DifferentialTest, DemoSamplesAndLongLines) {
-  const std::string Mixed =
-      "Any normal text <B>Any bold text</B> <U>Any underline text</U> <Color=Maroon>Any colored "
-      "text</Color> <A NAME=Link>Any hypertext link</A>";
-  const std::vector<std::string> Captions{
-      "<B>DecorLabel support also anchor and parameter tags:</B>\r\n<COLOR=Maroon>User defined "
-      "link:</COLOR> Click to <A Name=detail>details and settings</A> for more information.",
-      "<BIG><U>DecorLabel</U> can show one caption with more format:</BIG>\r\n<B>Bold</B>; "
-      "<I>Italic</I>; <U>Underline</U>; or combination, i.e. <B><U>Bold Underline</B></U>",
-      Mixed + " " + Mixed + " " + Mixed,
-      "<B>x</B>" + std::string(3000, 'x'),
-      "<A NAME=long>" + std::string(2000, 'y') + "</A>"};
+  const std::vector<std::string> Captions{samples::Anchors[0] + "\r\n" + samples::Anchors[1],
+                                          samples::Formats[0] + "\r\n" + samples::Formats[1],
+                                          samples::Info[1], "<B>x</B>" + std::string(3000, 'x'),
+                                          "<A NAME=long>" + std::string(2000, 'y') + "</A>"};
   for (const std::string& Caption : Captions)
     for (int Width : {60, 200, 515})
       for (bool Wrap : {true, false}) {

@@ -219,7 +219,9 @@ TEST_F(ReentryTest, HandlerThatChangesTheCaptionEveryTimeNeitherRecursesNorLoops
     Label.AdjustBounds();
     // The outer measuring and the one re-measuring after it.
     EXPECT_EQ(Calls, 2) << C.Name;
-    EXPECT_GT(Label.Width(), 0) << C.Name;
+    // Sized to the caption the handler left, as measuring it now finds.
+    Label.OnGetParameter = [](TObject*, std::string& P) { P = "x"; };
+    EXPECT_EQ(Label.Width(), Measure().Right) << C.Name;
   }
 }
 

@@ -19,7 +19,7 @@ TEST_F(LimitsTest, TallCaptionHeightSaturatesInsteadOfWrappingAround) {
   EXPECT_EQ(Measure().Bottom, MaxTextExtent);
   Label.SetAutoSize(true);
   EXPECT_EQ(Label.Height(), MaxTextExtent);
-  EXPECT_GT(Label.Width(), 0);
+  EXPECT_EQ(Label.Width(), TextWidthIn("x", {fsBold}));
 }
 
 TEST_F(LimitsTest, WideLineWidthSaturatesInsteadOfMeasuringNonsense) {

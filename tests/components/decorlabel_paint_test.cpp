@@ -1,14 +1,16 @@
 // Painting and measuring of TDecorLabel: plain and formatted paths, sizes, alignment, margin,
 // bevel, 3D and disabled text, colours, and captions that must never hang or crash painting.
 
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Testing.h>
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/samples.h"
 
 namespace decor::test {
 namespace {
@@ -275,67 +277,72 @@ TEST_F(PaintTest, SampleCaptionRecordsItsLinks) {
   Label.OnGetParameter = [](TObject*, std::string& ParamStr) {
     if (ParamStr == "p1") ParamStr = "PARAM";
   };
-  Label.CaptionStrings().Add("<B>DecorLabel support also anchor and parameter tags:</B>");
-  Label.CaptionStrings().Add(
-      "<COLOR=Maroon>User defined link:</COLOR> Click to <A Name=detail>details and settings</A> "
-      "for more information.");
-  Label.CaptionStrings().Add(
-      "<COLOR=Maroon>Web link:</COLOR> More info on <A HREF=https://example.org/decorlabel/>my web "
-      "pages</A>; "
-      "<COLOR=Maroon>File link:</COLOR> More info in <A HREF=file:test.txt>readme file</A>");
-  Label.CaptionStrings().Add("This is the last line and has parameter p1: <VAR>p1</VAR>.");
+  for (const std::string& Line : samples::Anchors) Label.CaptionStrings().Add(Line);
   const TRenderedImage Image = RenderControl(Label);
   ASSERT_EQ(Label.AnchorCount(), 3);
   EXPECT_EQ(Label.Anchor(0).Name, "NAME");
   EXPECT_EQ(Label.Anchor(0).Value, "detail");
   EXPECT_EQ(Label.Anchor(1).Name, "HREF");
-  EXPECT_EQ(Label.Anchor(1).Value, "https://example.org/decorlabel/");
+  EXPECT_EQ(Label.Anchor(1).Value, "https://www.example.com/decorlabel/");
   EXPECT_EQ(Label.Anchor(2).Value, "file:test.txt");
   EXPECT_GT(Count(Image, clMaroon), 0);
   for (int I = 0; I < 3; ++I)
     EXPECT_GT(Image.CountPixels(Label.Anchor(I).Rect, ColorToRGB(clHighlight)), 0) << I;
 }
 
-TEST_F(PaintTest, PaintingEndsOnAnyCaption) {
-  std::string ThousandLines;
-  for (int I = 0; I < 1000; ++I) ThousandLines += "line <B>" + std::to_string(I) + "</B>\r\n";
+// Every caption is measured and painted to the end, and the work of measuring (characters
+// handed to the font engine) grows about as the caption does: a caption four times as long
+// costs less than eight times as much, where work growing with its square costs sixteen.
+TEST_F(PaintTest, PaintingEndsOnAnyCaptionWithLinearWork) {
+  auto Lines = [](std::size_t Count) {
+    std::string Text;
+    for (std::size_t I = 0; I < Count; ++I) Text += "line <B>" + std::to_string(I) + "</B>\r\n";
+    return Text;
+  };
+  auto Fixed = [](std::string Text) { return [Text](std::size_t) { return Text; }; };
   struct Case {
     const char* Name;
-    std::string Caption;
+    // The caption at a size: 1 or 4.
+    std::function<std::string(std::size_t)> Caption;
   };
   const std::vector<Case> Cases = {
-      {"empty", ""},
-      {"blanks", "     \t  "},
-      {"breaks only", "<BR><BR>\r\n\r\n"},
-      {"1000 lines", ThousandLines},
-      {"100000 characters without blanks", std::string(100000, 'x')},
-      {"100000 characters with a tag", "<B>" + std::string(100000, 'm')},
-      {"unbalanced tags", "</B></I><B><U>x</A></COLOR></BIG><I>y</B>"},
-      {"unknown tags", "<Q><ZZ>a<>b<</>"},
-      {"anchor start without >", "a <A href=x y z"},
-      {"colour start without >", "a <COLOR=Red b"},
-      {"bare prefixes", "<A<COLOR=<A"},
-      {"shrinking without bound", "<SMALL><SMALL><SMALL><SMALL><SMALL><SMALL><SMALL>tiny"},
-      {"growing", "<BIG><BIG><BIG><BIG><BIG><BIG>huge"},
-      {"tags only", "<B><I></A></COLOR>"},
-      {"multi-byte text", "\xC3\xA4\xC3\xB6\xC3\xBC-\xE2\x82\xAC<B>\xF0\x9F\x98\x80</B>"},
+      {"empty", Fixed("")},
+      {"blanks", Fixed("     \t  ")},
+      {"breaks only", Fixed("<BR><BR>\r\n\r\n")},
+      {"lines", [&](std::size_t Size) { return Lines(250 * Size); }},
+      {"characters without blanks",
+       [](std::size_t Size) { return std::string(25000 * Size, 'x'); }},
+      {"characters with a tag",
+       [](std::size_t Size) { return "<B>" + std::string(25000 * Size, 'm'); }},
+      {"unbalanced tags", Fixed("</B></I><B><U>x</A></COLOR></BIG><I>y</B>")},
+      {"unknown tags", Fixed("<Q><ZZ>a<>b<</>")},
+      {"anchor start without >", Fixed("a <A href=x y z")},
+      {"colour start without >", Fixed("a <COLOR=Red b")},
+      {"bare prefixes", Fixed("<A<COLOR=<A")},
+      {"shrinking without bound", Fixed("<SMALL><SMALL><SMALL><SMALL><SMALL><SMALL><SMALL>tiny")},
+      {"growing", Fixed("<BIG><BIG><BIG><BIG><BIG><BIG>huge")},
+      {"tags only", Fixed("<B><I></A></COLOR>")},
+      {"multi-byte text", Fixed("\xC3\xA4\xC3\xB6\xC3\xBC-\xE2\x82\xAC<B>\xF0\x9F\x98\x80</B>")},
   };
   for (const Case& C : Cases) {
     for (const bool Wrap : {false, true}) {
       SCOPED_TRACE(std::string(C.Name) + (Wrap ? ", word wrap" : ""));
-      Place(0, 0, 200, 100, C.Caption);
-      Label.SetWordWrap(Wrap);
-      Label.SetShowText3D(false);
-      const auto Start = std::chrono::steady_clock::now();
-      const TRect Measured = Measure();
-      EXPECT_GE(Measured.Bottom, 0);
-      Draw();
-      RenderControl(Label);
-      Label.SetShowText3D(true);
-      RenderControl(Label);
-      const auto Seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-      EXPECT_LT(Seconds, 10.0);
+      auto Work = [&](std::size_t Size) {
+        Place(0, 0, 200, 100, "");  // nothing of the other size's layout is reused
+        const long long Before = MeasuredTextLength();
+        Place(0, 0, 200, 100, C.Caption(Size));
+        Label.SetWordWrap(Wrap);
+        Label.SetShowText3D(false);
+        EXPECT_GE(Measure().Bottom, 0);
+        Draw();
+        RenderControl(Label);
+        Label.SetShowText3D(true);
+        RenderControl(Label);
+        return MeasuredTextLength() - Before;
+      };
+      const long long Short = Work(1);
+      const long long Long = Work(4);
+      EXPECT_LE(Long, 8 * Short) << "size 1: " << Short << " characters measured";
     }
   }
 }

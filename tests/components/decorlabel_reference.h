@@ -8,6 +8,7 @@
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include <algorithm>
 #include <optional>
@@ -41,6 +42,7 @@ class TReferenceDrawing {
   struct TLine {
     std::string LineText;
     int LineWidth = 0;
+    int Height = 0;  // of the tallest run measured
     bool RunDrawn = false;
   };
 
@@ -76,7 +78,7 @@ class TReferenceDrawing {
           DrawTextLine(L, State, MeasuringRect, Format, true, true, L.WordWrap(), Token);
         }
         MaxWidth = std::max(MaxWidth, State.LineWidth);
-        TotalHeight += MeasuringRect.Bottom - MeasuringRect.Top;
+        TotalHeight += State.Height;
         if (Calculating) continue;
         int X = Rect.Left + 1;
         if (L.Alignment() == taRightJustify) X = Rect.Right - State.LineWidth - 1;
@@ -104,15 +106,6 @@ class TReferenceDrawing {
     Rect.Bottom = Rect.Top + TotalHeight + 2 + L.FInnerSpace;
   }
 
-  static std::size_t CharLength(const std::string& S, std::size_t Pos) {
-    const auto Lead = static_cast<unsigned char>(S[Pos]);
-    std::size_t N = (Lead & 0xE0) == 0xC0 ? 2 : (Lead & 0xF0) == 0xE0 ? 3 : (Lead & 0xF8) == 0xF0 ? 4 : 1;
-    N = std::min(N, S.size() - Pos);
-    for (std::size_t I = 1; I < N; ++I)
-      if ((static_cast<unsigned char>(S[Pos + I]) & 0xC0) != 0x80) return I;
-    return N;
-  }
-
   static void DrawTextRun(TDecorLabel& L, TLine& State, platform::TRect& Rect, unsigned Format,
                           bool Wrap, bool NoRecord, std::string& Text, std::string& Rest) {
     using namespace platform;
@@ -125,7 +118,7 @@ class TReferenceDrawing {
       bool First = true;
       for (;;) {
         PreviousEnd = End;
-        End += CharLength(Text, End);
+        End += Utf8CharLength(Text, End);
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
             Text[PreviousEnd] != '\0')
           Keep = End;
@@ -147,6 +140,7 @@ class TReferenceDrawing {
       L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
       L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
     }
+    if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
     State.LineWidth += Rect.Right - Rect.Left;
     Rect.Left += Advance;
     State.RunDrawn = true;
@@ -158,6 +152,7 @@ class TReferenceDrawing {
     if (Measuring) Format |= DT_CALCRECT;
     Rest.clear();
     State.RunDrawn = false;
+    State.Height = 0;
     std::string S = State.LineText;
     for (;;) {
       const int P = L.FirstTagPos(S);
@@ -175,7 +170,7 @@ class TReferenceDrawing {
     }
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
-    if (Measuring && !State.RunDrawn) Rect.Bottom = Rect.Top + L.Canvas().TextHeight("");
+    if (Measuring && !State.RunDrawn) State.Height = L.Canvas().TextHeight("");
     if (!L.FAnchor.Tag.empty()) {
       if (!Rest.empty()) Rest.insert(0, L.FAnchor.Tag);
       std::string Close = "</A>";

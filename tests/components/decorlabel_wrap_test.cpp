@@ -1,7 +1,6 @@
 // Word wrapping of formatted TDecorLabel captions, observed through the anchor records: each
 // record holds the rectangle of the text drawn for one visual-line piece of a link.
 
-#include <chrono>
 #include <vector>
 
 #include "decorlabel_test_support.h"

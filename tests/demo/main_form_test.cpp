@@ -2,6 +2,7 @@
 // samples, the start-up order and the layout of every page.
 
 #include "demo/demo_test_support.h"
+#include "support/samples.h"
 
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Colors.h>
@@ -256,64 +257,18 @@ TEST_F(MainFormTest, TabOrderAsStored) {
 }
 
 TEST_F(MainFormTest, SamplesAreStoredAsWritten) {
-  const std::vector<std::string> SampleA = {
-      "<B>DecorLabel support also anchor and parameter tags:</B>",
-      "<COLOR=Maroon>User defined link:</COLOR> Click to <A Name=detail>details and "
-      "settings</A> for more information.",
-      "<COLOR=Maroon>Web link:</COLOR> More info on <A "
-      "HREF=https://www.example.com/decorlabel/>my web pages</A>; <COLOR=Maroon>File "
-      "link:</COLOR> More info in <A HREF=file:test.txt>readme file</A>",
-      "This is the last line and has parameter p1: <VAR>p1</VAR>."};
-  EXPECT_EQ(Lines(Form->lblTest->CaptionStrings()), SampleA);
-  EXPECT_EQ(Lines(Form->Memo->Lines()), SampleA);
+  EXPECT_EQ(Lines(Form->lblTest->CaptionStrings()), samples::Anchors);
+  EXPECT_EQ(Lines(Form->Memo->Lines()), samples::Anchors);
   EXPECT_EQ(Form->lblTest->Caption(), "");
-
-  EXPECT_EQ(Lines(Form->lblFont->CaptionStrings()),
-            (std::vector<std::string>{
-                "<BIG><U>DecorLabel</U> can show one caption with more format:</BIG>",
-                "<B>Bold</B>; <I>Italic</I>; <U>Underline</U>; or combination, i.e. <B><U>Bold "
-                "Underline</B></U>",
-                "and in any color, i.e. <B><Color=Red>Red; <Color=Blue>Blue; "
-                "<COLOR=Yellow>Yellow</B>"}));
-
-  const std::string Mixed =
-      "Any normal text <B>Any bold text</B> <U>Any underline text</U> <Color=Maroon>Any colored "
-      "text</Color> <A NAME=Link>Any hypertext link</A>";
-  EXPECT_EQ(Lines(Form->DecorLabel5->CaptionStrings()),
-            (std::vector<std::string>{"Informative label with Info Background and word wrapping",
-                                      Mixed + " " + Mixed + " " + Mixed}));
-
-  auto Repeat = [](const std::string& Text, int Count, const std::string& Joint) {
-    std::string Result = Text;
-    for (int I = 1; I < Count; ++I) Result += Joint + Text;
-    return Result;
-  };
-  const std::string LastItem =
-      "Very long line <B>with HTML formating and line break</B>;<BR>Very long line <U>with "
-      "formating and line break</U>; Very long line <Color=Red>with formating and line "
-      "break<Color=Black>;<BR>Very long line <I>with formating and line break</I>;<BR>Very long "
-      "line <B>with formating and line break</B>;<BR>";
-  const std::vector<std::string> SampleD1 = {
-      "Short line without formatting",
-      "Short line with <B>HTML</B> formatting",
-      Repeat("Long line without formatting; ", 3, ""),
-      Repeat("Long line with <U>HTML</U> formatting", 3, "; "),
-      Repeat("Very long line without formating; ", 6, ""),
-      Repeat("Very long line with <B>HTML formating</B>", 6, "; "),
-      LastItem};
-  std::vector<std::string> SampleD2 = SampleD1;
-  SampleD2[3] += "; ";
-  SampleD2[5] += "; ";
-  EXPECT_EQ(Lines(Form->cb1->Items()), SampleD1);
-  EXPECT_EQ(Lines(Form->cb2->Items()), SampleD2);
-
-  EXPECT_EQ(Form->DecorLabel1->Caption(),
-            Repeat("Decor label with ShowBeveled and EllipsisType set to end", 3, "; "));
+  EXPECT_EQ(Lines(Form->lblFont->CaptionStrings()), samples::Formats);
+  EXPECT_EQ(Lines(Form->DecorLabel5->CaptionStrings()), samples::Info);
+  EXPECT_EQ(Lines(Form->cb1->Items()), samples::ComboItems);
+  EXPECT_EQ(Lines(Form->cb2->Items()), samples::ComboItemsWithSeparators());
+  EXPECT_EQ(Form->DecorLabel1->Caption(), samples::EndEllipsis);
   const std::string Path = Form->DecorLabel2->Caption();
+  EXPECT_EQ(Path, samples::Path);
   EXPECT_EQ(Path.size(), 100u);
-  EXPECT_EQ(Path.substr(1, 2), ":\\");
   EXPECT_EQ(std::count(Path.begin(), Path.end(), '\\'), 8) << "seven folders and a file";
-  EXPECT_EQ(Path.substr(Path.size() - 4), ".exe");
 }
 
 TEST_F(MainFormTest, UrlLabelsCommandsAndHintsAfterLoadingAndFormCreate) {

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,11 +60,11 @@ inline std::vector<platform::TBitBtn*> Buttons(platform::TForm& Form) {
 }
 
 // Presses the button whose accelerator is Letter. The button animates its press and
-// reports the click a moment later; this waits for that (at most two seconds).
+// reports the click a moment later; this waits for that however long a busy machine takes
+// (a press that never arrives ends in the test's ctest timeout).
 inline void PressAccelerator(platform::TForm& Form, char Letter) {
   platform::SimulateAltKey(Form, Letter);
-  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (Form.ModalResult() == platform::mrNone && std::chrono::steady_clock::now() < Deadline) {
+  while (Form.ModalResult() == platform::mrNone) {
     platform::ProcessEvents();
     platform::Sleep(5);
   }

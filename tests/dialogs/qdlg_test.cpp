@@ -3,6 +3,8 @@
 #include <DecorLabel/dialogs/qdlg.h>
 #include <DecorLabel/platform/Exception.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -86,12 +88,8 @@ TEST(DlgValueTest, ValuesOfTheTwoKindsActedOn) {
        "Dialog value is no string but a wide string"},
   };
   for (const Case& C : Cases) {
-    try {
-      C.Read();
-      ADD_FAILURE() << "no exception: " << C.Name;
-    } catch (const platform::EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), C.Message) << C.Name;
-    }
+    SCOPED_TRACE(C.Name);
+    test::ExpectRaises<platform::EInvalidOperation>([&] { C.Read(); }, C.Message);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "dialog_test_support.h"
+#include "support/expect_raises.h"
 
 #include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Colors.h>
@@ -60,7 +61,7 @@ TEST(ShowDlgTest, ButtonsOfEverySetAtTheStartingWidth) {
     std::vector<int> Lefts;
   };
   const std::vector<Case> Cases = {{0, {160}}, {1, {83, 236}}, {2, {83, 236}}, {3, {45, 160, 275}}};
-  for (std::uint8_t Icon : {0, 1}) {
+  for (std::uint8_t Icon : std::initializer_list<std::uint8_t>{0, 1}) {
     for (const Case& C : Cases) {
       SCOPED_TRACE("icon " + std::to_string(Icon) + ", set " + std::to_string(C.Set));
       RunDialogs([&] { return ShowDlg(Icon, C.Set, {}); },
@@ -146,9 +147,9 @@ TEST(ShowDlgTest, LongWordWidensTheFormAndTheButtonsSpreadOverIt) {
   Sentence += "end";
   ASSERT_LT(test::TextWidth(FormFont, Sentence), WordWidth - 20);
 
-  for (std::uint8_t Icon : {0, 4}) {
+  for (std::uint8_t Icon : std::initializer_list<std::uint8_t>{0, 4}) {
     const int Left = Icon ? 52 : 10;
-    for (std::uint8_t Set : {0, 3}) {
+    for (std::uint8_t Set : std::initializer_list<std::uint8_t>{0, 3}) {
       const int StartingLastLeft = Set == 0 ? 160 : 275;
       SCOPED_TRACE("icon " + std::to_string(Icon) + ", set " + std::to_string(Set));
       RunDialogs([&] { return ShowDlg(Icon, Set, {"short", Word, Sentence}); },
@@ -353,7 +354,7 @@ TEST(ShowDlgTest, LineSyntax) {
                    EXPECT_EQ(L[I]->Caption(), C.Lines[I].Caption);
                    EXPECT_EQ(L[I]->Font().Style(), C.Lines[I].Style);
                    EXPECT_EQ(L[I]->Font().Size(), F.Font().Size() + C.Lines[I].SizeStep);
-                   EXPECT_GT(L[I]->Height(), 0);
+                   EXPECT_EQ(L[I]->Height(), TextHeight(L[I]->Font()));
                    if (C.Lines[I].Style.Empty() && C.Lines[I].SizeStep == 0) {
                      EXPECT_EQ(L[I]->Font(), F.Font()) << "plain lines use the form's font";
                    }
@@ -485,12 +486,8 @@ TEST(ShowDlgTest, IconKindAndButtonSetOutsideTheTablesRaise) {
   for (const Case& C : {Case{5, 0, "ShowDlg: icon kind 5 is none of 0 to 4"},
                         Case{255, 0, "ShowDlg: icon kind 255 is none of 0 to 4"},
                         Case{0, 4, "ShowDlg: button set 4 is none of 0 to 3"}}) {
-    try {
-      RunDialogs([&] { return ShowDlg(C.Icon, C.Set, {"text"}); }, {});
-      ADD_FAILURE() << "no exception for " << C.Message;
-    } catch (const EInvalidOperation& E) {
-      EXPECT_EQ(E.Message(), C.Message);
-    }
+    test::ExpectRaises<EInvalidOperation>(
+        [&] { RunDialogs([&] { return ShowDlg(C.Icon, C.Set, {"text"}); }, {}); }, C.Message);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Resources.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,8 +47,8 @@ const std::vector<unsigned char>& SixteenColourBmp() {
     const unsigned char Palette[5][4] = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}, {255, 255, 255, 0}};
     for (int I = 0; I < 16; ++I)
       for (int K = 0; K < 4; ++K) F.push_back(I < 5 ? Palette[I][K] : 0);
-    for (unsigned char B : {0x44, 0x11, 0x00, 0x00}) F.push_back(B);  // bottom row
-    for (unsigned char B : {0x12, 0x34, 0x00, 0x00}) F.push_back(B);  // top row
+    F.insert(F.end(), {0x44, 0x11, 0x00, 0x00});  // bottom row
+    F.insert(F.end(), {0x12, 0x34, 0x00, 0x00});  // top row
     return F;
   }();
   return File;
@@ -78,19 +80,10 @@ TEST(Bitmap, SetSizeGivesAWhiteImage) {
 
 TEST(Bitmap, InvalidSizeAndPixelAreErrors) {
   TBitmap B;
-  try {
-    B.SetSize(-1, 4);
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Invalid bitmap size -1 x 4");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { B.SetSize(-1, 4); }, "Invalid bitmap size -1 x 4");
   B.SetSize(3, 2);
-  try {
-    B.Pixel(3, 0);
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Pixel (3, 0) lies outside the 3 x 2 bitmap");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { B.Pixel(3, 0); },
+                                        "Pixel (3, 0) lies outside the 3 x 2 bitmap");
   EXPECT_THROW(B.Pixel(0, -1), EInvalidOperation);
 }
 
@@ -150,20 +143,12 @@ TEST(Bitmap, LoadsASixteenColourBmpResource) {
 
 TEST(Bitmap, ResourceErrorsNameTheResource) {
   TBitmap B;
-  try {
-    B.LoadFromResourceName("NoSuchBitmap");
-    FAIL() << "no exception";
-  } catch (const EResNotFound& E) {
-    EXPECT_NE(E.Message().find("NoSuchBitmap"), std::string::npos) << E.Message();
-  }
+  test::ExpectRaises<EResNotFound>([&] { B.LoadFromResourceName("NoSuchBitmap"); },
+                                   "Resource NoSuchBitmap not found");
   static const unsigned char NotABitmap[] = "BM this is not a bitmap";
   RegisterResource("BitmapTestBroken", NotABitmap, sizeof NotABitmap);
-  try {
-    B.LoadFromResourceName("BitmapTestBroken");
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Resource \"BitmapTestBroken\" is not a readable bitmap");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { B.LoadFromResourceName("BitmapTestBroken"); },
+                                        "Resource \"BitmapTestBroken\" is not a readable bitmap");
 }
 
 TEST(Bitmap, PngRoundTrip) {
@@ -187,18 +172,11 @@ TEST(Bitmap, FileErrorsNameThePath) {
   TBitmap B;
   B.SetSize(2, 2);
   const std::string BadPath = "/nonexistent-folder/out.png";
-  try {
-    B.SaveToPng(BadPath);
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Cannot write the PNG file \"" + BadPath + "\"");
-  }
-  try {
-    B.LoadFromFile("/nonexistent-folder/in.bmp");
-    FAIL() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(E.Message(), "Cannot read the image file \"/nonexistent-folder/in.bmp\"");
-  }
+  test::ExpectRaises<EInvalidOperation>([&] { B.SaveToPng(BadPath); },
+                                        "Cannot write the PNG file \"" + BadPath + "\"");
+  test::ExpectRaises<EInvalidOperation>(
+      [&] { B.LoadFromFile("/nonexistent-folder/in.bmp"); },
+      "Cannot read the image file \"/nonexistent-folder/in.bmp\"");
   EXPECT_EQ(B.Width(), 2) << "a failed load keeps the image";
 }
 

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "support/samples.h"
 
 #include <DecorLabel/platform/ComboBox.h>
 #include <DecorLabel/platform/Exception.h>
@@ -13,8 +14,8 @@ using namespace decor::platform;
 
 namespace {
 
-const std::vector<std::string> Samples = {"Short line without formatting",
-                                          "Short line with <B>HTML</B> formatting", "Third & last"};
+const std::vector<std::string> Samples = {decor::samples::ComboItems[0],
+                                          decor::samples::ComboItems[1], "Third & last"};
 
 struct ComboOnForm : test::TShownForm {
   TComboBox* Combo = Add<TComboBox>(nullptr, Rect(44, 16, 405, 37));

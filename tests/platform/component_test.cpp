@@ -1,6 +1,8 @@
 #include <DecorLabel/platform/Component.h>
 #include <DecorLabel/platform/Exception.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,12 +94,8 @@ TEST(Component, FindComponentMatchesTheExactNameAmongOwnedOnes) {
 TEST(Component, ComponentsIndexErrorNamesIndexAndCount) {
   TComponent Owner(nullptr);
   new TComponent(&Owner);
-  try {
-    Owner.Components(1);
-    ADD_FAILURE() << "no exception";
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), "Component index 1 out of bounds (count 1)");
-  }
+  test::ExpectRaises<Exception>([&] { Owner.Components(1); },
+                                "Component index 1 out of bounds (count 1)");
 }
 
 TEST(Component, LoadingBracketCallsLoadedOwnedFirstAndClearsLoading) {

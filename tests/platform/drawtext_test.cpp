@@ -2,11 +2,12 @@
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,7 +93,7 @@ class DrawTextTest : public testing::Test {
     if (TW(Text) <= Limit) return Text;
     std::string Best = "...";
     for (std::size_t K = 1; K < Text.size(); ++K) {
-      if ((static_cast<unsigned char>(Text[K]) & 0xC0) == 0x80) continue;
+      if (IsUtf8Continuation(Text[K])) continue;
       const std::string Candidate = Text.substr(0, K) + "...";
       if (TW(Candidate) <= Limit) Best = Candidate;
     }
@@ -467,17 +468,19 @@ TEST_F(DrawTextTest, CountLimitsTheText) {
   EXPECT_EQ(R.Right, TW("abc"));
 }
 
-TEST_F(DrawTextTest, LongLinesTakeLinearTime) {
-  using Clock = std::chrono::steady_clock;
-  auto Millis = [](Clock::time_point Start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - Start).count();
+// The work of measuring (characters handed to the font engine) when a text four times as long
+// is drawn grows about four times (a little more where a search bisects the text), never
+// the sixteen times of work that grows with the square of the length.
+TEST_F(DrawTextTest, LongLinesTakeLinearWork) {
+  auto Word = [](std::size_t Length) { return std::string(Length, 'm'); };
+  auto Words = [](std::size_t Length) {
+    std::string Text;
+    while (Text.size() < Length) Text += "word ";
+    return Text;
   };
-  const std::string Word(100000, 'm');
-  std::string Words;
-  while (Words.size() < 100000) Words += "word ";
   struct TCase {
     const char* Name;
-    const std::string& Text;
+    std::function<std::string(std::size_t)> Text;
     unsigned Format;
   };
   const std::vector<TCase> Cases = {
@@ -494,18 +497,22 @@ TEST_F(DrawTextTest, LongLinesTakeLinearTime) {
   };
   TBitmap B;
   B.SetSize(300, 40);
-  const int WordWidth = TW(Word);
-  for (const TCase& C : Cases) {
+  auto Work = [&](const std::string& Text, unsigned Format) {
     TRect R = Rect(0, 0, 300, 40);
-    const auto Start = Clock::now();
-    DrawText(B.Canvas(), C.Text, -1, R, C.Format);
-    // Linear work takes tens of milliseconds here; anything quadratic takes seconds. The
-    // margin keeps a busy machine from failing the test.
-    EXPECT_LT(Millis(Start), 500) << C.Name;
-    if (C.Format == DT_CALCRECT && &C.Text == &Word) {
-      EXPECT_EQ(R.Right, WordWidth);
-    }
+    const long long Before = MeasuredTextLength();
+    DrawText(B.Canvas(), Text, -1, R, Format);
+    return MeasuredTextLength() - Before;
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const long long Short = Work(C.Text(25000), C.Format);
+    const long long Long = Work(C.Text(100000), C.Format);
+    if (C.Format & DT_CALCRECT) EXPECT_GE(Short, 25000) << "the whole text is measured";
+    EXPECT_LE(Long, 8 * Short) << "short text: " << Short << " characters measured";
   }
+  TRect R = Rect(0, 0, 300, 40);
+  DrawText(B.Canvas(), Word(100000), -1, R, DT_CALCRECT);
+  EXPECT_EQ(R.Right, TW(Word(100000)));
 }
 
 }  // namespace

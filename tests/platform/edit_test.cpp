@@ -3,6 +3,8 @@
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
 
+#include "ink.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,8 @@
 #include <vector>
 
 using namespace decor::platform;
+using decor::platform::test::InkOf;
+using decor::platform::test::TInk;
 
 namespace {
 
@@ -84,6 +88,32 @@ TEST(EditTest, PasswordCharIsShownForEveryCharacter) {
   Plain.Edit->SetText("secret");
   EXPECT_TRUE(SamePixels(RenderControl(*Back.Edit), RenderControl(*Plain.Edit)))
       << "PasswordChar 0 shows the text again";
+}
+
+// The text keeps the usual inner margin from the frame: between the frame's inner edge and
+// the first column of ink lie at least three blank columns, plain and masked alike.
+TEST(EditTest, TextKeepsAnInnerMarginFromTheLeftFrame) {
+  struct Case {
+    const char* Text;
+    char PasswordChar;
+  };
+  for (const Case& C : {Case{"W", 0}, Case{"M", 0}, Case{"l", 0}, Case{"A", 0}, Case{"ab", 'W'}}) {
+    SCOPED_TRACE(C.Text);
+    EditOnForm F;
+    F.Edit->SetPasswordChar(C.PasswordChar);
+    F.Edit->SetText(C.Text);
+    const TRenderedImage Image = RenderControl(*F.Edit);
+    const TColor Background = ColorToRGB(clWindow);
+    const int Middle = Image.Height() / 2;
+    int FrameInner = 0;
+    while (FrameInner < Image.Width() && Image.Pixel(FrameInner, Middle) != Background) ++FrameInner;
+    ASSERT_GT(FrameInner, 0) << "a frame on the left";
+    ASSERT_LT(FrameInner, 4) << "a thin frame";
+    // The rows of the text, clear of the frame's top and bottom edges and their shading.
+    const TInk Ink = InkOf(Image, ColorToRGB(clWindowText), Rect(0, 3, Image.Width(), Image.Height() - 3));
+    ASSERT_GT(Ink.Count, 0) << "the text is drawn";
+    EXPECT_GE(Ink.Left - FrameInner, 3);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Font.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,16 +116,14 @@ TEST(Font, AssignCopiesEveryAttributeAndReportsOnce) {
   EXPECT_EQ(Changes, 1);
 }
 
+class TNotAFont : public TPersistent {};
+
 TEST(Font, AssignFromAnotherClassFails) {
-  class TOther : public TPersistent {};
-  TOther Other;
+  TNotAFont Other;
   TFont F;
-  try {
-    F.Assign(Other);
-    FAIL() << "no exception";
-  } catch (const EConvertError& E) {
-    EXPECT_NE(E.Message().find("TFont"), std::string::npos) << E.Message();
-  }
+  test::ExpectRaises<EConvertError>([&] { F.Assign(Other); },
+                                    "Cannot assign a decor::platform::(anonymous "
+                                    "namespace)::TNotAFont to a decor::platform::TFont");
 }
 
 TEST(Font, FamilyMapping) {

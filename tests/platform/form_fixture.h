@@ -4,6 +4,8 @@
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,15 +33,7 @@ struct TShownForm {
   }
 };
 
-// Runs Act and checks that it raises TError with exactly Message.
-template <class TError, class TAct>
-void ExpectRaises(TAct&& Act, const std::string& Message) {
-  try {
-    Act();
-    ADD_FAILURE() << "no exception; expected: " << Message;
-  } catch (const TError& Error) {
-    EXPECT_EQ(std::string(Error.what()), Message);
-  }
-}
+// Platform tests call it as test::ExpectRaises.
+using decor::test::ExpectRaises;
 
 }  // namespace decor::platform::test

@@ -11,6 +11,7 @@
 #include <DecorLabel/platform/Testing.h>
 
 #include "support/every_class.h"
+#include "support/expect_raises.h"
 
 #include <gtest/gtest.h>
 
@@ -179,12 +180,9 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
   };
   for (const Case& C : Cases) {
     TForm Form(nullptr);
-    try {
-      ReadForm(Form, "TTestForm", C.Text, "bad.yaml", Handlers);
-      ADD_FAILURE() << C.Name << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message) << C.Name;
-    }
+    SCOPED_TRACE(C.Name);
+    decor::test::ExpectRaises<EFormError>(
+        [&] { ReadForm(Form, "TTestForm", C.Text, "bad.yaml", Handlers); }, C.Message);
     EXPECT_EQ(Form.ComponentCount(), 0) << C.Name;
     EXPECT_EQ(Form.ControlCount(), 0) << C.Name;
     EXPECT_FALSE(Form.ComponentState().Contains(csLoading)) << C.Name;
@@ -194,12 +192,9 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
 TEST_F(FormDescriptionTest, NameOfAComponentTheFormMadeItselfIsTaken) {
   TForm Form(nullptr);
   (new TLabel(&Form))->SetName("Label1");
-  try {
-    Read(Form, "Main: TTestForm\nControls:\n  - Label1: TLabel\n");
-    ADD_FAILURE() << "no error";
-  } catch (const EFormError& E) {
-    EXPECT_EQ(E.Message(), "test.yaml:3:5: duplicate component name 'Label1'");
-  }
+  decor::test::ExpectRaises<EFormError>(
+      [&] { Read(Form, "Main: TTestForm\nControls:\n  - Label1: TLabel\n"); },
+      "test.yaml:3:5: duplicate component name 'Label1'");
   EXPECT_EQ(Form.ComponentCount(), 1);
 }
 
@@ -214,12 +209,8 @@ TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
             "Cannot read the form description \"/nonexistent-folder/main.yaml\": No such file or directory"},
            {Folder, "Cannot read the form description \"" + Folder + "\": it is a folder"}}) {
     TForm Form(nullptr);
-    try {
-      ReadFormFile(Form, "TTestForm", C.Path, Handlers);
-      ADD_FAILURE() << C.Path << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message);
-    }
+    decor::test::ExpectRaises<EFormError>(
+        [&] { ReadFormFile(Form, "TTestForm", C.Path, Handlers); }, C.Message);
   }
 }
 
@@ -230,12 +221,9 @@ TEST_F(FormDescriptionTest, ErrorInAFileNamesTheFile) {
   std::fputs("Main: TTestForm\nWidth: wide\n", F);
   std::fclose(F);
   TForm Form(nullptr);
-  try {
-    ReadFormFile(Form, "TTestForm", Path, Handlers);
-    ADD_FAILURE() << "no error";
-  } catch (const EFormError& E) {
-    EXPECT_EQ(E.Message(), Path + ":2:8: invalid value 'wide' for property 'Width': an integer is expected");
-  }
+  decor::test::ExpectRaises<EFormError>(
+      [&] { ReadFormFile(Form, "TTestForm", Path, Handlers); },
+      Path + ":2:8: invalid value 'wide' for property 'Width': an integer is expected");
   std::remove(Path.c_str());
 }
 
@@ -491,12 +479,8 @@ TEST_F(FormDescriptionTest, WriterRefusesWhatItCannotExpress) {
     TForm Form(nullptr);
     Form.SetName("Main");
     C.Setup(Form);
-    try {
-      WriteForm(Form, "TTestForm");
-      ADD_FAILURE() << C.Name << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message) << C.Name;
-    }
+    SCOPED_TRACE(C.Name);
+    decor::test::ExpectRaises<EFormError>([&] { WriteForm(Form, "TTestForm"); }, C.Message);
   }
 }
 
@@ -510,12 +494,7 @@ TEST_F(FormDescriptionTest, FindTypedNamesTheMissingOrMistypedField) {
   for (const Case& C : std::vector<Case>{
            {[&] { FindTyped<TButton>(Form, "btMissing"); }, "Form Main has no component named 'btMissing'"},
            {[&] { FindTyped<TEdit>(Form, "Button1"); }, "Component 'Button1' of form Main is a TButton, not a TEdit"}}) {
-    try {
-      C.Find();
-      ADD_FAILURE() << C.Message << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message);
-    }
+    decor::test::ExpectRaises<EFormError>([&] { C.Find(); }, C.Message);
   }
 }
 
@@ -552,12 +531,8 @@ TEST_F(FormDescriptionTest, FieldWithoutItsComponentFailsTheReadAndFreesTheForm)
     Log().clear();
     THandlerTable Own = Handlers;
     C.AddField(Own);
-    try {
-      ReadForm(Form, "TTestForm", LoadOrderText, "test.yaml", Own);
-      ADD_FAILURE() << C.Message << ": no error";
-    } catch (const EFormError& E) {
-      EXPECT_EQ(E.Message(), C.Message);
-    }
+    decor::test::ExpectRaises<EFormError>(
+        [&] { ReadForm(Form, "TTestForm", LoadOrderText, "test.yaml", Own); }, C.Message);
     EXPECT_EQ(Form.ComponentCount(), 0);
     EXPECT_EQ(Form.ControlCount(), 0);
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "Loaded Probe1"), 0) << "no Loaded after the failure";

@@ -1,6 +1,8 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Resources.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,12 +45,8 @@ TEST(Resources, OnlyAsciiLettersFold) {
 TEST(Resources, MissingResourceRaisesNamingIt) {
   RegisterResource("TestPresent", SampleData, sizeof SampleData);
   for (const std::string Name : {"TestAbsent", "TestPresen", "TestPresent2", ""}) {
-    try {
-      FindResource(Name);
-      ADD_FAILURE() << "no exception for '" << Name << "'";
-    } catch (const EResNotFound& E) {
-      EXPECT_EQ(E.Message(), "Resource " + Name + " not found");
-    }
+    test::ExpectRaises<EResNotFound>([&] { FindResource(Name); },
+                                     "Resource " + Name + " not found");
   }
 }
 
@@ -63,12 +61,7 @@ TEST(Resources, StringsLoadByIdentifier) {
 
 TEST(Resources, UnknownStringRaisesNamingIdentifier) {
   RegisterString(90010, "Present");
-  try {
-    LoadStr(90011);
-    ADD_FAILURE() << "no exception for identifier 90011";
-  } catch (const EResNotFound& E) {
-    EXPECT_NE(E.Message().find("90011"), std::string::npos) << E.Message();
-  }
+  test::ExpectRaises<EResNotFound>([] { LoadStr(90011); }, "String resource 90011 not found");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Strings.h>
 
+#include "support/expect_raises.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,12 +71,8 @@ TEST(StringList, IndexErrorsNameTheIndexAndTheCount) {
       {"delete past the end", [&] { L.Delete(2); }, "List index 2 out of bounds (count 2)"},
   };
   for (const ErrorCase& C : Cases) {
-    try {
-      C.Call();
-      ADD_FAILURE() << C.Name << ": no exception";
-    } catch (const Exception& E) {
-      EXPECT_EQ(E.Message(), C.Message) << C.Name;
-    }
+    SCOPED_TRACE(C.Name);
+    test::ExpectRaises<Exception>([&] { C.Call(); }, C.Message);
   }
   EXPECT_EQ(Lines(L), (std::vector<std::string>{"a", "b"}));
 }
@@ -199,13 +197,10 @@ TEST(StringList, AssignFromAnotherClassRaisesConvertErrorNamingBothClasses) {
   TCountingList L;
   L.Add("kept");
   TOtherPersistent Other;
-  try {
-    L.Assign(Other);
-    ADD_FAILURE() << "no exception";
-  } catch (const EConvertError& E) {
-    EXPECT_EQ(E.Message(), "Cannot assign a decor::platform::(anonymous namespace)::TOtherPersistent "
-                           "to a decor::platform::(anonymous namespace)::TCountingList");
-  }
+  test::ExpectRaises<EConvertError>(
+      [&] { L.Assign(Other); },
+      "Cannot assign a decor::platform::(anonymous namespace)::TOtherPersistent "
+      "to a decor::platform::(anonymous namespace)::TCountingList");
   EXPECT_EQ(Lines(L), (std::vector<std::string>{"kept"}));
   EXPECT_EQ(L.UpdateCount(), 0);
 }
@@ -213,13 +208,10 @@ TEST(StringList, AssignFromAnotherClassRaisesConvertErrorNamingBothClasses) {
 TEST(Persistent, DefaultAssignRaisesConvertError) {
   TOtherPersistent A;
   TOtherPersistent B;
-  try {
-    A.Assign(B);
-    ADD_FAILURE() << "no exception";
-  } catch (const EConvertError& E) {
-    EXPECT_EQ(E.Message(), "Cannot assign a decor::platform::(anonymous namespace)::TOtherPersistent "
-                           "to a decor::platform::(anonymous namespace)::TOtherPersistent");
-  }
+  test::ExpectRaises<EConvertError>(
+      [&] { A.Assign(B); },
+      "Cannot assign a decor::platform::(anonymous namespace)::TOtherPersistent "
+      "to a decor::platform::(anonymous namespace)::TOtherPersistent");
 }
 
 }  // namespace

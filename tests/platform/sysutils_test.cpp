@@ -1,5 +1,8 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
+
+#include "support/expect_raises.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +44,28 @@ TEST(SysUtils, CaseMappingKeepsByteLengthAndMapsLettersOfEqualWidth) {
       {"sharp s", "\xC3\x9F", "\xC3\x9F", "\xC3\x9F"},
       {"dotless i", "\xC4\xB1", "\xC4\xB1", "\xC4\xB1"},
       {"long s", "\xC5\xBF", "\xC5\xBF", "\xC5\xBF"},
-      {"three-byte characters untouched", "a\xE2\x82\xAC" "b\xE4\xB8\xAD",
+      {"turned a, whose capital takes three bytes", "\xC9\x90", "\xC9\x90", "\xC9\x90"},
+      {"a with stroke, three bytes to two", "\xE2\xB1\xA5\xC8\xBA",  // ⱥȺ
+       "\xE2\xB1\xA5\xC8\xBA", "\xE2\xB1\xA5\xC8\xBA"},
+      {"kelvin sign", "\xE2\x84\xAA", "\xE2\x84\xAA", "\xE2\x84\xAA"},
+      {"latin extended-B: s and t with comma below", "\xC8\x99\xC8\x9B \xC8\x98\xC8\x9A",  // șț ȘȚ
+       "\xC8\x98\xC8\x9A \xC8\x98\xC8\x9A", "\xC8\x99\xC8\x9B \xC8\x99\xC8\x9B"},
+      {"latin extended-B: b with stroke, a with caron", "\xC6\x80\xC7\x8E",  // ƀǎ
+       "\xC9\x83\xC7\x8D", "\xC6\x80\xC7\x8E"},                          // ɃǍ
+      {"title-case digraph", "\xC7\x85", "\xC7\x84", "\xC7\x86"},  // ǅ -> Ǆ, ǆ
+      {"three-byte letters", "\xE1\xB8\x81\xE2\xB0\x80\xEF\xBD\x81",  // ḁⰀａ
+       "\xE1\xB8\x80\xE2\xB0\x80\xEF\xBC\xA1", "\xE1\xB8\x81\xE2\xB0\xB0\xEF\xBD\x81"},
+      {"four-byte letters", "\xF0\x90\x90\xA8\xF0\x90\x90\x80",  // Deseret 𐐨𐐀
+       "\xF0\x90\x90\x80\xF0\x90\x90\x80", "\xF0\x90\x90\xA8\xF0\x90\x90\xA8"},
+      {"characters without case untouched", "a\xE2\x82\xAC" "b\xE4\xB8\xAD",
        "A\xE2\x82\xAC" "B\xE4\xB8\xAD", "a\xE2\x82\xAC" "b\xE4\xB8\xAD"},
       {"lone lead byte at the end", "a\xC3", "A\xC3", "a\xC3"},
       {"stray continuation byte", "\xA9x", "\xA9X", "\xA9x"},
       {"overlong encoding", "\xC1\x81q", "\xC1\x81Q", "\xC1\x81q"},
       {"invalid bytes", "\xFF\xFEz", "\xFF\xFEZ", "\xFF\xFEz"},
       {"lead byte followed by ascii", "\xC3" "a", "\xC3" "A", "\xC3" "a"},
+      {"truncated three-byte letter", "\xE1\xB8" "x", "\xE1\xB8" "X", "\xE1\xB8" "x"},
+      {"encoded surrogate", "\xED\xA0\x80" "b", "\xED\xA0\x80" "B", "\xED\xA0\x80" "b"},
   };
   for (const CaseCase& C : Cases) {
     SCOPED_TRACE(C.Name);
@@ -60,17 +78,18 @@ TEST(SysUtils, CaseMappingKeepsByteLengthAndMapsLettersOfEqualWidth) {
   }
 }
 
-TEST(SysUtils, CaseMappingOfEveryTwoByteCharacterKeepsLengthAndRoundTripsLetters) {
-  for (char32_t Cp = 0x80; Cp < 0x800; ++Cp) {
-    const std::string S{static_cast<char>(0xC0 | (Cp >> 6)), static_cast<char>(0x80 | (Cp & 0x3F))};
+// Every character keeps its byte length, and a mapped character is mapped no further: the
+// upper-case form of an upper-case form is itself (likewise lower case).
+TEST(SysUtils, CaseMappingOfEveryCharacterKeepsLengthAndIsSettled) {
+  for (char32_t Cp = 1; Cp <= 0x10FFFF; ++Cp) {
+    if (Cp >= 0xD800 && Cp <= 0xDFFF) continue;
+    const std::string S = Utf8Encode(Cp);
     const std::string Upper = AnsiUpperCase(S);
     const std::string Lower = AnsiLowerCase(S);
-    ASSERT_EQ(Upper.size(), 2u) << "U+" << std::hex << static_cast<unsigned>(Cp);
-    ASSERT_EQ(Lower.size(), 2u) << "U+" << std::hex << static_cast<unsigned>(Cp);
-    // An upper-case letter that lower-cases to something else comes back unchanged.
-    if (Lower != S) {
-      EXPECT_EQ(AnsiUpperCase(Lower), S) << "U+" << std::hex << static_cast<unsigned>(Cp);
-    }
+    ASSERT_EQ(Upper.size(), S.size()) << "U+" << std::hex << static_cast<unsigned>(Cp);
+    ASSERT_EQ(Lower.size(), S.size()) << "U+" << std::hex << static_cast<unsigned>(Cp);
+    ASSERT_EQ(AnsiUpperCase(Upper), Upper) << "U+" << std::hex << static_cast<unsigned>(Cp);
+    ASSERT_EQ(AnsiLowerCase(Lower), Lower) << "U+" << std::hex << static_cast<unsigned>(Cp);
   }
 }
 
@@ -179,12 +198,8 @@ TEST(SysUtils, StrToIntRejectsEverythingElseNamingTheText) {
       "\xD9\xA3",  // a non-ASCII digit
   };
   for (const std::string& Text : Rejected) {
-    try {
-      const int Value = StrToInt(Text);
-      ADD_FAILURE() << "'" << Text << "' gave " << Value;
-    } catch (const EConvertError& E) {
-      EXPECT_EQ(E.Message(), "'" + Text + "' is not a valid integer value");
-    }
+    test::ExpectRaises<EConvertError>([&] { StrToInt(Text); },
+                                      "'" + Text + "' is not a valid integer value");
   }
 }
 
@@ -193,18 +208,9 @@ TEST(SysUtils, IntDivTruncatesAndRaisesForZeroDivisorAndOverflow) {
   EXPECT_EQ(IntDiv(-7, 2), -3);
   EXPECT_EQ(IntDiv(1, -1), -1);
   EXPECT_EQ(IntDiv(std::numeric_limits<int>::min(), 1), std::numeric_limits<int>::min());
-  try {
-    IntDiv(1, 0);
-    ADD_FAILURE() << "no exception for a zero divisor";
-  } catch (const EDivByZero& E) {
-    EXPECT_EQ(E.Message(), "Division by zero");
-  }
-  try {
-    IntDiv(std::numeric_limits<int>::min(), -1);
-    ADD_FAILURE() << "no exception for an overflowing quotient";
-  } catch (const EIntOverflow& E) {
-    EXPECT_EQ(E.Message(), "Integer overflow");
-  }
+  test::ExpectRaises<EDivByZero>([&] { IntDiv(1, 0); }, "Division by zero");
+  test::ExpectRaises<EIntOverflow>([&] { IntDiv(std::numeric_limits<int>::min(), -1); },
+                                   "Integer overflow");
 }
 
 TEST(SysUtils, ExtractFilePathKeepsEverythingUpToTheLastSlash) {

@@ -41,7 +41,8 @@ TEST(FindPos, StartPositionAndCaseSwitch) {
 }
 
 // A case-insensitive search folds a long text piece by piece as far as it goes; an occurrence
-// or a two-byte letter on the edge between two pieces folds and is found as in the whole text.
+// or a letter of several bytes on the edge between two pieces folds and is found as in the
+// whole text.
 TEST(FindPos, LongTextFoldsTheSameAcrossItsPieces) {
   const std::string Run(1000, 'a');
   for (std::size_t At = 240; At < 272; ++At) {
@@ -60,6 +61,10 @@ TEST(FindPos, LongTextFoldsTheSameAcrossItsPieces) {
       // ÿ upper-cases to Ÿ (C5 B8): its lead byte changes with the byte behind it.
       {"lead byte that folds with the next piece", "\xC3", Pad + "\xC3\xBF", 0},
       {"letter whose lead byte folds", "\xC5\xB8", Pad + "\xC3\xBF" + Pad, 256},
+      // Georgian small an (E2 B4 80) upper-cases to capital an (E1 82 A0).
+      {"three-byte letter across the edge", "\xE1\x82\xA0", Pad + "\xE2\xB4\x80", 256},
+      {"lead byte of a three-byte letter that folds", "\xE2", Pad + "\xE2\xB4\x80", 0},
+      {"four-byte letter across the edge", "\xF0\x90\x90\x80", Pad + "\xF0\x90\x90\xA8", 256},
       {"no occurrence in a long text", "b", Run + Run + Run, 0},
       {"occurrence at the very end", "ab", Run + Run + "B", 2000},
   };

@@ -38,11 +38,6 @@ TEST(AddSlash, AppendsTheSeparatorOnlyWhenMissing) {
   for (const Case& C : Cases) EXPECT_EQ(AddSlash(C.Path), C.Expected) << "'" << C.Path << "'";
 }
 
-TEST(ExeDir, IsTheFolderOfTheRunningProgramEndingInSlash) {
-  const std::string Expected = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
-  EXPECT_EQ(ExeDir(), Expected);
-}
-
 TEST(HelpDir, IsSetAtStartUpToTheHelpFolderOfExeDir) {
   EXPECT_EQ(HelpDir, ExeDir() + "help/");
 }
@@ -80,6 +75,21 @@ std::string RunAndCapture(const std::string& Program, int& ExitStatus) {
   return Output;
 }
 
+// Runs the probe Program, which prints ExeDir() and HelpDir, and checks that they name the
+// folder the program lies in.
+void ExpectProbeReportsItsFolder(const fs::path& Program) {
+  int ExitStatus = -1;
+  const std::string Output = RunAndCapture(Program.string(), ExitStatus);
+  EXPECT_EQ(ExitStatus, 0);
+  const std::string Dir = fs::canonical(Program).parent_path().string() + "/";
+  EXPECT_EQ(Output, Dir + "\n" + Dir + "help/\n");
+}
+
+TEST(ExeDir, IsTheFolderOfTheRunningProgramEndingInSlash) {
+  // Where the build put the probe.
+  ExpectProbeReportsItsFolder(DECOR_EXEDIR_PROBE);
+}
+
 // A regression test for the program folder being lower-cased and given a backslash, which
 // names a folder that does not exist on a case-sensitive file system.
 TEST(ExeDir, KeepsTheCaseOfAFolderWithUpperCaseLetters) {
@@ -92,13 +102,8 @@ TEST(ExeDir, KeepsTheCaseOfAFolderWithUpperCaseLetters) {
   fs::copy_file(DECOR_EXEDIR_PROBE, Copy);
   fs::permissions(Copy, fs::perms::owner_all, fs::perm_options::add);
 
-  int ExitStatus = -1;
-  const std::string Output = RunAndCapture(Copy.string(), ExitStatus);
+  ExpectProbeReportsItsFolder(Copy);
   fs::remove_all(Root);
-
-  EXPECT_EQ(ExitStatus, 0);
-  const std::string Dir = Folder.string() + "/";
-  EXPECT_EQ(Output, Dir + "\n" + Dir + "help/\n");
 }
 
 // Puts the application-wide cursor back when a test is done with it.

@@ -1,6 +1,7 @@
 #include <DecorLabel/utils/qstring.h>
 
 #include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include <algorithm>
 
@@ -8,6 +9,8 @@ namespace decor {
 
 using platform::AnsiPos;
 using platform::AnsiUpperCase;
+using platform::Utf8CharLength;
+using platform::Utf8CharStart;
 
 namespace {
 
@@ -63,16 +66,18 @@ int FindPos(const std::string& Pattern, const std::string& Text, int Start, bool
   if (Pattern.empty() || Start > Length(Text)) return 0;
   const std::string P = Fold(Pattern, CaseSensitive);
   // Text is folded piece by piece, pieces doubling, as far as the search goes: an occurrence
-  // near Start costs little in a long text. A piece reaches one byte past the occurrences it
-  // can confirm, so that its last character folds whole.
-  std::size_t Begin = static_cast<std::size_t>(Start - 1);
-  for (std::size_t Chunk = 256;; Begin += Chunk, Chunk *= 2) {
-    const std::size_t Size = std::min(Text.size() - Begin, Chunk + P.size());
-    const bool Last = Begin + Size == Text.size();
-    const int Found = AnsiPos(P, Fold(Text.substr(Begin, Size), CaseSensitive));
-    if (Found > 0 && (Last || static_cast<std::size_t>(Found - 1) + P.size() < Size))
-      return static_cast<int>(Begin) + Found;
-    if (Last) return 0;
+  // near Start costs little in a long text. Pieces hold whole characters, so each folds as it
+  // does in the whole text, and overlap by the pattern's length, so an occurrence that one
+  // piece cuts lies whole in the next.
+  const auto From = static_cast<std::size_t>(Start - 1);
+  for (std::size_t Begin = Utf8CharStart(Text, From), Chunk = 256;;
+       Begin = Utf8CharStart(Text, Begin + Chunk), Chunk *= 2) {
+    std::size_t End = std::min(Text.size(), Begin + Chunk + P.size());
+    if (const std::size_t Cut = Utf8CharStart(Text, End); Cut < End) End = Cut + Utf8CharLength(Text, Cut);
+    const int Skip = static_cast<int>(From > Begin ? From - Begin : 0);
+    const int Found = AnsiPos(P, Fold(Text.substr(Begin, End - Begin), CaseSensitive), Skip + 1);
+    if (Found > 0) return static_cast<int>(Begin) + Found;
+    if (End == Text.size()) return 0;
   }
 }
 

@@ -198,10 +198,12 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // recorded); Draw draws it and records its anchors.
   enum class Pass { Measure, Shadow, Draw };
 
-  // What one visual line shares with the run drawing: its measured width, whether a run has
-  // been drawn (or measured) on it yet, and which anchor tag it met first.
+  // What one visual line shares with the run drawing: its measured width and height (that of
+  // its tallest run), whether a run has been drawn (or measured) on it yet, and which anchor
+  // tag it met first.
   struct TLineState {
     int LineWidth = 0;
+    int Height = 0;  // Measure only
     bool RunDrawn = false;
     enum { None, Start, End } FirstAnchorTag = None;
     // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run

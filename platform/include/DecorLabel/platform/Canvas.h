@@ -49,6 +49,11 @@ class TBrush {
   TBrushStyle FStyle = bsSolid;
 };
 
+// Characters (UTF-16 code units) that text measuring has handed to the font engine since the
+// program started: the work measuring does, which tests read to check that it grows in step
+// with the text rather than with its square.
+long long MeasuredTextLength();
+
 class TCanvas {
  public:
   TCanvas();

@@ -120,66 +120,67 @@ class TClassBuilder {
   }
 
   template <class G, class S>
-  TClassBuilder& Integer(std::string Name, G Get, S Set, long long Min = INT_MIN, long long Max = INT_MAX) {
-    TPropertyInfo& P = Ordinal(std::move(Name), TPropertyKind::Integer, Get, Set);
+  TClassBuilder& Integer(std::string Name, G Getter, S Setter, long long Min = INT_MIN,
+                         long long Max = INT_MAX) {
+    TPropertyInfo& P = Ordinal(std::move(Name), TPropertyKind::Integer, Getter, Setter);
     P.Min = Min;
     P.Max = Max;
     return *this;
   }
   // A position or size: any integer (Min: 0 for a size), scaled with the screen resolution.
   template <class G, class S>
-  TClassBuilder& Scaled(std::string Name, G Get, S Set, long long Min = INT_MIN) {
-    Integer(std::move(Name), Get, Set, Min);
+  TClassBuilder& Scaled(std::string Name, G Getter, S Setter, long long Min = INT_MIN) {
+    Integer(std::move(Name), Getter, Setter, Min);
     FInfo.Properties.back().Scaled = true;
     return *this;
   }
   template <class G, class S>
-  TClassBuilder& Boolean(std::string Name, G Get, S Set) {
-    Ordinal(std::move(Name), TPropertyKind::Boolean, Get, Set);
+  TClassBuilder& Boolean(std::string Name, G Getter, S Setter) {
+    Ordinal(std::move(Name), TPropertyKind::Boolean, Getter, Setter);
     return *this;
   }
   template <class G, class S>
-  TClassBuilder& Enumeration(std::string Name, std::vector<std::string> Names, G Get, S Set) {
-    Ordinal(std::move(Name), TPropertyKind::Enumeration, Get, Set).Names = std::move(Names);
+  TClassBuilder& Enumeration(std::string Name, std::vector<std::string> Names, G Getter, S Setter) {
+    Ordinal(std::move(Name), TPropertyKind::Enumeration, Getter, Setter).Names = std::move(Names);
     return *this;
   }
   // A TSet of an enumeration whose ordinals are named by Names.
   template <class G, class S>
-  TClassBuilder& Set(std::string Name, std::vector<std::string> Names, G Get, S Set) {
+  TClassBuilder& Set(std::string Name, std::vector<std::string> Names, G Getter, S Setter) {
     using TSetType = std::decay_t<std::invoke_result_t<G, const C&>>;
     TPropertyInfo& P = Add(std::move(Name), TPropertyKind::Set);
     const int Count = static_cast<int>(Names.size());
     P.Names = std::move(Names);
-    P.GetOrdinal = [Get, Count](const TComponent& X) {
-      const TSetType Members = std::invoke(Get, Of(X));
+    P.GetOrdinal = [Getter, Count](const TComponent& X) {
+      const TSetType Members = std::invoke(Getter, Of(X));
       long long Bits = 0;
       for (int I = 0; I < Count; ++I)
         if (Members.Contains(MemberOf<TSetType>(I))) Bits |= 1LL << I;
       return Bits;
     };
-    P.SetOrdinal = [Set, Count](TComponent& X, long long Bits) {
+    P.SetOrdinal = [Setter, Count](TComponent& X, long long Bits) {
       TSetType Members;
       for (int I = 0; I < Count; ++I)
         if (Bits & (1LL << I)) Members.Include(MemberOf<TSetType>(I));
-      std::invoke(Set, Of(X), Members);
+      std::invoke(Setter, Of(X), Members);
     };
     return *this;
   }
   template <class G, class S>
-  TClassBuilder& Color(std::string Name, G Get, S Set) {
-    Ordinal(std::move(Name), TPropertyKind::Color, Get, Set);
+  TClassBuilder& Color(std::string Name, G Getter, S Setter) {
+    Ordinal(std::move(Name), TPropertyKind::Color, Getter, Setter);
     return *this;
   }
   template <class G, class S>
-  TClassBuilder& Cursor(std::string Name, G Get, S Set) {
-    Ordinal(std::move(Name), TPropertyKind::Cursor, Get, Set);
+  TClassBuilder& Cursor(std::string Name, G Getter, S Setter) {
+    Ordinal(std::move(Name), TPropertyKind::Cursor, Getter, Setter);
     return *this;
   }
   template <class G, class S>
-  TClassBuilder& String(std::string Name, G Get, S Set) {
+  TClassBuilder& String(std::string Name, G Getter, S Setter) {
     TPropertyInfo& P = Add(std::move(Name), TPropertyKind::String);
-    P.GetString = [Get](const TComponent& X) { return std::string(std::invoke(Get, Of(X))); };
-    P.SetString = [Set](TComponent& X, const std::string& V) { std::invoke(Set, Of(X), V); };
+    P.GetString = [Getter](const TComponent& X) { return std::string(std::invoke(Getter, Of(X))); };
+    P.SetString = [Setter](TComponent& X, const std::string& V) { std::invoke(Setter, Of(X), V); };
     return *this;
   }
   // Access gives the component's own list (const-free), which a description fills in place.
@@ -212,13 +213,13 @@ class TClassBuilder {
   }
   // A reference to another component of the form, of class R (registered as TypeName).
   template <class R, class G, class S>
-  TClassBuilder& Reference(std::string Name, const std::string& TypeName, G Get, S Set) {
+  TClassBuilder& Reference(std::string Name, const std::string& TypeName, G Getter, S Setter) {
     TPropertyInfo& P = Add(std::move(Name), TPropertyKind::ComponentRef);
     P.TypeName = TypeName;
     P.Accepts = [](const TComponent& Target) { return dynamic_cast<const R*>(&Target) != nullptr; };
-    P.GetRef = [Get](const TComponent& X) -> TComponent* { return std::invoke(Get, Of(X)); };
-    P.SetRef = [Set](TComponent& X, TComponent* Target) {
-      std::invoke(Set, Of(X), dynamic_cast<R*>(Target));
+    P.GetRef = [Getter](const TComponent& X) -> TComponent* { return std::invoke(Getter, Of(X)); };
+    P.SetRef = [Setter](TComponent& X, TComponent* Target) {
+      std::invoke(Setter, Of(X), dynamic_cast<R*>(Target));
     };
     return *this;
   }
@@ -258,11 +259,15 @@ class TClassBuilder {
     return P;
   }
   template <class G, class S>
-  TPropertyInfo& Ordinal(std::string Name, TPropertyKind Kind, G Get, S Set) {
+  TPropertyInfo& Ordinal(std::string Name, TPropertyKind Kind, G Getter, S Setter) {
     using V = std::decay_t<std::invoke_result_t<G, const C&>>;
     TPropertyInfo& P = Add(std::move(Name), Kind);
-    P.GetOrdinal = [Get](const TComponent& X) { return static_cast<long long>(std::invoke(Get, Of(X))); };
-    P.SetOrdinal = [Set](TComponent& X, long long Value) { std::invoke(Set, Of(X), static_cast<V>(Value)); };
+    P.GetOrdinal = [Getter](const TComponent& X) {
+      return static_cast<long long>(std::invoke(Getter, Of(X)));
+    };
+    P.SetOrdinal = [Setter](TComponent& X, long long Value) {
+      std::invoke(Setter, Of(X), static_cast<V>(Value));
+    };
     return P;
   }
 

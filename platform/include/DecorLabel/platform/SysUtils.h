@@ -7,8 +7,9 @@ namespace decor::platform {
 
 constexpr char PathDelim = '/';
 
-// Upper-/lower-cases ASCII letters and those other letters whose case partner encodes to the
-// same number of UTF-8 bytes; the result always has the byte length of the argument.
+// Upper-/lower-cases every character by its Unicode case partner where that partner encodes to
+// the same number of UTF-8 bytes (others, and malformed bytes, stay); the result always has
+// the byte length of the argument.
 std::string AnsiUpperCase(const std::string& S);
 std::string AnsiLowerCase(const std::string& S);
 
