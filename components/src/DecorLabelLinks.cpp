@@ -5,6 +5,7 @@
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Clipboard.h>
 #include <DecorLabel/platform/PopupMenu.h>
+#include <DecorLabel/platform/SysUtils.h>
 
 namespace decor {
 
@@ -26,18 +27,22 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::LinkSpans() const {
 }
 
 std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
-  if (!FAnchorsDrawn && CanFocus()) Repaint();
+  // A measuring emptied the records, or a change waits to be painted: paint now.
+  if (!FAnchorsDrawn && CanFocus())
+    Repaint();
+  else if (CanFocus())
+    Update();
   return LinkSpans();
 }
 
 std::string TDecorLabel::LinkText(const TLinkSpan& Span) const {
   std::string Text;
   for (int I = Span.First; I < Span.First + Span.Count; ++I) {
-    // A wrapped link lost the blank it wrapped at.
-    if (!Text.empty()) Text += ' ';
+    // The pieces of a wrapped link are one text, one blank where it wrapped.
+    if (!Text.empty() && Text.back() != ' ') Text += ' ';
     Text += FAnchor.Records.Items(I)->Text;
   }
-  return Text;
+  return Trim(Text);
 }
 
 void TDecorLabel::FocusLink(int Index) {

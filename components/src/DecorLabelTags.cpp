@@ -162,7 +162,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
       if (FUseColors) CanvasFont.SetColor(Font().Color());
       break;
   }
-  return {Index, Length};
+  return {static_cast<int>(Index), Length};
 }
 
 }  // namespace decor

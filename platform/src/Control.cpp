@@ -58,7 +58,7 @@ TKeyCode KeyCodeFrom(int Key) {
     case Qt::Key_F10: return VK_F10;
     default:
       // Blank, digits and letters carry their ASCII codes in both numberings.
-      return Key >= Qt::Key_Space && Key <= Qt::Key_Z ? static_cast<TKeyCode>(Key) : 0;
+      return Key >= Qt::Key_Space && Key <= Qt::Key_Z ? static_cast<TKeyCode>(Key) : TKeyCode{0};
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "decorlabel_test_support.h"
+#include "support/expect_raises.h"
 
 namespace decor::test {
 namespace {
@@ -41,11 +42,12 @@ class LinksTest : public DecorLabelTest {
     Place(10, 10, 600, 60, ThreeLinks);
     First = AddEdit("First", 100);
     Second = AddEdit("Second", 130);
-    auto* Default = new TButton(&Form);
-    Default->SetParent(&Form);
-    Default->SetBounds(10, 160, 80, 25);
-    Default->SetDefault(true);
-    Default->OnClick = [this](TObject*) { Events.push_back("default button"); };
+    Ok = new TButton(&Form);
+    Ok->SetName("OK");
+    Ok->SetParent(&Form);
+    Ok->SetBounds(10, 160, 80, 25);
+    Ok->SetDefault(true);
+    Ok->OnClick = [this](TObject*) { Events.push_back("default button"); };
     Form.Show();
     ProcessEvents();
   }
@@ -62,7 +64,7 @@ class LinksTest : public DecorLabelTest {
   // The name of the control with the focus, and the focused link when it is the label.
   std::string FocusAt() const {
     for (const TControl* C : {static_cast<const TControl*>(&Label), static_cast<const TControl*>(First),
-                              static_cast<const TControl*>(Second)})
+                              static_cast<const TControl*>(Second), static_cast<const TControl*>(Ok)})
       if (C->Focused())
         return C == &Label ? "Label link " + std::to_string(Label.FocusedLink()) : C->Name();
     return "nothing";
@@ -88,6 +90,7 @@ class LinksTest : public DecorLabelTest {
   std::vector<std::string> Events;
   TEdit* First = nullptr;
   TEdit* Second = nullptr;
+  TButton* Ok = nullptr;  // the default button, last in the tab order
 };
 
 TEST_F(LinksTest, TabStopsOnlyAtALabelThatShowsLinks) {
@@ -99,23 +102,23 @@ TEST_F(LinksTest, TabStopsOnlyAtALabelThatShowsLinks) {
   Label.Repaint();
   Label.SetTabStop(false);
   EXPECT_FALSE(Label.TabStop());
-  Second->SetFocus();
+  Ok->SetFocus();
   SimulateKey(Form, vkTab);
   EXPECT_EQ(FocusAt(), "First") << "a label with TabStop off was not skipped";
 }
 
 TEST_F(LinksTest, TabAndShiftTabMoveThroughTheLinksInDrawingOrderAndOn) {
   ASSERT_EQ(Label.AnchorCount(), 3);
-  Second->SetFocus();
+  Ok->SetFocus();
   struct Step {
     bool Back;
     std::string Focus;
   };
   // The label comes first in the form (controls without a window of their own before the
-  // windowed ones); from the last edit Tab wraps around to it.
+  // windowed ones); from the last control Tab wraps around to it.
   const std::vector<Step> Steps = {
       {false, "Label link 0"}, {false, "Label link 1"}, {false, "Label link 2"}, {false, "First"},
-      {true, "Label link 2"},  {true, "Label link 1"},  {true, "Label link 0"},  {true, "Second"},
+      {true, "Label link 2"},  {true, "Label link 1"},  {true, "Label link 0"},  {true, "OK"},
   };
   for (std::size_t I = 0; I < Steps.size(); ++I) {
     SimulateKey(Form, vkTab, Steps[I].Back ? TShiftState{ssShift} : TShiftState{});
@@ -126,7 +129,7 @@ TEST_F(LinksTest, TabAndShiftTabMoveThroughTheLinksInDrawingOrderAndOn) {
 TEST_F(LinksTest, EnterAndSpaceActivateTheFocusedLinkAsAClickDoes) {
   struct Case {
     std::string Name;
-    int Tabs;  // from the last edit
+    int Tabs;  // from the default button, the last control
     TKey Key;
     std::vector<std::string> Events;
   };
@@ -137,7 +140,7 @@ TEST_F(LinksTest, EnterAndSpaceActivateTheFocusedLinkAsAClickDoes) {
       {"Space on the third link", 3, vkSpace, {"OnAnchorClick third", "OnClick"}},
   };
   for (const Case& C : Cases) {
-    Second->SetFocus();
+    Ok->SetFocus();
     for (int I = 0; I < C.Tabs; ++I) SimulateKey(Form, vkTab);
     Events.clear();
     SimulateKey(Form, C.Key);
@@ -153,7 +156,7 @@ TEST_F(LinksTest, EnterAndSpaceActivateTheFocusedLinkAsAClickDoes) {
 TEST_F(LinksTest, TheFocusedLinkShowsAFocusFrame) {
   const TRenderedImage Before = RenderControl(Label);
   for (int I = 0; I < 3; ++I) EXPECT_EQ(FrameDotsOn(Before, I), 0) << "link " << I;
-  Second->SetFocus();
+  Ok->SetFocus();
   SimulateKey(Form, vkTab);
   SimulateKey(Form, vkTab);
   ProcessEvents();
@@ -187,7 +190,7 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   }
   EXPECT_EQ(Node.FocusChild, -1);
 
-  Second->SetFocus();
+  Ok->SetFocus();
   SimulateKey(Form, vkTab);
   SimulateKey(Form, vkTab);
   const TAccessibleNode Focused = DescribeAccessible(Label);
@@ -207,12 +210,10 @@ TEST_F(LinksTest, AccessibleTextHasNoTagsAndKeepsTheLineBreaks) {
 }
 
 TEST_F(LinksTest, AccessibleActionOnAMissingChildIsAnError) {
-  try {
-    SimulateAccessibleAction(Label, 7, "Press");
-    ADD_FAILURE() << "no exception";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(std::string(E.what()), "No accessible child 7 of Label");
-  }
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 7, "Press"); },
+                                  "No accessible child 7 of Label");
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 0, "Open"); },
+                                  "No action 'Open' on accessible child 0 of Label");
 }
 
 TEST_F(LinksTest, RightClickOnALinkOffersToOpenOrCopyIt) {
@@ -250,12 +251,17 @@ TEST_F(LinksTest, RightClickOnALinkOffersToOpenOrCopyIt) {
 TEST_F(LinksTest, RightClickBesideTheLinksShowsNoMenu) {
   const TRect& Plain = Label.Anchor(0).Rect;
   SimulateContextClick(Label, Plain.Right + 4, (Plain.Top + Plain.Bottom) / 2);
-  try {
-    ShownPopupItems();
-    ADD_FAILURE() << "a menu is shown";
-  } catch (const EInvalidOperation& E) {
-    EXPECT_EQ(std::string(E.what()), "No popup menu is shown");
-  }
+  ExpectRaises<EInvalidOperation>([] { ShownPopupItems(); }, "No popup menu is shown");
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Open link"); }, "No popup menu is shown");
+}
+
+TEST_F(LinksTest, AnAddressLinkHasNoCopyLinkTextItem) {
+  int X = 0, Y = 0;
+  MiddleOf(1, X, Y);
+  SimulateContextClick(Label, X, Y);
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Copy link text"); },
+                                  "No item 'Copy link text' in the popup menu");
+  SimulatePopupPick("Copy link address");
 }
 
 TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {
@@ -267,7 +273,7 @@ TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {
   const TAccessibleNode Node = DescribeAccessible(Label);
   ASSERT_EQ(Node.Children.size(), 1u);
   EXPECT_EQ(Node.Children[0].Name, "wrapped link text here");
-  Second->SetFocus();
+  Ok->SetFocus();
   SimulateKey(Form, vkTab);
   EXPECT_EQ(FocusAt(), "Label link 0");
   ProcessEvents();

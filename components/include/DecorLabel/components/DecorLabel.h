@@ -329,8 +329,8 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     int Count = 0;
   };
   std::vector<TLinkSpan> LinkSpans() const;
-  // The records as drawn: a measuring since the last drawing emptied them, so the label is
-  // painted again first.
+  // The records of what the label shows now: painted first when a measuring emptied them
+  // or a change is still waiting to be painted.
   std::vector<TLinkSpan> DrawnLinks();
   // The text drawn for the link of Span.
   std::string LinkText(const TLinkSpan& Span) const;
