@@ -12,6 +12,8 @@
 #include <DecorLabel/platform/System.h>
 #include <DecorLabel/utils/qtool.h>
 
+#include <iostream>
+
 namespace decor::demo {
 
 using namespace platform;
@@ -64,7 +66,10 @@ void TMain::Build(const std::string& Description, const std::string& FileName) {
   Handlers.Add("eP1Change", TNotifyEvent([this](TObject* S) { eP1Change(S); }));
   Handlers.Add("MemoChange", TNotifyEvent([this](TObject* S) { MemoChange(S); }));
   AddFields(Handlers);
-  ReadForm(*this, "TMain", Description, FileName, Handlers);
+  TFormReadOptions Options;
+  // A caption mistake draws leniently; whoever edits the description reads of it here.
+  Options.OnWarning = [](const TFormWarning& Warning) { std::cerr << Warning.Text() << '\n'; };
+  ReadForm(*this, "TMain", Description, FileName, Handlers, Options);
 }
 
 void TMain::AddFields(THandlerTable& Handlers) {

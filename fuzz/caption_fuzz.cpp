@@ -1,5 +1,6 @@
 // Fuzz entry for the formatted label: the input is a caption (after a few bytes that choose the
-// label's settings), shown on a TDecorLabel that is prepared, measured, painted and clicked.
+// label's settings), checked for problems and shown on a TDecorLabel that is prepared,
+// measured, painted and clicked.
 //
 // Input layout: byte 0 flags (bit 0 WordWrap, bits 1-2 Alignment, bit 3 ShowText3D, bit 4
 // disabled, bits 5-6 EllipsisType, bit 7 ShowBeveled); byte 1 InnerSpace; byte 2 width / 4;
@@ -8,6 +9,7 @@
 // height: 6 to 28 pixels in steps of 2, then 64, 128, 256, 400); the rest is the caption.
 // Missing setting bytes count as 0.
 
+#include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/DrawText.h>
@@ -161,6 +163,21 @@ void CheckAnchors(TDecorLabel& Label, const TSettings& S, std::size_t CaptionSiz
   }
 }
 
+// Every problem of a caption lies on a "<" of it, in text order, at a line and column that
+// fit its offset.
+void CheckDiagnostics(const std::string& Caption) {
+  std::size_t Last = 0;
+  for (const TCaptionProblem& P : CheckCaption(Caption)) {
+    Check(P.Offset < Caption.size() && Caption[P.Offset] == '<', "a caption problem is not at a '<'");
+    Check(P.Offset >= Last, "caption problems out of text order");
+    Check(P.Line >= 1 && P.Column >= 1 && static_cast<std::size_t>(P.Column) <= P.Offset + 1 &&
+              static_cast<std::size_t>(P.Line) <= P.Offset + 1,
+          "a caption problem's line or column does not fit its offset");
+    Check(!P.Message.empty(), "a caption problem without a message");
+    Last = P.Offset;
+  }
+}
+
 // Moves onto and clicks the middle of some recorded anchors, then leaves the label.
 void ClickAnchors(TDecorLabel& Label) {
   // Copies: every repaint rebuilds the records.
@@ -233,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   else
     Label->SetCaption(Caption);
 
+  CheckDiagnostics(Caption);
   const std::string Prepared = Label->GetLabelText();
   CheckPrepared(Prepared);
   Check(Label->GetLabelText() == Prepared, "preparing the same caption twice differs");

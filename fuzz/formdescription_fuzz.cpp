@@ -11,6 +11,7 @@
 #include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -58,8 +59,16 @@ bool Empty(const TForm& Form) { return Form.ComponentCount() == 0 && Form.Contro
 // forms left for its event loop, as a running program would.
 void ReadAndCheck(const std::string& Text) {
   TForm Form(nullptr);
+  // Caption warnings point into the text: a line it has, a column within that line.
+  TFormReadOptions Options;
+  const auto Lines = static_cast<int>(std::count(Text.begin(), Text.end(), '\n')) + 1;
+  Options.OnWarning = [&](const TFormWarning& W) {
+    Check(W.FileName == "fuzz.yaml" && !W.What.empty(), "a warning without its file or message");
+    Check(W.Line >= 1 && W.Line <= Lines && W.Column >= 1 && static_cast<std::size_t>(W.Column) <= Text.size() + 1,
+          "a warning outside the text");
+  };
   try {
-    ReadForm(Form, "TFuzzForm", Text, "fuzz.yaml", Handlers());
+    ReadForm(Form, "TFuzzForm", Text, "fuzz.yaml", Handlers(), Options);
   } catch (const EFormError& E) {
     Check(!E.Message().empty(), "an error without a message");
     Check(E.Message().rfind("fuzz.yaml:", 0) == 0, "an error that does not name the file");

@@ -1,3 +1,4 @@
+#include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
@@ -18,6 +19,8 @@ void RegisterComponentClasses() {
       .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)
       .Event("OnAnchorClick", "TAnchorClickEvent", &TDecorLabel::OnAnchorClick)
       .Event("OnGetParameter", "TGetParameter", &TDecorLabel::OnGetParameter)
+      .Checked("Caption", CheckCaption)
+      .Checked("CaptionStrings", CheckCaption)
       .Register();
 
   TClassBuilder<TURLLabel>("TURLLabel", "TLabel")

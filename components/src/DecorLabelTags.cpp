@@ -7,6 +7,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
+#include "DecorLabelTags.h"
+
 #include <cstring>
 
 namespace decor {
@@ -15,26 +17,10 @@ using namespace platform;
 
 namespace {
 
-enum TTag {
-  tgBold,
-  tgBoldEnd,
-  tgItalic,
-  tgItalicEnd,
-  tgUnderline,
-  tgUnderlineEnd,
-  tgBig,
-  tgBigEnd,
-  tgSmall,
-  tgSmallEnd,
-  tgAnchor,
-  tgAnchorEnd,
-  tgColor,
-  tgColorEnd
-};
-
 constexpr int SizeStep = 2;  // points added by <BIG>, taken by <SMALL>
 
-// Whether Tag (upper case, ASCII) occurs in Text at byte offset Pos, without regard to case.
+}  // namespace
+
 // Upper-casing maps ASCII bytes to ASCII and multi-byte characters to multi-byte ones, so this
 // matches exactly where a search in the upper-cased text would, without copying the text for
 // every tag and every call (captions can be long).
@@ -48,16 +34,30 @@ bool TagAt(std::string_view Text, std::size_t Pos, std::string_view Tag) {
   return true;
 }
 
-// The argument of a tag that begins Text with Prefix: the bytes up to the first ">", and the
-// length of the whole tag. Without a ">" the argument is empty and the tag is Prefix alone.
-std::string_view TagArg(std::string_view Prefix, std::string_view Text, std::size_t& Length) {
-  const std::size_t Close = Text.find('>');
-  Length = Close == std::string_view::npos ? Prefix.size() : Close + 1;
-  if (Close == std::string_view::npos) return {};
-  return Text.substr(Prefix.size(), Close - Prefix.size());
+TTagMatch MatchTag(std::string_view Text) {
+  std::size_t Index = 0;
+  while (Index < TagTable.size() && !TagAt(Text, 0, TagTable[Index])) ++Index;
+  if (Index == TagTable.size()) return {};
+  TTagMatch Match;
+  Match.Tag = static_cast<TTag>(Index);
+  const std::string_view Prefix = TagTable[Index];
+  Match.Length = Prefix.size();
+  if (Match.Tag == tgAnchor || Match.Tag == tgColor) {
+    // The argument runs up to the first ">"; without one it is empty and the tag is the prefix.
+    const std::size_t Close = Text.find('>');
+    if (Close != std::string_view::npos) {
+      Match.Closed = true;
+      Match.Length = Close + 1;
+      Match.Arg = Text.substr(Prefix.size(), Close - Prefix.size());
+    }
+  }
+  return Match;
 }
 
-}  // namespace
+TAnchorArg SplitAnchorArg(std::string_view Arg) {
+  const std::string Argument(Arg);
+  return {AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false))), Trim(GetToken(Argument, "=", 2, false))};
+}
 
 TColor HexToColor(const std::string& Digits) {
   try {
@@ -82,14 +82,7 @@ std::string TDecorLabel::WithoutTags(std::string_view Text) {
   std::size_t From = 0;
   for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
     Plain.append(Text.substr(From, Tag - From));
-    std::size_t Length = 0;
-    for (std::string_view Name : TagTable) {
-      if (!TagAt(Text, Tag, Name)) continue;
-      Length = Name.back() == '>' ? Name.size() : 0;
-      if (!Length) TagArg(Name, Text.substr(Tag), Length);
-      break;
-    }
-    From = Tag + Length;
+    From = Tag + MatchTag(Text.substr(Tag)).Length;
   }
   Plain.append(Text.substr(From));
   return Plain;
@@ -100,16 +93,17 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
   return Pos == std::string_view::npos ? 0 : static_cast<int>(Pos) + 1;
 }
 
-void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) { Text.erase(0, ApplyTagAt(Text, NoRecord).Length); }
+void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
+  Text.erase(0, ApplyTagAt(Text, NoRecord).Length);
+}
 
 TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoRecord) {
-  std::size_t Index = 0;
-  while (Index < TagTable.size() && !TagAt(Text, 0, TagTable[Index])) ++Index;
-  if (Index == TagTable.size()) return {};
-  std::size_t Length = TagTable[Index].size();
+  const TTagMatch Match = MatchTag(Text);
+  if (Match.Tag == tgNone) return {};
 
   TFont& CanvasFont = Canvas().Font();
-  switch (static_cast<TTag>(Index)) {
+  switch (Match.Tag) {
+    case tgNone: break;
     case tgBold: CanvasFont.SetStyle(CanvasFont.Style() + fsBold); break;
     case tgBoldEnd: CanvasFont.SetStyle(CanvasFont.Style() - fsBold); break;
     case tgItalic: CanvasFont.SetStyle(CanvasFont.Style() + fsItalic); break;
@@ -122,8 +116,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
     case tgAnchor: {
-      const std::string_view Arg = TagArg(TagTable[tgAnchor], Text, Length);
-      FAnchor.Tag = Length > TagTable[tgAnchor].size() ? std::string(Text.substr(0, Length)) : std::string();
+      FAnchor.Tag = Match.Closed ? std::string(Text.substr(0, Match.Length)) : std::string();
       FAnchor.DiscardFontRecall();
       FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
@@ -134,9 +127,9 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
         FAnchor.Open = true;
         FAnchor.Pending = std::make_unique<TAnchorInfo>();
         FAnchor.Current = FAnchor.Pending.get();
-        const std::string Argument(Arg);
-        FAnchor.Current->Name = AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false)));
-        FAnchor.Current->Value = Trim(GetToken(Argument, "=", 2, false));
+        TAnchorArg Argument = SplitAnchorArg(Match.Arg);
+        FAnchor.Current->Name = std::move(Argument.Name);
+        FAnchor.Current->Value = std::move(Argument.Value);
       }
       break;
     }
@@ -149,8 +142,8 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
       }
       break;
     case tgColor: {
-      const std::string_view Arg = TagArg(TagTable[tgColor], Text, Length);
       if (!FUseColors) break;
+      const std::string_view Arg = Match.Arg;
       TColor Color;
       if (!Arg.empty() && Arg.front() == '#')
         CanvasFont.SetColor(HexToColor(std::string(Arg.substr(1, 6))));
@@ -162,7 +155,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
       if (FUseColors) CanvasFont.SetColor(Font().Color());
       break;
   }
-  return {static_cast<int>(Index), Length};
+  return {Match.Tag, Match.Length};
 }
 
 }  // namespace decor

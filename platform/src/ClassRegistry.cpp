@@ -55,11 +55,21 @@ std::vector<const TClassInfo*> RegisteredClasses() {
   return Result;
 }
 
-std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class) {
+namespace {
+
+// Class and its bases, the class first.
+std::vector<const TClassInfo*> ClassChain(const TClassInfo& Class) {
   std::vector<const TClassInfo*> Chain;
   // A base named but not registered ends the chain; a cycle cannot pass the class count.
   for (const TClassInfo* C = &Class; C && Chain.size() <= Registry().Classes.size(); C = FindClass(C->Base))
     Chain.push_back(C);
+  return Chain;
+}
+
+}  // namespace
+
+std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class) {
+  const std::vector<const TClassInfo*> Chain = ClassChain(Class);
   std::vector<const TPropertyInfo*> Result;
   for (auto It = Chain.rbegin(); It != Chain.rend(); ++It)
     for (const TPropertyInfo& P : (*It)->Properties) Result.push_back(&P);
@@ -69,6 +79,14 @@ std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class) {
 const TPropertyInfo* FindProperty(const TClassInfo& Class, const std::string& Name) {
   for (const TPropertyInfo* P : AllProperties(Class))
     if (P->Name == Name) return P;
+  return nullptr;
+}
+
+const TTextChecker* FindChecker(const TClassInfo& Class, const std::string& Name) {
+  for (const TClassInfo* C : ClassChain(Class)) {
+    const auto It = C->Checkers.find(Name);
+    if (It != C->Checkers.end()) return &It->second;
+  }
   return nullptr;
 }
 

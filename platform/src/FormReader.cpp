@@ -26,8 +26,18 @@
 
 namespace decor::platform {
 
+namespace {
+
+std::string Located(const std::string& FileName, int Line, int Column, const std::string& What) {
+  return FileName + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": " + What;
+}
+
+}  // namespace
+
 EFormError::EFormError(const std::string& FileName, int Line, int Column, const std::string& What)
-    : Exception(FileName + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": " + What) {}
+    : Exception(Located(FileName, Line, Column, What)) {}
+
+std::string TFormWarning::Text() const { return Located(FileName, Line, Column, What); }
 
 std::string FieldError(const TComponent& Owner, const std::string& Name, const TComponent* Found,
                        const std::type_info& Wanted) {
@@ -69,8 +79,9 @@ bool QuoteUnterminated(const std::string& Text, std::size_t Start) {
 
 class TFormReader {
  public:
-  TFormReader(TForm& Form, const std::string& Text, const std::string& FileName, const THandlerTable& Handlers)
-      : FForm(Form), FText(Text), FFileName(FileName), FHandlers(Handlers) {}
+  TFormReader(TForm& Form, const std::string& Text, const std::string& FileName, const THandlerTable& Handlers,
+              const TFormReadOptions& Options)
+      : FForm(Form), FText(Text), FFileName(FileName), FHandlers(Handlers), FOptions(Options) {}
 
   void Read(const std::string& FormClass);
 
@@ -101,6 +112,10 @@ class TFormReader {
   void ReadChildren(TComponent& Parent, const YAML::Node& Key, const YAML::Node& List);
   void SetProperty(TComponent& C, const TPropertyInfo& P, const YAML::Node& Key, const YAML::Node& Value);
   void ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node& Value) const;
+  // Runs the class's checker of a text property on the value read and reports what it finds.
+  void CheckText(const TClassInfo& Class, const TPropertyInfo& P, const YAML::Node& Value) const;
+  // Where the byte Offset of a scalar's value stands in the text.
+  TFormWarning Place(const YAML::Node& Scalar, std::size_t Offset, const std::string& What) const;
   void BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const;
   void ResolveReferences();
   void BindFields();
@@ -122,6 +137,7 @@ class TFormReader {
   const std::string& FText;
   const std::string& FFileName;
   const THandlerTable& FHandlers;
+  const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
@@ -213,7 +229,7 @@ void TFormReader::Read(const std::string& FormClass) {
   const std::string Name = TakeName(Root);
   // The root's class is the program's own form class; its properties are those of TForm.
   const YAML::Node ClassNode = Root.begin()->second;
-  if (ClassNode.Scalar() != FormClass)
+  if (!FormClass.empty() && ClassNode.Scalar() != FormClass)
     Fail(ClassNode, "the form description is for class " + Quoted(ClassNode.Scalar()) + ", not " + FormClass);
   const TClassInfo& FormInfo = *FindClass("TForm");
   if (const YAML::Node PPI = Root["PixelsPerInch"]) {
@@ -263,6 +279,7 @@ void TFormReader::ReadBody(TComponent& C, const TClassInfo& Class, const YAML::N
     const TPropertyInfo* P = FindProperty(Class, Name);
     if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name);
     SetProperty(C, *P, Key, Value);
+    CheckText(Class, *P, Value);
   }
 }
 
@@ -462,6 +479,10 @@ void TFormReader::ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node
 void TFormReader::BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const {
   if (!Value.IsScalar()) Fail(Value, "event " + Quoted(P.Name) + " needs a handler name");
   const std::string& Name = Value.Scalar();
+  if (FOptions.UnboundEvents) {
+    C.SetBoundHandler(P.Name, Name);
+    return;
+  }
   const THandlerTable::THandler* Handler = FHandlers.Find(Name);
   if (!Handler) Fail(Value, "unknown handler " + Quoted(Name) + " for event " + Quoted(P.Name));
   if (*Handler->Type != *P.EventType)
@@ -469,6 +490,58 @@ void TFormReader::BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::N
                     " needs a " + P.TypeName);
   P.Bind(C, Handler->Function);
   C.SetBoundHandler(P.Name, Name);
+}
+
+void TFormReader::CheckText(const TClassInfo& Class, const TPropertyInfo& P, const YAML::Node& Value) const {
+  if (!FOptions.OnWarning) return;
+  const TTextChecker* Checker = FindChecker(Class, P.Name);
+  if (!Checker) return;
+  // A list is checked as one text, its lines joined, as the component joins them; each
+  // problem is placed in the line that holds it.
+  std::string Text;
+  std::vector<std::pair<std::size_t, YAML::Node>> Pieces;
+  if (Value.IsScalar()) {
+    Pieces.emplace_back(0, Value);
+    Text = Value.Scalar();
+  } else {
+    for (const YAML::Node& Line : Value) {
+      if (!Pieces.empty()) Text += '\n';
+      Pieces.emplace_back(Text.size(), Line);
+      Text += Line.Scalar();
+    }
+  }
+  for (const TTextProblem& Problem : (*Checker)(Text)) {
+    auto It = std::upper_bound(Pieces.begin(), Pieces.end(), Problem.Offset,
+                               [](std::size_t Offset, const auto& Piece) { return Offset < Piece.first; });
+    --It;
+    FOptions.OnWarning(Place(It->second, Problem.Offset - It->first, Problem.Message));
+  }
+}
+
+TFormWarning TFormReader::Place(const YAML::Node& Scalar, std::size_t Offset, const std::string& What) const {
+  const YAML::Mark M = Scalar.Mark();
+  const std::string& Value = Scalar.Scalar();
+  std::size_t At = M.is_null() ? 0 : static_cast<std::size_t>(M.pos);
+  if (At < FText.size()) {
+    const std::size_t Start = At + (FText[At] == '"' || FText[At] == '\'' ? 1 : 0);
+    if (FText.compare(Start, Value.size(), Value) == 0) {
+      At = Start + Offset;  // written as it reads
+    } else {
+      // Escaped, folded or block text: the same occurrence of the problem's word in the file
+      // (a word, so that it spans no fold or escape).
+      const std::size_t WordEnd = Value.find_first_of(" \t\r\n", Offset + 1);
+      const std::string Piece = Value.substr(Offset, std::min(WordEnd, Value.size()) - Offset);
+      int Before = 0;
+      for (std::size_t P = Value.find(Piece); P < Offset; P = Value.find(Piece, P + 1)) ++Before;
+      std::size_t Found = FText.find(Piece, Start);
+      for (; Before > 0 && Found != std::string::npos; --Before) Found = FText.find(Piece, Found + 1);
+      if (Found != std::string::npos) At = Found;
+    }
+  }
+  At = std::min(At, FText.size());
+  const std::size_t LineStart = At == 0 ? 0 : FText.rfind('\n', At - 1) + 1;
+  const int Line = static_cast<int>(std::count(FText.begin(), FText.begin() + static_cast<std::ptrdiff_t>(At), '\n')) + 1;
+  return TFormWarning{FFileName, Line, static_cast<int>(At - LineStart) + 1, What};
 }
 
 void TFormReader::ResolveReferences() {
@@ -499,11 +572,12 @@ void TFormReader::BindFields() {
 }  // namespace
 
 void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text, const std::string& FileName,
-              const THandlerTable& Handlers) {
-  TFormReader(Form, Text, FileName, Handlers).Read(FormClass);
+              const THandlerTable& Handlers, const TFormReadOptions& Options) {
+  TFormReader(Form, Text, FileName, Handlers, Options).Read(FormClass);
 }
 
-void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path, const THandlerTable& Handlers) {
+void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path, const THandlerTable& Handlers,
+                  const TFormReadOptions& Options) {
   auto Unreadable = [&](const std::string& Why) {
     return EFormError("Cannot read the form description \"" + Path + "\": " + Why);
   };
@@ -513,7 +587,7 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
   if (!In) throw Unreadable(std::strerror(errno));
   const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
   if (In.bad()) throw Unreadable("read error");
-  ReadForm(Form, FormClass, Text, Path, Handlers);
+  ReadForm(Form, FormClass, Text, Path, Handlers, Options);
 }
 
 }  // namespace decor::platform

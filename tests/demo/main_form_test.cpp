@@ -4,7 +4,12 @@
 #include "demo/demo_test_support.h"
 #include "support/samples.h"
 
+<<<<<<< HEAD
 #include <DecorLabel/platform/Application.h>
+=======
+#include <DecorLabel/components/CaptionDiagnostics.h>
+
+>>>>>>> main
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Resources.h>
@@ -410,6 +415,7 @@ TEST_F(MainFormTest, WrittenFormReadsBackToTheSameTreeAndValues) {
   EXPECT_EQ(Copy.DecorLabel2->Caption(), Form->DecorLabel2->Caption());
 }
 
+<<<<<<< HEAD
 TEST(CommandLineTest, DesktopColorsOptionTakesTheDesktopsColours) {
   struct Case {
     std::string Name;
@@ -427,6 +433,27 @@ TEST(CommandLineTest, DesktopColorsOptionTakesTheDesktopsColours) {
     EXPECT_EQ(Application.UseDesktopColors(), C.DesktopColors) << C.Name;
     Application.SetUseDesktopColors(false);
   }
+=======
+TEST_F(MainFormTest, StoredDescriptionHasNoCaptionWarning) {
+  std::vector<std::string> Warnings;
+  TFormReadOptions Options;
+  Options.OnWarning = [&](const TFormWarning& W) { Warnings.push_back(W.Text()); };
+  Options.UnboundEvents = true;
+  TForm Plain(nullptr);
+  ReadForm(Plain, "TMain", TMain::StoredDescription(), "f_main.yaml", THandlerTable(), Options);
+  EXPECT_EQ(Warnings, std::vector<std::string>());
+}
+
+TEST_F(MainFormTest, EveryDecorLabelCaptionChecksClean) {
+  int Labels = 0;
+  for (int I = 0; I < Form->ComponentCount(); ++I)
+    if (auto* Label = dynamic_cast<TDecorLabel*>(Form->Components(I))) {
+      ++Labels;
+      EXPECT_TRUE(CheckCaption(Label->Caption()).empty()) << Label->Name();
+      EXPECT_TRUE(CheckCaption(Label->CaptionStrings().Text()).empty()) << Label->Name();
+    }
+  EXPECT_GT(Labels, 10) << "the demo's pages hold the formatted labels";
+>>>>>>> main
 }
 
 }  // namespace

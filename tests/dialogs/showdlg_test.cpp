@@ -354,7 +354,7 @@ TEST(ShowDlgTest, LineSyntax) {
                    EXPECT_EQ(L[I]->Caption(), C.Lines[I].Caption);
                    EXPECT_EQ(L[I]->Font().Style(), C.Lines[I].Style);
                    EXPECT_EQ(L[I]->Font().Size(), F.Font().Size() + C.Lines[I].SizeStep);
-                   EXPECT_EQ(L[I]->Height(), TextHeight(L[I]->Font()));
+                   EXPECT_EQ(L[I]->Height(), test::TextHeight(L[I]->Font()));
                    if (C.Lines[I].Style.Empty() && C.Lines[I].SizeStep == 0) {
                      EXPECT_EQ(L[I]->Font(), F.Font()) << "plain lines use the form's font";
                    }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built library into a temporary prefix and builds the example project
 # against it with find_package, then runs the example.
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR
+# Then runs the installed decorlabel-render: the demo's description checks clean, and the
+# tool's tests (RENDER_TESTS) run against the installed program.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR RENDER_TESTS
 set -euo pipefail
 build=$1
 source=$2
+render_tests=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -16,4 +19,9 @@ shown=$(QT_QPA_PLATFORM=offscreen "$work/example/hello_form" --quit)
 [ "$shown" = $'<B>Hello</B>, Ada!\rRead the <A NAME=help>help</A>.' ] \
   || { echo "hello_form showed: $shown"; exit 1; }
 test -f "$work/prefix/include/DecorLabel/components/DecorLabel.h"
+render="$work/prefix/bin/decorlabel-render"
+checked=$("$render" --check "$source/demo/f_main.yaml") \
+  || { echo "decorlabel-render --check demo/f_main.yaml failed: $checked"; exit 1; }
+[ -z "$checked" ] || { echo "decorlabel-render --check demo/f_main.yaml printed: $checked"; exit 1; }
+DECORLABEL_RENDER="$render" QT_QPA_PLATFORM=offscreen "$render_tests" --gtest_brief=1
 echo "installed package found and used: ok"

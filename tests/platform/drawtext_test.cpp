@@ -507,7 +507,9 @@ TEST_F(DrawTextTest, LongLinesTakeLinearWork) {
     SCOPED_TRACE(C.Name);
     const long long Short = Work(C.Text(25000), C.Format);
     const long long Long = Work(C.Text(100000), C.Format);
-    if (C.Format & DT_CALCRECT) EXPECT_GE(Short, 25000) << "the whole text is measured";
+    if (C.Format & DT_CALCRECT) {
+      EXPECT_GE(Short, 25000) << "the whole text is measured";
+    }
     EXPECT_LE(Long, 8 * Short) << "short text: " << Short << " characters measured";
   }
   TRect R = Rect(0, 0, 300, 40);

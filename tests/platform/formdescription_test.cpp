@@ -287,6 +287,29 @@ TEST_F(FormDescriptionTest, BoundHandlersAreCalledWithTheirSender) {
   EXPECT_EQ(Form.BoundHandler("OnCreate"), "FormCreate");
 }
 
+TEST_F(FormDescriptionTest, UnboundEventsKeepTheirHandlerNamesAndCallNothing) {
+  TForm Form(nullptr);
+  TFormReadOptions Options;
+  Options.UnboundEvents = true;
+  ReadForm(Form, "", "Main: TAnyForm\nOnCreate: NoSuchHandler\nControls:\n  - Button1: TButton\n    OnClick: Missing\n",
+           "any.yaml", THandlerTable(), Options);
+  auto* Button = FindTyped<TButton>(Form, "Button1");
+  EXPECT_FALSE(Button->OnClick);
+  EXPECT_FALSE(Form.OnCreate);
+  EXPECT_EQ(Button->BoundHandler("OnClick"), "Missing");
+  EXPECT_EQ(Form.BoundHandler("OnCreate"), "NoSuchHandler");
+  SimulateClick(*Button, 5, 5);  // calls nothing
+}
+
+TEST_F(FormDescriptionTest, OnlyAnEmptyFormClassAcceptsAnyRootClass) {
+  TForm Form(nullptr);
+  decor::test::ExpectRaises<EFormError>([&] { Read(Form, "Main: TAnyForm\n"); },
+                                        "test.yaml:1:7: the form description is for class 'TAnyForm', not TTestForm");
+  TForm Any(nullptr);
+  ReadForm(Any, "", "Main: TAnyForm\nCaption: any\n", "any.yaml", Handlers);
+  EXPECT_EQ(Any.Caption(), "any");
+}
+
 TEST_F(FormDescriptionTest, PositionsSizesAndFontHeightsFollowTheScreenResolution) {
   const std::string Text =
       "Main: TTestForm\nPixelsPerInch: 96\nLeft: 100\nWidth: 400\nFont: {Height: -11}\nControls:\n"

@@ -11,9 +11,11 @@
 #include <any>
 #include <cassert>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -71,6 +73,18 @@ struct TPropertyInfo {
   std::function<bool(const TComponent&)> Stored;
 };
 
+// A problem that a checker finds in a text: where (0-based byte offset; 1-based line and
+// column, columns in bytes) and what.
+struct TTextProblem {
+  std::size_t Offset = 0;
+  int Line = 1;
+  int Column = 1;
+  std::string Message;
+  bool operator==(const TTextProblem&) const = default;
+};
+// Finds the problems of a property's text (a string list's lines joined by line feeds).
+using TTextChecker = std::function<std::vector<TTextProblem>(std::string_view Text)>;
+
 using TComponentFactory = TComponent* (*)(TComponent* Owner);
 
 struct TClassInfo {
@@ -82,6 +96,9 @@ struct TClassInfo {
   TComponentFactory Create = nullptr;
   // The class's own properties and events, in the order they are written.
   std::vector<TPropertyInfo> Properties;
+  // Checkers of text properties (its own or inherited) by name: what they find in a value
+  // read from a description is a warning; the value is set all the same.
+  std::map<std::string, TTextChecker> Checkers;
 };
 
 // Adds a class, or replaces the one of the same name (so registering again is harmless).
@@ -96,6 +113,9 @@ std::vector<const TClassInfo*> RegisteredClasses();
 // Inherited properties first, then the class's own.
 std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class);
 const TPropertyInfo* FindProperty(const TClassInfo& Class, const std::string& Name);
+// The checker of property Name in Class, or else in the nearest base that has one; nullptr
+// when none has.
+const TTextChecker* FindChecker(const TClassInfo& Class, const std::string& Name);
 // The name an event type was registered with ("TNotifyEvent"); the C++ name otherwise.
 std::string EventTypeName(const std::type_info& Type);
 void RegisterEventType(const std::type_info& Type, const std::string& Name);
@@ -227,6 +247,13 @@ class TClassBuilder {
   template <class P>
   TClassBuilder& StoredWhen(P Stored) {
     FInfo.Properties.back().Stored = [Stored](const TComponent& X) { return std::invoke(Stored, Of(X)); };
+    return *this;
+  }
+
+  // Property Name (a String or StringList, the class's own or inherited) is checked by Checker
+  // when a description gives it.
+  TClassBuilder& Checked(const std::string& Name, TTextChecker Checker) {
+    FInfo.Checkers[Name] = std::move(Checker);
     return *this;
   }
 

@@ -14,6 +14,7 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -28,19 +29,39 @@ class EFormError : public Exception {
   explicit EFormError(std::string Message) : Exception(std::move(Message)) {}
 };
 
+// What a read notes without failing: a checked property whose text has a problem (a caption
+// mistake). Line and Column are 1-based and point into the description's text.
+struct TFormWarning {
+  std::string FileName;
+  int Line = 1;
+  int Column = 1;
+  std::string What;
+  // "FILE:LINE:COLUMN: what", as errors are written.
+  std::string Text() const;
+};
+
+struct TFormReadOptions {
+  // Receives each warning, in the order of the text; without it warnings are not looked for.
+  std::function<void(const TFormWarning& Warning)> OnWarning;
+  // For showing a form without its program: events are bound to nothing (each keeps its
+  // handler's name in BoundHandler), so no handler needs to exist.
+  bool UnboundEvents = false;
+};
+
 // Reads the description Text into Form, which must be freshly constructed. The root's class
-// must be FormClass; its properties are those of TForm. Every component is created and its
+// must be FormClass (any class when FormClass is empty); its properties are those of TForm. Every component is created and its
 // stored properties set in tree order while all of them are loading (csLoading), component
 // references are resolved, then every component's Loaded runs, then the form's OnCreate.
 // Positions, sizes and font heights are scaled when the description's PixelsPerInch differs
 // from the screen's. The first error raises EFormError naming FileName, the line and column
 // and the offending name; everything the read created is freed first.
 void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text,
-              const std::string& FileName, const THandlerTable& Handlers);
+              const std::string& FileName, const THandlerTable& Handlers,
+              const TFormReadOptions& Options = {});
 // ReadForm on the contents of a file; a missing or unreadable file raises EFormError with
 // the path.
 void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path,
-                  const THandlerTable& Handlers);
+                  const THandlerTable& Handlers, const TFormReadOptions& Options = {});
 
 // The description of Form and every control below it: each published property that is
 // stored (value properties even at their initial value, string lists holding lines, events

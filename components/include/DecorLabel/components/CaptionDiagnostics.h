@@ -1,0 +1,23 @@
+#pragma once
+// Caption diagnostics: what in a TDecorLabel caption its writer most likely did not mean.
+// The label draws every caption by its lenient rules whatever is found here; this is for the
+// people who write captions (the form-description reader and decorlabel-render report it).
+
+#include <DecorLabel/platform/ClassRegistry.h>
+
+#include <string_view>
+#include <vector>
+
+namespace decor {
+
+// Offset (0-based, bytes), line and column (1-based; columns in bytes) and message.
+using TCaptionProblem = platform::TTextProblem;
+
+// The problems of a caption as written (CaptionStrings' lines joined by line ends, or
+// Caption), in text order: unknown tag-like text, a formatting tag never closed, a closing tag
+// with nothing open, an unknown colour name or hexadecimal digits that are not six, a tag
+// without its ">", an anchor without HREF= or NAME= or whose value a second "=" cuts, a
+// "<VAR>" without "</VAR>" and a "</VAR>" without "<VAR>". Lines end at CR, LF or CR LF.
+std::vector<TCaptionProblem> CheckCaption(std::string_view Caption);
+
+}  // namespace decor

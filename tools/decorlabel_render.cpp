@@ -1,0 +1,341 @@
+// decorlabel-render: renders a formatted caption or a whole form description headless to a
+// PNG file, or checks captions for mistakes and prints them compiler style. Installed with the
+// library; runs on Qt's offscreen platform unless another one is asked for.
+
+#include <DecorLabel/components/CaptionDiagnostics.h>
+#include <DecorLabel/components/ComponentClasses.h>
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/PageControl.h>
+#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace decor;
+using namespace decor::platform;
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: decorlabel-render [OPTION]... FILE...
+       decorlabel-render [OPTION]... --caption TEXT
+Renders a formatted caption, or the form of a form description, headless to a PNG file; or
+checks captions for mistakes.
+
+Input:
+  FILE                   a form description when its name ends in .yaml or .yml (its form
+                         is rendered and every TDecorLabel caption checked); else a caption
+                         whose lines are the caption's lines ("-": standard input)
+  -c, --caption TEXT     the caption itself, as a Caption property holds it
+
+What to do:
+  -o, --output PATH      write the picture of the one input to PATH (PNG)
+      --check            print each caption problem of every input as
+                         FILE:LINE:COLUMN: message (FILE is <caption> or <stdin> for a
+                         caption given so); no picture
+
+Caption settings:
+  -w, --width N          label width in pixels (default 300); without word wrap and
+                         --height the label takes its text's width
+      --height N         fixed label height (default: the text's height)
+      --font NAME        font face (default: the label's, MS Sans Serif)
+      --font-size N      font size in points (default: the label's, 8)
+      --color COLOR      text colour: an identifier (clNavy or Navy) or #RRGGBB
+      --background COLOR label colour (default clBtnFace)
+      --no-wrap          no word wrapping (default: wrap)
+      --align WHERE      left, center or right (default left)
+      --3d               3D (shadowed) text
+      --bevel            sunken bevel frame
+      --margin N         inner space in pixels, 0 to 255 (default 0)
+      --disabled         draw the label disabled
+
+Form settings:
+      --page NAME        show the tab sheet NAME of its page control
+
+Both:
+      --param NAME=VALUE value of the parameter <VAR>NAME</VAR> (repeatable; others are empty)
+  -h, --help             show this text
+
+Exit status: 0 done (with --check: no problem found), 1 --check found problems, 2 bad
+arguments, or an input that cannot be read or rendered.
+)";
+
+// A mistake in the arguments or an input that cannot be read.
+class EUsage : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+struct TSettings {
+  bool Help = false;
+  std::optional<std::string> Caption;
+  std::vector<std::string> Files;
+  std::optional<std::string> Output;
+  std::optional<std::string> Page;
+  bool Check = false;
+  int Width = 300;
+  std::optional<int> Height;
+  std::optional<std::string> FontName;
+  std::optional<int> FontSize;
+  std::optional<TColor> Color;
+  TColor Background = clBtnFace;
+  bool Wrap = true;
+  TAlignment Alignment = taLeftJustify;
+  bool Text3D = false;
+  bool Bevel = false;
+  int Margin = 0;
+  bool Disabled = false;
+  std::map<std::string, std::string> Parameters;
+};
+
+int Number(const std::string& Option, const std::string& Text, int Min, int Max) {
+  int Value = 0;
+  try {
+    Value = StrToInt(Text);
+  } catch (const EConvertError& E) {
+    throw EUsage(Option + ": " + E.Message());
+  }
+  if (Value < Min || Value > Max)
+    throw EUsage(Option + ": " + Text + " is out of range " + std::to_string(Min) + ".." + std::to_string(Max));
+  return Value;
+}
+
+TColor ColorArgument(const std::string& Option, const std::string& Text) {
+  TColor Color = 0;
+  if (IdentToColor(Text, Color) || IdentToColor("cl" + Text, Color)) return Color;
+  const bool Hex = Text.size() == 7 && Text[0] == '#' &&
+                   std::all_of(Text.begin() + 1, Text.end(), [](char C) { return std::isxdigit(static_cast<unsigned char>(C)); });
+  if (!Hex) throw EUsage(Option + ": '" + Text + "' is no colour identifier and no #RRGGBB");
+  return HexToColor(Text.substr(1));
+}
+
+TSettings ParseArguments(const std::vector<std::string>& Args) {
+  TSettings S;
+  for (std::size_t I = 0; I < Args.size(); ++I) {
+    const std::string& A = Args[I];
+    auto Value = [&]() -> const std::string& {
+      if (I + 1 >= Args.size()) throw EUsage(A + " needs a value");
+      return Args[++I];
+    };
+    if (A == "-h" || A == "--help") {
+      S.Help = true;
+      return S;
+    } else if (A == "-c" || A == "--caption") {
+      S.Caption = Value();
+    } else if (A == "-o" || A == "--output") {
+      S.Output = Value();
+    } else if (A == "--check") {
+      S.Check = true;
+    } else if (A == "--page") {
+      S.Page = Value();
+    } else if (A == "-w" || A == "--width") {
+      S.Width = Number(A, Value(), 1, 16384);
+    } else if (A == "--height") {
+      S.Height = Number(A, Value(), 1, 16384);
+    } else if (A == "--font") {
+      S.FontName = Value();
+    } else if (A == "--font-size") {
+      S.FontSize = Number(A, Value(), 1, 1000);
+    } else if (A == "--color") {
+      S.Color = ColorArgument(A, Value());
+    } else if (A == "--background") {
+      S.Background = ColorArgument(A, Value());
+    } else if (A == "--no-wrap") {
+      S.Wrap = false;
+    } else if (A == "--align") {
+      const std::string& Where = Value();
+      if (Where == "left") S.Alignment = taLeftJustify;
+      else if (Where == "center") S.Alignment = taCenter;
+      else if (Where == "right") S.Alignment = taRightJustify;
+      else throw EUsage(A + ": '" + Where + "' is none of left, center, right");
+    } else if (A == "--3d") {
+      S.Text3D = true;
+    } else if (A == "--bevel") {
+      S.Bevel = true;
+    } else if (A == "--margin") {
+      S.Margin = Number(A, Value(), 0, 255);
+    } else if (A == "--disabled") {
+      S.Disabled = true;
+    } else if (A == "--param") {
+      const std::string& Pair = Value();
+      const std::size_t Equals = Pair.find('=');
+      if (Equals == std::string::npos) throw EUsage(A + ": '" + Pair + "' is not NAME=VALUE");
+      S.Parameters[Pair.substr(0, Equals)] = Pair.substr(Equals + 1);
+    } else if (A.size() > 1 && A[0] == '-') {
+      throw EUsage("unknown option " + A);
+    } else {
+      S.Files.push_back(A);
+    }
+  }
+  const std::size_t Inputs = S.Files.size() + (S.Caption ? 1 : 0);
+  if (Inputs == 0) throw EUsage("no input: give FILE or --caption TEXT");
+  if (!S.Check && !S.Output) throw EUsage("give --output PATH for the picture, or --check");
+  if (!S.Check && Inputs > 1) throw EUsage("one input makes one picture: " + std::to_string(Inputs) + " given");
+  return S;
+}
+
+std::string ReadAll(std::istream& In) { return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()}; }
+
+// A caption as given: its text, the name its problems are reported under, and whether it
+// holds lines (from a file) or is one Caption (from the command line).
+struct TCaptionInput {
+  std::string Text;
+  std::string Name;
+  bool Lines = false;
+};
+
+TCaptionInput CaptionFile(const std::string& Path) {
+  if (Path == "-") return {ReadAll(std::cin), "<stdin>", true};
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) throw EUsage("cannot read the caption file \"" + Path + "\"");
+  return {ReadAll(In), Path, true};
+}
+
+bool IsFormDescription(const std::string& Path) {
+  const auto EndsWith = [&](const std::string& End) {
+    return Path.size() >= End.size() && Path.compare(Path.size() - End.size(), End.size(), End) == 0;
+  };
+  return EndsWith(".yaml") || EndsWith(".yml");
+}
+
+// Fills every parameter from --param; a name not given is empty, as without a handler.
+void FillParameters(TDecorLabel& Label, const std::map<std::string, std::string>& Parameters) {
+  Label.OnGetParameter = [&Parameters](TObject*, std::string& Param) {
+    const auto It = Parameters.find(Param);
+    Param = It != Parameters.end() ? It->second : std::string();
+  };
+}
+
+// The one place that turns a control into pixels.
+void SavePicture(TControl& Control, const std::string& Path) { RenderControl(Control).SavePng(Path); }
+
+void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetColor(S.Background);
+  auto& Label = *new TDecorLabel(&Form);
+  Label.SetParent(&Form);
+  FillParameters(Label, S.Parameters);
+  if (S.FontName) Label.Font().SetName(*S.FontName);
+  if (S.FontSize) Label.Font().SetSize(*S.FontSize);
+  if (S.Color) Label.Font().SetColor(*S.Color);
+  Label.SetWordWrap(S.Wrap);
+  Label.SetAlignment(S.Alignment);
+  Label.SetShowText3D(S.Text3D);
+  Label.SetShowBeveled(S.Bevel);
+  Label.SetInnerSpace(static_cast<std::uint8_t>(S.Margin));
+  Label.SetEnabled(!S.Disabled);
+  Label.SetAutoSize(!S.Height);
+  Label.SetBounds(0, 0, S.Width, S.Height.value_or(Label.Height()));
+  // A file's lines end in line feeds, which end no line of a Caption: they are its lines.
+  if (Caption.Lines)
+    Label.CaptionStrings().SetText(Caption.Text);
+  else
+    Label.SetCaption(Caption.Text);
+  // Automatic sizing gives a wrapped caption the width of its widest line: the picture keeps
+  // the width asked for, so alignment shows.
+  if (S.Wrap && !S.Height) {
+    const int Height = Label.Height();
+    Label.SetAutoSize(false);
+    Label.SetBounds(0, 0, S.Width, Height);
+  }
+  Form.SetBounds(0, 0, Label.Width(), Label.Height());
+  Form.Show();
+  ProcessEvents();
+  SavePicture(Form, *S.Output);
+}
+
+// The tab sheet named Name of Form, shown.
+void ShowPage(TForm& Form, const std::string& Name) {
+  auto* Sheet = dynamic_cast<TTabSheet*>(Form.FindComponent(Name));
+  if (!Sheet || !Sheet->PageControl()) throw EUsage("--page: the form has no tab sheet named '" + Name + "'");
+  Sheet->PageControl()->SetActivePage(Sheet);
+}
+
+// Reads and, unless only checking, renders the form in Path; returns the number of warnings.
+int RenderForm(const TSettings& S, const std::string& Path) {
+  int Warnings = 0;
+  TFormReadOptions Options;
+  Options.UnboundEvents = true;
+  Options.OnWarning = [&](const TFormWarning& W) {
+    ++Warnings;
+    (S.Check ? std::cout : std::cerr) << W.Text() << '\n';
+  };
+  TForm Form(nullptr);
+  ReadFormFile(Form, "", Path, THandlerTable(), Options);
+  if (S.Check) return Warnings;
+  for (int I = 0; I < Form.ComponentCount(); ++I)
+    if (auto* Label = dynamic_cast<TDecorLabel*>(Form.Components(I))) {
+      FillParameters(*Label, S.Parameters);
+      Label->AdjustBounds();
+    }
+  if (S.Page) ShowPage(Form, *S.Page);
+  Form.Show();
+  ProcessEvents();
+  SavePicture(Form, *S.Output);
+  return Warnings;
+}
+
+// Checks (or renders) one caption; returns the number of problems found.
+int RunCaption(const TSettings& S, const TCaptionInput& Caption) {
+  if (!S.Check) {
+    if (S.Page) throw EUsage("--page applies to a form description");
+    RenderCaption(S, Caption);
+    return 0;
+  }
+  const std::vector<TCaptionProblem> Problems = CheckCaption(Caption.Text);
+  for (const TCaptionProblem& P : Problems)
+    std::cout << Caption.Name << ':' << P.Line << ':' << P.Column << ": " << P.Message << '\n';
+  return static_cast<int>(Problems.size());
+}
+
+int Run(const TSettings& S) {
+  int Problems = 0;
+  if (S.Caption) Problems += RunCaption(S, {*S.Caption, "<caption>", false});
+  for (const std::string& File : S.Files)
+    Problems += IsFormDescription(File) ? RenderForm(S, File) : RunCaption(S, CaptionFile(File));
+  return S.Check && Problems > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  constexpr int Failed = 2;
+  TSettings Settings;
+  try {
+    Settings = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const Exception& E) {
+    std::cerr << "decorlabel-render: " << E.Message() << "\nTry 'decorlabel-render --help'.\n";
+    return Failed;
+  }
+  if (Settings.Help) {
+    std::cout << Usage;
+    return EXIT_SUCCESS;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The toolkit sees the program's name only: our options are none of its business.
+  int ToolkitArgc = 1;
+  Application.Initialize(ToolkitArgc, argv);
+  RegisterComponentClasses();
+  int Status = Failed;
+  try {
+    Status = Run(Settings);
+  } catch (const Exception& E) {
+    std::cerr << "decorlabel-render: " << E.Message() << '\n';
+  }
+  Application.Finalize();
+  return Status;
+}
