@@ -1,4 +1,6 @@
 // The demo program: shows the formatted label, the URL label and the dialogs on four pages.
+// DecorLabelDemo [--desktop-colors]: with the option, the desktop's colours (a dark theme
+// included) instead of the built-in light scheme.
 
 #include "f_main.h"
 
@@ -9,6 +11,7 @@ using platform::Application;
 
 int main(int argc, char** argv) {
   demo::RegisterDemoModule();
+  demo::ApplyCommandLine(argc, argv);
   Application.Initialize(argc, argv);
   Application.CreateForm(demo::Main);
   Application.Run();

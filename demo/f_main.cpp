@@ -4,6 +4,7 @@
 
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/dialogs/qdlg.h>
+#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Resources.h>
@@ -23,6 +24,11 @@ void RegisterDemoModule() {
   RegisterDemoResources();
   RegisterComponentClasses();
   EnsureDialogsStarted();
+}
+
+void ApplyCommandLine(int Argc, const char* const* Argv) {
+  for (int I = 1; I < Argc; ++I)
+    if (std::string(Argv[I]) == "--desktop-colors") platform::Application.SetUseDesktopColors(true);
 }
 
 std::string TMain::StoredDescription() {

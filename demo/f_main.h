@@ -116,4 +116,8 @@ extern TMain* Main;
 // creating TMain.
 void RegisterDemoModule();
 
+// Applies the program's command-line options: "--desktop-colors" takes the system colours
+// from the desktop's palette (Application.SetUseDesktopColors). Other arguments are left alone.
+void ApplyCommandLine(int Argc, const char* const* Argv);
+
 }  // namespace decor::demo

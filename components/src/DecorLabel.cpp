@@ -1,6 +1,7 @@
 // TDecorLabel: fields, property writers and lifecycle.
 
 #include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/PopupMenu.h>
 #include <DecorLabel/platform/Screen.h>
 
 #include <exception>
@@ -74,6 +75,9 @@ void TDecorLabel::Paint() {
   }
   TBusyScope Busy(*this, false);
   TLabel::Paint();
+  FAnchorsDrawn = true;
+  FHasLinks = AnchorCount() > 0;
+  DrawFocusFrame();
 }
 
 void TDecorLabel::SetCaptionStrings(const TStrings& Value) {

@@ -12,15 +12,7 @@ using namespace platform;
 
 void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
   const int Old = FAnchor.Hot;
-  FAnchor.Hot = -1;
-  for (int I = 0; I < FAnchor.Records.Count(); ++I) {
-    const TRect& R = FAnchor.Records.Items(I)->Rect;
-    // Strict on every side: a point on an edge is outside.
-    if (R.Left < X && X < R.Right && R.Top < Y && Y < R.Bottom) {
-      FAnchor.Hot = I;
-      break;
-    }
-  }
+  FAnchor.Hot = AnchorAt(X, Y);
   Screen.SetCursor(FAnchor.Hot != -1 ? crHandPoint : Cursor());
   if (Old != FAnchor.Hot) {
     // Each repaint rebuilds the records, so the new one is looked up after the old is painted.
@@ -28,6 +20,15 @@ void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
     if (FAnchor.Hot != -1) RepaintAnchor(FAnchor.Hot);
   }
   TLabel::MouseMove(Shift, X, Y);
+}
+
+int TDecorLabel::AnchorAt(int X, int Y) const {
+  for (int I = 0; I < FAnchor.Records.Count(); ++I) {
+    const TRect& R = FAnchor.Records.Items(I)->Rect;
+    // Strict on every side: a point on an edge is outside.
+    if (R.Left < X && X < R.Right && R.Top < Y && Y < R.Bottom) return I;
+  }
+  return -1;
 }
 
 void TDecorLabel::RepaintAnchor(int Index) {
@@ -45,6 +46,17 @@ void TDecorLabel::MouseLeave() {
   Repaint();
 }
 
+bool TDecorLabel::OpenTarget(const std::string& Name, const std::string& Value) {
+  if (Name == "HREF") {
+    ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
+  } else if (OnAnchorClick) {
+    const TComponentGuard Alive(this);
+    OnAnchorClick(this, Value);
+    return Alive.Alive();  // the handler may have freed the label (or its form)
+  }
+  return true;
+}
+
 void TDecorLabel::Click() {
   if (FAnchor.Hot != -1 && FAnchor.Hot < FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
@@ -52,13 +64,7 @@ void TDecorLabel::Click() {
     // Copies: opening the target or the handler may repaint the label, which frees the records.
     const std::string Name = FAnchor.Current->Name;
     const std::string Value = FAnchor.Current->Value;
-    if (Name == "HREF") {
-      ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
-    } else if (OnAnchorClick) {
-      const TComponentGuard Alive(this);
-      OnAnchorClick(this, Value);
-      if (!Alive.Alive()) return;  // the handler freed the label (or its form)
-    }
+    if (!OpenTarget(Name, Value)) return;
   }
   TLabel::Click();
 }

@@ -36,6 +36,7 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
 void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   ClearAnchors();
+  if (Calculating) FAnchorsDrawn = false;
   const std::string Text = GetLabelText();
   if (Text.empty()) return;
   FUseColors = true;

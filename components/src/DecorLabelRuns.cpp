@@ -90,8 +90,17 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
   }  // else nothing of it shows: DrawText clips to the rectangle
   if (Record) {
-    FAnchor.Current->Rect.Right = ClampExtent(static_cast<long long>(FAnchor.Current->Rect.Left) + Advance);
-    FAnchor.Current->Rect.Bottom = FAnchor.Current->Rect.Top + C.TextHeight("");
+    TAnchorInfo& A = *FAnchor.Current;
+    A.Rect.Right = ClampExtent(static_cast<long long>(A.Rect.Left) + Advance);
+    A.Rect.Bottom = A.Rect.Top + C.TextHeight("");
+    // Rect is the last run's (it is what reacts to the mouse); Bounds holds them all.
+    if (A.Text.empty() && A.Bounds.Right <= A.Bounds.Left) {
+      A.Bounds = A.Rect;
+    } else {
+      A.Bounds = {std::min(A.Bounds.Left, A.Rect.Left), std::min(A.Bounds.Top, A.Rect.Top),
+                  std::max(A.Bounds.Right, A.Rect.Right), std::max(A.Bounds.Bottom, A.Rect.Bottom)};
+    }
+    A.Text += Text;
   }
   if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
   // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
@@ -121,7 +130,10 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
       State.FirstAnchorTag = TLineState::End;
     return Applied.Length;
   };
-  if (!Reopen.empty()) Apply(Reopen);
+  if (!Reopen.empty()) {
+    Apply(Reopen);
+    if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = true;
+  }
 
   const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
   std::size_t Pos = Begin;

@@ -77,6 +77,17 @@ std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   return std::string_view::npos;
 }
 
+std::string TDecorLabel::WithoutTags(std::string_view Text) {
+  std::string Plain;
+  std::size_t From = 0;
+  for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
+    Plain.append(Text.substr(From, Tag - From));
+    From = Tag + MatchTag(Text.substr(Tag)).Length;
+  }
+  Plain.append(Text.substr(From));
+  return Plain;
+}
+
 int TDecorLabel::FirstTagPos(const std::string& Text) const {
   const std::size_t Pos = FindTag(Text, 0);
   return Pos == std::string_view::npos ? 0 : static_cast<int>(Pos) + 1;

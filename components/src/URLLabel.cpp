@@ -48,4 +48,27 @@ void TURLLabel::Click() {
     ShellExecute(Application.Handle(), "open", FURLCommand, "", "", SW_SHOWNORMAL);
 }
 
+void TURLLabel::Paint() {
+  TLabel::Paint();
+  if (!Focused()) return;
+  TCanvas& C = Canvas();
+  TPenRecall SavedPen(C.Pen());
+  C.Pen().SetColor(Font().Color());
+  C.DrawFocusRect(ClientRect());
+}
+
+void TURLLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
+  if ((Key != VK_RETURN && Key != VK_SPACE) || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
+  Key = 0;
+  Click();
+}
+
+std::vector<IAccessibleLinks::TLink> TURLLabel::AccessibleLinks() {
+  return {TLink{Caption(), FURLCommand, {ClientRect()}}};
+}
+
+void TURLLabel::AccessibleActivateLink(int Index) {
+  if (Index == 0) Click();
+}
+
 }  // namespace decor

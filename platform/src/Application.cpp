@@ -2,8 +2,10 @@
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 
+#include "AccessibilityPrivate.h"
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"
+#include "DesktopColors.h"
 #include "FormWidget.h"
 
 #include <DecorLabel/platform/Bitmap.h>
@@ -45,6 +47,7 @@ void TApplication::Finalize() {
   // the widgets of controls freed by handlers (queued for deletion).
   DestroyComponents();
   FMainForm = nullptr;
+  EnableDesktopColors(false);
   if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   FImpl->App.reset();
 }
@@ -62,6 +65,13 @@ void TApplication::Initialize(int& Argc, char** Argv) {
   FImpl->App = std::make_unique<QApplication>(Argc, Argv);
   // The message loop ends when the main form closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
+  EnableDesktopColors(FUseDesktopColors);
+}
+
+void TApplication::SetUseDesktopColors(bool Value) {
+  FUseDesktopColors = Value;
+  EnableDesktopColors(Value);
 }
 
 bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }

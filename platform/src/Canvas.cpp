@@ -363,6 +363,22 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   Flush();
 }
 
+void TCanvas::DrawFocusRect(const TRect& R) {
+  QPainter* P = ActivePainter(*this);
+  if (!P || R.Right - R.Left < 1 || R.Bottom - R.Top < 1) return;
+  const QColor Color = ToQColor(FPen.Color());
+  // Every other pixel of the frame, counted round it from the top-left corner, so that the
+  // dots keep their rhythm at the corners.
+  int Step = 0;
+  auto Dot = [&](int X, int Y) {
+    if (Step++ % 2 == 0) P->fillRect(QRect(X, Y, 1, 1), Color);
+  };
+  for (int X = R.Left; X < R.Right - 1; ++X) Dot(X, R.Top);
+  for (int Y = R.Top; Y < R.Bottom - 1; ++Y) Dot(R.Right - 1, Y);
+  for (int X = R.Right - 1; X > R.Left; --X) Dot(X, R.Bottom - 1);
+  for (int Y = R.Bottom - 1; Y > R.Top; --Y) Dot(R.Left, Y);
+}
+
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   if (QPainter* P = FImpl->Painter) P->fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
 }

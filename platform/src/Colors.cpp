@@ -2,6 +2,8 @@
 
 #include <DecorLabel/platform/SysUtils.h>
 
+#include "DesktopColors.h"
+
 #include <array>
 #include <iterator>
 #include <string_view>
@@ -133,8 +135,11 @@ bool ColorToIdent(TColor Color, std::string& Ident) {
 
 TColor ColorToRGB(TColor Color) {
   if ((Color & 0xFF000000) == 0) return Color;
-  if (Color >= clSystemColor && Color - clSystemColor < SystemColors.size())
+  if (Color >= clSystemColor && Color - clSystemColor < SystemColors.size()) {
+    TColor Desktop;
+    if (DesktopSystemColor(Color - clSystemColor, Desktop)) return Desktop;
     return SystemColors[Color - clSystemColor];
+  }
   return clBlack;
 }
 

@@ -38,9 +38,9 @@ TControl* ControlAccess::FromWidget(const QObject* W) {
   return L ? L->Control : nullptr;
 }
 
-TWinControl* ControlAccess::FromFocus(const QWidget* Focus) {
+TControl* ControlAccess::FromFocus(const QWidget* Focus) {
   for (const QWidget* W = Focus; W; W = W->parentWidget())
-    if (auto* C = dynamic_cast<TWinControl*>(FromWidget(W))) return C;
+    if (TControl* C = FromWidget(W)) return C;
   return nullptr;
 }
 
@@ -62,6 +62,12 @@ void ControlAccess::Paint(TControl& C, QPainter& Painter) {
   }
   // Plain containers and forms show their colour.
   Painter.fillRect(QRect(0, 0, C.FWidget->width(), C.FWidget->height()), ToQColor(C.Color()));
+}
+
+void ControlAccess::RefreshColors(TControl& C) {
+  C.ApplyColor();
+  C.ApplyFont();
+  C.Invalidate();
 }
 
 void ControlAccess::TakeWindowSize(TControl& C) {
@@ -175,11 +181,15 @@ void TControl::SetParentColor(bool Value) {
 }
 
 void TControl::ColorChanged() {
+  ApplyColor();
+  Invalidate();
+}
+
+void TControl::ApplyColor() {
   QPalette P = FWidget->palette();
   P.setColor(QPalette::Window, ToQColor(FColor));
   P.setColor(QPalette::Base, ToQColor(FColor));
   FWidget->setPalette(P);
-  Invalidate();
 }
 
 void TControl::ParentColorChanged() {

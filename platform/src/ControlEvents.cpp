@@ -5,7 +5,9 @@
 
 #include "ControlPrivate.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -29,6 +31,27 @@ TMouseButton ButtonFrom(Qt::MouseButton B) {
   if (B == Qt::RightButton) return mbRight;
   if (B == Qt::MiddleButton) return mbMiddle;
   return mbLeft;
+}
+
+// The key code of a Qt key; 0 for keys that controls are not told about.
+TKeyCode KeyCodeFrom(int Key) {
+  switch (Key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Menu: return VK_APPS;
+    case Qt::Key_F10: return VK_F10;
+    default:
+      // Blank, digits and letters carry their ASCII codes in both numberings.
+      return Key >= Qt::Key_Space && Key <= Qt::Key_Z ? static_cast<TKeyCode>(Key) : TKeyCode{0};
+  }
 }
 
 // A hint as tooltip text that shows exactly the hint: escaped, so nothing in it is markup,
@@ -86,6 +109,30 @@ class ControlEventFilter : public QObject {
             dynamic_cast<ControlWidget*>(W))
           Guarded([&] { C->Click(); });
         return !Alive.Alive();
+      }
+      case QEvent::KeyPress: {
+        auto* K = static_cast<QKeyEvent*>(Event);
+        const TKeyCode Key = KeyCodeFrom(K->key());
+        if (!Key) return false;
+        // Shift+Tab arrives as a back-tab key, whatever the modifiers say.
+        TShiftState Shift = ShiftFrom(K->modifiers(), Qt::NoButton);
+        if (K->key() == Qt::Key_Backtab) Shift.Include(ssShift);
+        Guarded([&] { ControlAccess::KeyDown(*C, Key, Shift); });
+        return !Alive.Alive();
+      }
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        // Graphic controls draw their focus marks themselves.
+        if (dynamic_cast<TGraphicControl*>(C)) W->update();
+        return false;
+      case QEvent::ContextMenu: {
+        auto* M = static_cast<QContextMenuEvent*>(Event);
+        const TPoint Pos = M->reason() == QContextMenuEvent::Keyboard
+                               ? TPoint{-1, -1}
+                               : TPoint{M->pos().x(), M->pos().y()};
+        bool Handled = false;
+        Guarded([&] { ControlAccess::ContextPopup(*C, Pos, Handled); });
+        return !Alive.Alive() || Handled;
       }
       case QEvent::ToolTip: {
         auto* H = static_cast<QHelpEvent*>(Event);

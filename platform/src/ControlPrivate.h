@@ -32,15 +32,20 @@ struct ControlAccess {
   static TWidgetLink* Link(const QObject* W);
   // The control a widget stands for, or nullptr.
   static TControl* FromWidget(const QObject* W);
-  // The windowed control that a focused widget belongs to (it may be a part of the
-  // control, such as a combo box's edit field), or nullptr.
-  static TWinControl* FromFocus(const QWidget* Focus);
+  // The control that a focused widget belongs to (it may be a part of the control, such as
+  // a combo box's edit field), or nullptr.
+  static TControl* FromFocus(const QWidget* Focus);
   // Links a widget to its control and installs the event forwarding; the control owns it.
   static void Attach(TControl& C, QWidget* W);
   // Ends the link of a control's widget, before the control goes.
   static void Detach(const TControl& C);
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter);
+  // The control's own handling of a key and of a context menu request.
+  static void KeyDown(TControl& C, TKeyCode& Key, TShiftState Shift) { C.KeyDown(Key, Shift); }
+  static void ContextPopup(TControl& C, const TPoint& Pos, bool& Handled) { C.ContextPopup(Pos, Handled); }
+  // Gives the widget the control's colours as they resolve now, and repaints it.
+  static void RefreshColors(TControl& C);
   // Takes the size of a window that the user or the window manager resized.
   static void TakeWindowSize(TControl& C);
 };

@@ -92,7 +92,7 @@ void FormWidget::keyPressEvent(QKeyEvent* Event) {
 bool FormWidget::focusNextPrevChild(bool Next) {
   auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
   if (!Form) return ControlWidget::focusNextPrevChild(Next);
-  TWinControl* Current = ControlAccess::FromFocus(focusWidget());
+  TControl* Current = ControlAccess::FromFocus(focusWidget());
   Guarded([&] { Form->SelectNext(Current, Next); });
   return true;
 }

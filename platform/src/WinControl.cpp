@@ -59,25 +59,9 @@ void TWinControl::SetTabOrder(int Value) {
   List.insert(List.begin() + Place, this);
 }
 
-bool TWinControl::CanFocus() const {
-  const QWidget* W = ControlAccess::Widget(*this);
-  return W->isVisible() && W->isEnabled();
-}
-
-void TWinControl::SetFocus() {
-  if (!CanFocus())
-    throw EInvalidOperation("Cannot focus the hidden or disabled control " + Name());
-  ControlAccess::Widget(*this)->setFocus(Qt::OtherFocusReason);
-}
-
-bool TWinControl::Focused() const {
-  // The window may not be active (another application, or no window system): ask which
-  // widget holds the focus within the window.
-  const QWidget* W = ControlAccess::Widget(*this);
-  return ControlAccess::FromFocus(W->window()->focusWidget()) == this;
-}
-
-void TWinControl::CollectTabStops(std::vector<TWinControl*>& List) const {
+void TWinControl::CollectTabStops(std::vector<TControl*>& List) const {
+  for (TControl* C : FControls)
+    if (!dynamic_cast<TWinControl*>(C) && C->TabStop() && C->CanFocus()) List.push_back(C);
   for (TControl* C : FTabList) {
     auto* W = static_cast<TWinControl*>(C);
     if (!W->CanFocus()) continue;
@@ -86,8 +70,8 @@ void TWinControl::CollectTabStops(std::vector<TWinControl*>& List) const {
   }
 }
 
-void TWinControl::SelectNext(TWinControl* Current, bool GoForward) {
-  std::vector<TWinControl*> Stops;
+void TWinControl::SelectNext(TControl* Current, bool GoForward) {
+  std::vector<TControl*> Stops;
   CollectTabStops(Stops);
   if (Stops.empty()) return;
   const auto Count = static_cast<std::ptrdiff_t>(Stops.size());
@@ -97,7 +81,9 @@ void TWinControl::SelectNext(TWinControl* Current, bool GoForward) {
     Next = GoForward ? 0 : Count - 1;
   else
     Next = (At + (GoForward ? 1 : Count - 1)) % Count;
-  Stops[static_cast<std::size_t>(Next)]->SetFocus();
+  TControl* Target = Stops[static_cast<std::size_t>(Next)];
+  Target->SetFocus();
+  Target->TabEntered(!GoForward);
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {

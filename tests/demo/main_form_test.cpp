@@ -6,6 +6,7 @@
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
 
+#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Resources.h>
@@ -431,6 +432,25 @@ TEST_F(MainFormTest, EveryDecorLabelCaptionChecksClean) {
       EXPECT_TRUE(CheckCaption(Label->CaptionStrings().Text()).empty()) << Label->Name();
     }
   EXPECT_GT(Labels, 10) << "the demo's pages hold the formatted labels";
+}
+
+TEST(CommandLineTest, DesktopColorsOptionTakesTheDesktopsColours) {
+  struct Case {
+    std::string Name;
+    std::vector<const char*> Args;
+    bool DesktopColors;
+  };
+  const std::vector<Case> Cases = {
+      {"no option", {"DecorLabelDemo"}, false},
+      {"the option", {"DecorLabelDemo", "--desktop-colors"}, true},
+      {"the option after another argument", {"DecorLabelDemo", "x", "--desktop-colors"}, true},
+      {"another option", {"DecorLabelDemo", "--desktop-colours"}, false},
+  };
+  for (const Case& C : Cases) {
+    demo::ApplyCommandLine(static_cast<int>(C.Args.size()), C.Args.data());
+    EXPECT_EQ(Application.UseDesktopColors(), C.DesktopColors) << C.Name;
+    Application.SetUseDesktopColors(false);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // aligns formatted text by its own rule, can draw a sunken bevel, 3D text and an inner margin,
 // and turns its links hot under the mouse.
 
+#include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/List.h>
@@ -18,6 +19,10 @@
 #include <string_view>
 #include <vector>
 
+namespace decor::platform {
+class TPopupMenu;
+}
+
 namespace decor {
 
 enum TEllipsisType { etNone, etPath, etEnd };
@@ -29,6 +34,12 @@ class TAnchorInfo : public platform::TObject {
   std::string Name;
   std::string Value;
   platform::TRect Rect;
+  // Rect is the area of the piece's last run; Bounds holds all its runs. Text is what was
+  // drawn for it; Continued: it goes on with the link of the piece before it (a link that
+  // wraps onto the next visual line is one piece per line).
+  platform::TRect Bounds;
+  std::string Text;
+  bool Continued = false;
 };
 
 class TDecorLabel;
@@ -54,7 +65,7 @@ inline constexpr std::array<std::string_view, 14> TagTable{
 // RRGGBB hexadecimal digits as a colour; black when they are no hexadecimal number.
 platform::TColor HexToColor(const std::string& Digits);
 
-class TDecorLabel : public platform::TLabel {
+class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
  public:
   using TAnchorClickEvent =
       std::function<void(platform::TObject* Sender, const std::string& LinkName)>;
@@ -124,6 +135,23 @@ class TDecorLabel : public platform::TLabel {
   const TAnchorInfo* CurAnchor() const { return FAnchor.Current; }
   bool AutoHint() const { return FAutoHint; }
 
+  // Tab stops at the label while its last drawing showed links, unless TabStop is turned off
+  // (it is on by default). Tab and Shift+Tab then move through the links in drawing order and
+  // on to the next or previous control at the ends; the focused link shows a focus frame;
+  // Enter or Space activates it as a click does.
+  bool TabStop() const override;
+  void SetTabStop(bool Value);
+  // Index of the link (all its pieces, a wrapped link being one link) that has the keyboard
+  // focus; -1 when none. Counts while the label has the focus.
+  int FocusedLink() const { return FFocusedLink; }
+
+  // Screen readers: the prepared caption without its tags; each link with its drawn text as
+  // name and its value as description; pressing a link activates it as a click does.
+  std::string AccessibleText() override;
+  std::vector<TLink> AccessibleLinks() override;
+  int AccessibleFocusedLink() const override;
+  void AccessibleActivateLink(int Index) override;
+
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
   // Ends the hot state; does not raise OnMouseLeave.
   void MouseLeave() override;
@@ -135,6 +163,14 @@ class TDecorLabel : public platform::TLabel {
   // A paint asked for while the caption is being prepared or drawn (OnGetParameter called
   // Repaint) is not nested in it but follows later, so one drawing records its anchors alone.
   void Paint() override;
+  // Tab, Shift+Tab, Enter, Space between and on links; the context menu key opens the
+  // focused link's menu.
+  void KeyDown(platform::TKeyCode& Key, platform::TShiftState Shift) override;
+  // Focuses the first link (the last one after Shift+Tab).
+  void TabEntered(bool Backward) override;
+  // A right click on a link, or the context menu key on the focused one, opens a menu with
+  // "Open link" and "Copy link address" (HREF) or "Copy link text" (other links).
+  void ContextPopup(const platform::TPoint& MousePos, bool& Handled) override;
 
  private:
   // Marks one call that prepares (Preparing) or draws the caption; the outermost carries out,
@@ -256,6 +292,8 @@ class TDecorLabel : public platform::TLabel {
   TAppliedTag ApplyTagAt(std::string_view Text, bool NoRecord);
   // Offset of the first tag in Text at or after From; npos when none.
   static std::size_t FindTag(std::string_view Text, std::size_t From);
+  // Text with every tag taken out (what the tags leave to be read).
+  static std::string WithoutTags(std::string_view Text);
   // FindTag, remembering its last answer: every visual line of a long caption line without
   // tags would otherwise search the whole rest of it again.
   struct TTagSearch {
@@ -279,6 +317,27 @@ class TDecorLabel : public platform::TLabel {
                           std::string& NextReopen);
   void DrawBevel();
   void RepaintAnchor(int Index);
+  // Index of the anchor record under (X, Y), strict on every side; -1 when none.
+  int AnchorAt(int X, int Y) const;
+  // Opens an HREF target through the shell, or raises OnAnchorClick with Value; false when
+  // the handler freed the label.
+  bool OpenTarget(const std::string& Name, const std::string& Value);
+
+  // The links of the last drawing: the first record of each and how many it has.
+  struct TLinkSpan {
+    int First = 0;
+    int Count = 0;
+  };
+  std::vector<TLinkSpan> LinkSpans() const;
+  // The records of what the label shows now: painted first when a measuring emptied them
+  // or a change is still waiting to be painted.
+  std::vector<TLinkSpan> DrawnLinks();
+  // The text drawn for the link of Span.
+  std::string LinkText(const TLinkSpan& Span) const;
+  void FocusLink(int Index);
+  void ActivateLink(int Index);
+  void ShowLinkMenu(const TLinkSpan& Span, const platform::TPoint& At);
+  void DrawFocusFrame();
 
   // The links: the pieces the last drawing recorded, the one under the mouse, and the anchor
   // a pass is inside of.
@@ -299,6 +358,12 @@ class TDecorLabel : public platform::TLabel {
   bool FAutoHint = false;
   bool FUseColors = false;
   TAnchorState FAnchor;
+  // The records are those of a drawing (not emptied by a measuring since), and it had links.
+  bool FAnchorsDrawn = false;
+  bool FHasLinks = false;
+  bool FTabStop = true;
+  int FFocusedLink = -1;
+  std::unique_ptr<platform::TPopupMenu> FLinkMenu;
   std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
   TEllipsisType FEllipsisType = etNone;
   bool FShowText3D = false;

@@ -1,13 +1,14 @@
 #pragma once
 // TURLLabel: a label that looks and acts like a hyperlink and opens its command when clicked.
 
+#include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Label.h>
 
 #include <string>
 
 namespace decor {
 
-class TURLLabel : public platform::TLabel {
+class TURLLabel : public platform::TLabel, public platform::IAccessibleLinks {
  public:
   // Underlined, in clHighlight, with the hand cursor.
   explicit TURLLabel(platform::TComponent* AOwner);
@@ -26,7 +27,20 @@ class TURLLabel : public platform::TLabel {
   void MouseEnter() override;
   void MouseLeave() override;
 
+  // Tab stops at the label unless TabStop is turned off (on by default); while it has the
+  // focus it is framed, and Enter or Space clicks it.
+  bool TabStop() const override { return FTabStop; }
+  void SetTabStop(bool Value) { FTabStop = Value; }
+
+  // Screen readers: the label is one link, its caption as name and its command as description.
+  std::string AccessibleText() override { return Caption(); }
+  std::vector<TLink> AccessibleLinks() override;
+  int AccessibleFocusedLink() const override { return Focused() ? 0 : -1; }
+  void AccessibleActivateLink(int Index) override;
+
  protected:
+  void Paint() override;
+  void KeyDown(platform::TKeyCode& Key, platform::TShiftState Shift) override;
   // Remembers the colour and, unless designing or a hint is set, shows the command as hint.
   void Loaded() override;
 
@@ -34,6 +48,7 @@ class TURLLabel : public platform::TLabel {
   platform::TColor FSavedColor = 0;
   std::string FURLCommand;
   bool FWasLoaded = false;
+  bool FTabStop = true;
 };
 
 }  // namespace decor

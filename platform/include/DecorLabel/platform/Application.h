@@ -49,6 +49,12 @@ class TApplication : public TComponent {
   // The window that owns shell requests; 0 before the main form exists.
   THandle Handle() const;
 
+  // Whether system colours (clBtnFace, clWindowText, clHighlight, ...) come from the desktop's
+  // current palette, dark ones included, and follow it when it changes; off by default: one
+  // built-in light scheme, the same on every machine. May be set before Initialize.
+  bool UseDesktopColors() const { return FUseDesktopColors; }
+  void SetUseDesktopColors(bool Value);
+
   // Default handling of an exception that escaped an event handler: OnException when
   // assigned, otherwise a message box with the exception's message. The application carries on.
   void HandleException(const std::exception& E);
@@ -60,6 +66,7 @@ class TApplication : public TComponent {
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   bool FRunning = false;  // inside Run's message loop
+  bool FUseDesktopColors = false;
 };
 
 extern TApplication Application;

@@ -98,6 +98,9 @@ class TCanvas {
   void FillRect(const TRect& R);
   // One-pixel lines in the pen colour through Points; the last point is not drawn.
   void Polyline(const std::vector<TPoint>& Points);
+  // The focus mark: a dotted frame in the pen colour on the edge pixels of R (every other
+  // pixel, starting at the top-left corner).
+  void DrawFocusRect(const TRect& R);
   // Sets one pixel in Color.
   void SetPixel(int X, int Y, TColor Color);
 

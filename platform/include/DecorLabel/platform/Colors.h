@@ -78,8 +78,9 @@ bool IdentToColor(const std::string& Ident, TColor& Color);
 bool ColorToIdent(TColor Color, std::string& Ident);
 
 // The fixed 0x00BBGGRR value a colour is drawn with. System colours come from one built-in
-// table (a light desktop scheme), so rendering is the same on every machine; clNone and
-// clDefault resolve to black, as does an index outside the table.
+// table (a light desktop scheme), so rendering is the same on every machine, or from the
+// desktop's current palette while Application.UseDesktopColors() is on; clNone and clDefault
+// resolve to black, as does an index outside the table.
 TColor ColorToRGB(TColor Color);
 
 }  // namespace decor::platform

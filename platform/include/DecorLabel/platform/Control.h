@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Component.h>
 #include <DecorLabel/platform/Font.h>
+#include <DecorLabel/platform/Keys.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <functional>
@@ -100,6 +101,18 @@ class TControl : public TComponent {
 
   void BringToFront();
 
+  // Whether Tab stops at this control; off here. Windowed controls that take input turn it on,
+  // and so do controls with keyboard content of their own (a label's links).
+  virtual bool TabStop() const { return false; }
+  // Whether the control can take the focus now: it is showing (its parents and window shown)
+  // and enabled with all its parents.
+  bool CanFocus() const;
+  // Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
+  void SetFocus();
+  // Whether the control (or a part of it, such as a combo box's edit field) has the focus
+  // within its window.
+  bool Focused() const;
+
   // Adds the right-to-left reading flag for right-to-left controls; controls here are
   // left-to-right, so the flags come back unchanged.
   unsigned DrawTextBiDiModeFlags(unsigned Flags) const { return Flags; }
@@ -133,6 +146,14 @@ class TControl : public TComponent {
   // The parent's font or colour changed, or the control got a parent.
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();
+  // A key pressed while the control has the focus; setting Key to 0 takes it, so it goes no
+  // further (Tab then moves no focus, Enter presses no default button).
+  virtual void KeyDown(TKeyCode& Key, TShiftState Shift);
+  // Tab (Backward: Shift+Tab) brought the focus here from another control.
+  virtual void TabEntered(bool Backward);
+  // The context menu is asked for at MousePos (client coordinates; (-1, -1) from the
+  // keyboard); a control that shows one sets Handled.
+  virtual void ContextPopup(const TPoint& MousePos, bool& Handled);
 
  private:
   friend struct ControlAccess;
@@ -140,6 +161,7 @@ class TControl : public TComponent {
 
   void ApplyGeometry();
   void ApplyFont();
+  void ApplyColor();
 
   QWidget* FWidget;
   TWinControl* FParent = nullptr;

@@ -38,20 +38,14 @@ class TWinControl : public TControl {
   int TabOrder() const;
   void SetTabOrder(int Value);
   // Whether Tab stops at this control; off for plain containers, on for controls that take input.
-  bool TabStop() const { return FTabStop; }
+  bool TabStop() const override { return FTabStop; }
   void SetTabStop(bool Value) { FTabStop = Value; }
 
-  // Whether the control can take the focus now: it is showing (its parents and window shown)
-  // and enabled with all its parents.
-  bool CanFocus() const;
-  // Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
-  void SetFocus();
-  // Whether the control (or a part of it, such as a combo box's edit field) has the focus
-  // within its window.
-  bool Focused() const;
   // Moves the focus to the tab stop after (GoForward) or before Current among the controls
   // inside this one, wrapping around; from the first (or last) one when Current is nullptr.
-  void SelectNext(TWinControl* Current, bool GoForward);
+  // In each container, the tab stops without a window of their own (a label with links) come
+  // first, in creation order, then the windowed ones in TabOrder.
+  void SelectNext(TControl* Current, bool GoForward);
 
  protected:
   TWinControl(TComponent* AOwner, QWidget* Widget);
@@ -69,7 +63,7 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* C);
 
   // Adds the controls inside this one that Tab stops at now, depth first in tab order.
-  void CollectTabStops(std::vector<TWinControl*>& List) const;
+  void CollectTabStops(std::vector<TControl*>& List) const;
 
   std::vector<TControl*> FControls;
   // Windowed children in tab order.

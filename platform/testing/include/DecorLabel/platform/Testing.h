@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace decor::platform {
 
@@ -45,6 +46,42 @@ void SimulateComboPick(TComboBox& Combo, int Index);
 void SimulateClickItem(TRadioGroup& Group, int Index);
 // The close box of a form's title bar (or Alt+F4).
 void SimulateCloseBox(TForm& Form);
+
+// The right button pressed and released at (X, Y) over Control, and the context menu request
+// the window system makes of it.
+void SimulateContextClick(TControl& Control, int X, int Y);
+// The items of the popup menu on screen; raises EInvalidOperation when none is shown.
+std::vector<std::string> ShownPopupItems();
+// Picks the item Caption of the popup menu on screen as a click does (the menu closes);
+// raises EInvalidOperation when no menu is shown or it has no such item.
+void SimulatePopupPick(const std::string& Caption);
+
+// A desktop colour scheme as a theme sets it (0x00BBGGRR colours).
+struct TDesktopPalette {
+  TColor Window, WindowText, Base, Text, Button, ButtonText, Highlight, HighlightedText, Link,
+      ToolTipBase, ToolTipText;
+};
+// The desktop switches to Palette, as a change of theme does; controls that use the desktop's
+// colours (Application.SetUseDesktopColors) follow it.
+void SimulateDesktopPalette(const TDesktopPalette& Palette);
+// The desktop's palette as it was before the first SimulateDesktopPalette.
+void RestoreDesktopPalette();
+
+// What a screen reader learns of a control (or of one of its parts) through the desktop's
+// accessibility interfaces.
+struct TAccessibleNode {
+  std::string Role;         // "static text", "link", "client", ... (Qt's role name, lower case)
+  std::string Name;
+  std::string Description;
+  bool Focused = false;     // its state says it has the focus
+  std::vector<std::string> Actions;
+  std::vector<TAccessibleNode> Children;
+  int FocusChild = -1;      // index of the child it reports as focused; -1 when none
+};
+TAccessibleNode DescribeAccessible(TControl& Control);
+// Carries out Action ("Press") on child Child of Control's accessible interface; raises
+// EInvalidOperation when there is no such child or action.
+void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action);
 
 // The text a tooltip request over Control shows; empty when it shows none.
 std::string DisplayedHint(TControl& Control);

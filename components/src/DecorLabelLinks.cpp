@@ -1,0 +1,161 @@
+// TDecorLabel links for the keyboard, screen readers and the context menu: focus moves from
+// link to link, the focused link is framed and activated by Enter or Space, screen readers
+// see the text and the links, and a right click offers to open or copy a link.
+
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Clipboard.h>
+#include <DecorLabel/platform/PopupMenu.h>
+#include <DecorLabel/platform/SysUtils.h>
+
+namespace decor {
+
+using namespace platform;
+
+bool TDecorLabel::TabStop() const { return FTabStop && FHasLinks; }
+
+void TDecorLabel::SetTabStop(bool Value) { FTabStop = Value; }
+
+std::vector<TDecorLabel::TLinkSpan> TDecorLabel::LinkSpans() const {
+  std::vector<TLinkSpan> Spans;
+  for (int I = 0; I < FAnchor.Records.Count(); ++I) {
+    if (Spans.empty() || !FAnchor.Records.Items(I)->Continued)
+      Spans.push_back({I, 1});
+    else
+      ++Spans.back().Count;
+  }
+  return Spans;
+}
+
+std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
+  // A measuring emptied the records, or a change waits to be painted: paint now.
+  if (!FAnchorsDrawn && CanFocus())
+    Repaint();
+  else if (CanFocus())
+    Update();
+  return LinkSpans();
+}
+
+std::string TDecorLabel::LinkText(const TLinkSpan& Span) const {
+  std::string Text;
+  for (int I = Span.First; I < Span.First + Span.Count; ++I) {
+    // The pieces of a wrapped link are one text, one blank where it wrapped.
+    if (!Text.empty() && Text.back() != ' ') Text += ' ';
+    Text += FAnchor.Records.Items(I)->Text;
+  }
+  return Trim(Text);
+}
+
+void TDecorLabel::FocusLink(int Index) {
+  FFocusedLink = Index;
+  Invalidate();
+  NotifyAccessibleLinkFocus(*this, Index);
+}
+
+void TDecorLabel::TabEntered(bool Backward) {
+  const auto Links = DrawnLinks();
+  FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
+}
+
+void TDecorLabel::ActivateLink(int Index) {
+  const auto Links = DrawnLinks();
+  if (Index < 0 || Index >= static_cast<int>(Links.size())) return;
+  FAnchor.Current = FAnchor.Records.Items(Links[static_cast<std::size_t>(Index)].First);
+  // Copies: opening the target or the handler may repaint the label, which frees the records.
+  const std::string Name = FAnchor.Current->Name;
+  const std::string Value = FAnchor.Current->Value;
+  if (OpenTarget(Name, Value)) TLabel::Click();
+}
+
+void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
+  const bool Plain = !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
+  const auto Links = DrawnLinks();
+  const int Count = static_cast<int>(Links.size());
+  const bool Valid = FFocusedLink >= 0 && FFocusedLink < Count;
+  if (Key == VK_TAB && Plain) {
+    const bool Back = Shift.Contains(ssShift);
+    // Without a focused link (the focus came by SetFocus) the first step enters the links.
+    const int Next = !Valid ? (Back ? Count - 1 : 0) : FFocusedLink + (Back ? -1 : 1);
+    if (Next < 0 || Next >= Count) return;  // on to the next or previous control
+    FocusLink(Next);
+    Key = 0;
+  } else if ((Key == VK_RETURN || Key == VK_SPACE) && Plain && Valid) {
+    Key = 0;
+    ActivateLink(FFocusedLink);
+  } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) && Valid) {
+    Key = 0;
+    const TRect& First = FAnchor.Records.Items(Links[static_cast<std::size_t>(FFocusedLink)].First)->Bounds;
+    ShowLinkMenu(Links[static_cast<std::size_t>(FFocusedLink)], {First.Left, First.Bottom});
+  }
+}
+
+void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
+  const auto Links = DrawnLinks();
+  int Link = -1;
+  TPoint At = MousePos;
+  if (MousePos.X == -1 && MousePos.Y == -1) {
+    if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size()) || !Focused()) return;
+    Link = FFocusedLink;
+    const TRect& First = FAnchor.Records.Items(Links[static_cast<std::size_t>(Link)].First)->Bounds;
+    At = {First.Left, First.Bottom};
+  } else {
+    const int Piece = AnchorAt(MousePos.X, MousePos.Y);
+    for (std::size_t I = 0; I < Links.size(); ++I)
+      if (Piece >= Links[I].First && Piece < Links[I].First + Links[I].Count) Link = static_cast<int>(I);
+  }
+  if (Link < 0) return;
+  Handled = true;
+  ShowLinkMenu(Links[static_cast<std::size_t>(Link)], At);
+}
+
+void TDecorLabel::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
+  // Copies: the records are drawn again before an item is picked.
+  const TAnchorInfo& First = *FAnchor.Records.Items(Span.First);
+  const std::string Name = First.Name;
+  const std::string Value = First.Value;
+  const std::string Text = LinkText(Span);
+  if (!FLinkMenu) FLinkMenu = std::make_unique<TPopupMenu>(nullptr);
+  FLinkMenu->Clear();
+  FLinkMenu->Add("Open link", [this, Name, Value](TObject*) { OpenTarget(Name, Value); });
+  if (Name == "HREF")
+    FLinkMenu->Add("Copy link address", [Value](TObject*) { Clipboard().SetAsText(Value); });
+  else
+    FLinkMenu->Add("Copy link text", [Text](TObject*) { Clipboard().SetAsText(Text); });
+  const TPoint Where = ClientToScreen(At);
+  FLinkMenu->Popup(Where.X, Where.Y);
+}
+
+void TDecorLabel::DrawFocusFrame() {
+  if (!Focused()) return;
+  const auto Links = LinkSpans();
+  if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return;
+  TCanvas& C = Canvas();
+  TPenRecall SavedPen(C.Pen());
+  C.Pen().SetColor(Font().Color());
+  const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
+  for (int I = Span.First; I < Span.First + Span.Count; ++I) C.DrawFocusRect(FAnchor.Records.Items(I)->Bounds);
+}
+
+std::string TDecorLabel::AccessibleText() {
+  std::string Text = WithoutTags(GetLabelText());
+  for (char& Ch : Text)
+    if (Ch == '\r') Ch = '\n';
+  return Text;
+}
+
+std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
+  std::vector<TLink> Result;
+  for (const TLinkSpan& Span : DrawnLinks()) {
+    TLink Link;
+    Link.Name = LinkText(Span);
+    Link.Description = FAnchor.Records.Items(Span.First)->Value;
+    for (int I = Span.First; I < Span.First + Span.Count; ++I) Link.Rects.push_back(FAnchor.Records.Items(I)->Bounds);
+    Result.push_back(std::move(Link));
+  }
+  return Result;
+}
+
+int TDecorLabel::AccessibleFocusedLink() const { return Focused() ? FFocusedLink : -1; }
+
+void TDecorLabel::AccessibleActivateLink(int Index) { ActivateLink(Index); }
+
+}  // namespace decor

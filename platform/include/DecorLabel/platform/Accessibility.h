@@ -1,0 +1,40 @@
+#pragma once
+// What a control with links tells screen readers: its text, and each link as a child that
+// can be pressed. A control implements IAccessibleLinks; the platform hands it to the
+// desktop's accessibility interfaces.
+
+#include <DecorLabel/platform/Types.h>
+
+#include <string>
+#include <vector>
+
+namespace decor::platform {
+
+class TControl;
+
+class IAccessibleLinks {
+ public:
+  struct TLink {
+    std::string Name;         // the text shown for it
+    std::string Description;  // its target
+    std::vector<TRect> Rects; // where it is drawn, in the control's client coordinates
+  };
+
+  // The control's whole text as plain text (no markup).
+  virtual std::string AccessibleText() = 0;
+  // The links, in drawing order.
+  virtual std::vector<TLink> AccessibleLinks() = 0;
+  // Index of the link that has the keyboard focus (the control having it); -1 when none.
+  virtual int AccessibleFocusedLink() const = 0;
+  // Presses link Index, as a click on it does.
+  virtual void AccessibleActivateLink(int Index) = 0;
+
+ protected:
+  ~IAccessibleLinks() = default;
+};
+
+// Tells screen readers that the keyboard focus moved to link Index of Control (nothing when
+// none is listening).
+void NotifyAccessibleLinkFocus(TControl& Control, int Index);
+
+}  // namespace decor::platform

@@ -1,0 +1,19 @@
+#pragma once
+// The desktop's clipboard, as plain text.
+
+#include <string>
+
+namespace decor::platform {
+
+class TClipboard {
+ public:
+  // The clipboard's text; empty when it holds none.
+  std::string AsText() const;
+  // Puts Value on the clipboard as plain text (UTF-8).
+  void SetAsText(const std::string& Value);
+};
+
+// The application's clipboard; usable once the application is initialized.
+TClipboard& Clipboard();
+
+}  // namespace decor::platform

@@ -1,0 +1,192 @@
+// Controls with links on the desktop's accessibility interfaces: the control's widget is
+// described by its IAccessibleLinks (role static text, its plain text as name) and each link
+// is a child with the link role and the press action.
+
+#include <DecorLabel/platform/Accessibility.h>
+#include <DecorLabel/platform/Control.h>
+
+#include "AccessibilityPrivate.h"
+#include "ControlPrivate.h"
+#include "FormWidget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <vector>
+
+namespace decor::platform {
+
+namespace {
+
+IAccessibleLinks* LinksOf(QWidget* W) { return dynamic_cast<IAccessibleLinks*>(ControlAccess::FromWidget(W)); }
+
+class ControlAccessible;
+
+// One link of a control: valid while the control shows that many links.
+class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  LinkAccessible(ControlAccessible* Parent, int Index) : FParent(Parent), FIndex(Index) {}
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text Kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Link; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& Name) override;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  bool Link(IAccessibleLinks::TLink& Out) const;
+
+  ControlAccessible* FParent;
+  int FIndex;
+};
+
+// A control's widget; like Qt's own description of a plain widget unless the control has links.
+class ControlAccessible : public QAccessibleWidget {
+ public:
+  explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W) {}
+  ~ControlAccessible() override {
+    for (QAccessible::Id Id : FChildren) QAccessible::deleteAccessibleInterface(Id);
+  }
+
+  IAccessibleLinks* Links() const { return LinksOf(widget()); }
+  QWidget* Widget() const { return widget(); }
+
+  QAccessible::Role role() const override {
+    return Links() ? QAccessible::StaticText : QAccessibleWidget::role();
+  }
+  QString text(QAccessible::Text Kind) const override {
+    IAccessibleLinks* L = Links();
+    if (L && Kind == QAccessible::Name) return QString::fromStdString(L->AccessibleText());
+    return QAccessibleWidget::text(Kind);
+  }
+  int childCount() const override {
+    IAccessibleLinks* L = Links();
+    return L ? static_cast<int>(L->AccessibleLinks().size()) : QAccessibleWidget::childCount();
+  }
+  QAccessibleInterface* child(int Index) const override {
+    if (!Links()) return QAccessibleWidget::child(Index);
+    if (Index < 0 || Index >= childCount()) return nullptr;
+    // One interface per link place, made once and kept until the widget goes.
+    while (static_cast<int>(FChildren.size()) <= Index)
+      FChildren.push_back(QAccessible::registerAccessibleInterface(
+          new LinkAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(FChildren.size()))));
+    return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* Child) const override {
+    if (!Links()) return QAccessibleWidget::indexOfChild(Child);
+    for (std::size_t I = 0; I < FChildren.size(); ++I)
+      if (QAccessible::accessibleInterface(FChildren[I]) == Child && static_cast<int>(I) < childCount())
+        return static_cast<int>(I);
+    return -1;
+  }
+  QAccessibleInterface* childAt(int X, int Y) const override {
+    if (!Links()) return QAccessibleWidget::childAt(X, Y);
+    for (int I = 0; I < childCount(); ++I)
+      if (child(I)->rect().contains(X, Y)) return child(I);
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    IAccessibleLinks* L = Links();
+    if (!L) return QAccessibleWidget::focusChild();
+    const int Focused = L->AccessibleFocusedLink();
+    return Focused >= 0 ? child(Focused) : nullptr;
+  }
+
+ private:
+  mutable std::vector<QAccessible::Id> FChildren;
+};
+
+bool LinkAccessible::Link(IAccessibleLinks::TLink& Out) const {
+  IAccessibleLinks* L = FParent->Links();
+  if (!L) return false;
+  const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
+  if (FIndex >= static_cast<int>(All.size())) return false;
+  Out = All[static_cast<std::size_t>(FIndex)];
+  return true;
+}
+
+bool LinkAccessible::isValid() const {
+  IAccessibleLinks::TLink L;
+  return FParent->isValid() && Link(L);
+}
+
+QWindow* LinkAccessible::window() const { return FParent->window(); }
+
+QAccessibleInterface* LinkAccessible::parent() const { return FParent; }
+
+QString LinkAccessible::text(QAccessible::Text Kind) const {
+  IAccessibleLinks::TLink L;
+  if (!Link(L)) return {};
+  if (Kind == QAccessible::Name) return QString::fromStdString(L.Name);
+  if (Kind == QAccessible::Description) return QString::fromStdString(L.Description);
+  return {};
+}
+
+QRect LinkAccessible::rect() const {
+  IAccessibleLinks::TLink L;
+  if (!Link(L)) return {};
+  QRect Bounds;
+  for (const TRect& R : L.Rects) Bounds |= QRect(R.Left, R.Top, R.Width(), R.Height());
+  return Bounds.translated(FParent->Widget()->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::State LinkAccessible::state() const {
+  QAccessible::State S;
+  S.focusable = true;
+  S.linked = true;
+  IAccessibleLinks* L = FParent->Links();
+  S.focused = L && L->AccessibleFocusedLink() == FIndex;
+  S.invisible = !FParent->Widget()->isVisible();
+  return S;
+}
+
+void LinkAccessible::doAction(const QString& Name) {
+  IAccessibleLinks* L = FParent->Links();
+  if (!L || Name != pressAction() || !isValid()) return;
+  Guarded([&] { L->AccessibleActivateLink(FIndex); });
+}
+
+QAccessibleInterface* ControlFactory(const QString&, QObject* Object) {
+  // Forms keep Qt's own description; every other widget of a control that paints itself may
+  // show links (its class is complete only after Qt may first have asked).
+  auto* W = dynamic_cast<ControlWidget*>(Object);
+  if (!W || dynamic_cast<FormWidget*>(W)) return nullptr;
+  return new ControlAccessible(W);
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool Installed = false;
+  if (Installed) return;
+  Installed = true;
+  QAccessible::installFactory(ControlFactory);
+}
+
+void NotifyAccessibleLinkFocus(TControl& Control, int Index) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(ControlAccess::Widget(Control));
+  QAccessibleInterface* Link = Iface ? Iface->child(Index) : nullptr;
+  if (!Link) return;
+  QAccessibleEvent Event(Link, QAccessible::Focus);
+  QAccessible::updateAccessibility(&Event);
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,30 @@
+#include <DecorLabel/platform/Clipboard.h>
+#include <DecorLabel/platform/Exception.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace decor::platform {
+
+namespace {
+
+QClipboard& SystemClipboard(const char* What) {
+  if (!QGuiApplication::instance())
+    throw EInvalidOperation(std::string("Clipboard ") + What + " before Application.Initialize");
+  return *QGuiApplication::clipboard();
+}
+
+}  // namespace
+
+std::string TClipboard::AsText() const { return SystemClipboard("read").text().toStdString(); }
+
+void TClipboard::SetAsText(const std::string& Value) {
+  SystemClipboard("written").setText(QString::fromStdString(Value));
+}
+
+TClipboard& Clipboard() {
+  static TClipboard Instance;
+  return Instance;
+}
+
+}  // namespace decor::platform

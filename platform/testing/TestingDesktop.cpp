@@ -1,0 +1,155 @@
+// Test support for what the desktop provides: right clicks and the popup menu on screen, what
+// the accessibility interfaces report, and the desktop's palette (Testing.h).
+
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include "ControlPrivate.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <optional>
+
+namespace decor::platform {
+
+namespace {
+
+QMenu& ShownMenu() {
+  auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!Menu || !Menu->isVisible()) throw EInvalidOperation("No popup menu is shown");
+  return *Menu;
+}
+
+// An item's caption as the program gave it ("&&" back to "&").
+std::string CaptionOf(const QAction* Action) {
+  QString Text = Action->text();
+  Text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  return Text.toStdString();
+}
+
+std::string RoleName(QAccessible::Role Role) {
+  switch (Role) {
+    case QAccessible::StaticText: return "static text";
+    case QAccessible::Link: return "link";
+    case QAccessible::Client: return "client";
+    case QAccessible::Window: return "window";
+    default: return "role " + std::to_string(static_cast<int>(Role));
+  }
+}
+
+TAccessibleNode Describe(QAccessibleInterface& Iface) {
+  TAccessibleNode Node;
+  Node.Role = RoleName(Iface.role());
+  Node.Name = Iface.text(QAccessible::Name).toStdString();
+  Node.Description = Iface.text(QAccessible::Description).toStdString();
+  Node.Focused = Iface.state().focused;
+  if (QAccessibleActionInterface* Actions = Iface.actionInterface())
+    for (const QString& Name : Actions->actionNames()) Node.Actions.push_back(Name.toStdString());
+  const QAccessibleInterface* Focus = Iface.focusChild();
+  for (int I = 0; I < Iface.childCount(); ++I) {
+    QAccessibleInterface* Child = Iface.child(I);
+    if (!Child) continue;
+    if (Child == Focus) Node.FocusChild = I;
+    Node.Children.push_back(Describe(*Child));
+  }
+  return Node;
+}
+
+// The palette before the first simulated one.
+std::optional<QPalette>& StartPalette() {
+  static std::optional<QPalette> Palette;
+  return Palette;
+}
+
+QAccessibleInterface& AccessibleOf(TControl& Control) {
+  QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(ControlAccess::Widget(Control));
+  if (!Iface) throw EInvalidOperation("No accessible interface for " + Control.Name());
+  return *Iface;
+}
+
+}  // namespace
+
+void SimulateContextClick(TControl& Control, int X, int Y) {
+  QWidget* W = ControlAccess::Widget(Control);
+  const QPoint P(X, Y);
+  const QPoint Global = W->mapToGlobal(P);
+  QMouseEvent Press(QEvent::MouseButtonPress, QPointF(P), QPointF(Global), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(W, &Press);
+  QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(P), QPointF(Global), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(W, &Release);
+  QContextMenuEvent Request(QContextMenuEvent::Mouse, P, Global);
+  QApplication::sendEvent(W, &Request);
+}
+
+std::vector<std::string> ShownPopupItems() {
+  std::vector<std::string> Items;
+  for (const QAction* Action : ShownMenu().actions()) Items.push_back(CaptionOf(Action));
+  return Items;
+}
+
+void SimulatePopupPick(const std::string& Caption) {
+  QMenu& Menu = ShownMenu();
+  for (QAction* Action : Menu.actions()) {
+    if (CaptionOf(Action) != Caption) continue;
+    // As a click on the item: the menu closes, then the item reports it was picked.
+    Menu.hide();
+    Action->trigger();
+    return;
+  }
+  throw EInvalidOperation("No item '" + Caption + "' in the popup menu");
+}
+
+void SimulateDesktopPalette(const TDesktopPalette& Palette) {
+  if (!StartPalette()) StartPalette() = QApplication::palette();
+  QPalette P = QApplication::palette();
+  const auto Set = [&](QPalette::ColorRole Role, TColor Color) {
+    P.setColor(Role, QColor(GetRValue(Color), GetGValue(Color), GetBValue(Color)));
+  };
+  Set(QPalette::Window, Palette.Window);
+  Set(QPalette::WindowText, Palette.WindowText);
+  Set(QPalette::Base, Palette.Base);
+  Set(QPalette::Text, Palette.Text);
+  Set(QPalette::Button, Palette.Button);
+  Set(QPalette::ButtonText, Palette.ButtonText);
+  Set(QPalette::Highlight, Palette.Highlight);
+  Set(QPalette::HighlightedText, Palette.HighlightedText);
+  Set(QPalette::Link, Palette.Link);
+  Set(QPalette::ToolTipBase, Palette.ToolTipBase);
+  Set(QPalette::ToolTipText, Palette.ToolTipText);
+  // Disabled text is the window text toned down towards the window.
+  const QColor Text = P.color(QPalette::WindowText), Back = P.color(QPalette::Window);
+  P.setColor(QPalette::Disabled, QPalette::WindowText,
+             QColor((Text.red() + Back.red()) / 2, (Text.green() + Back.green()) / 2, (Text.blue() + Back.blue()) / 2));
+  QApplication::setPalette(P);
+}
+
+void RestoreDesktopPalette() {
+  if (!StartPalette()) return;
+  QApplication::setPalette(*StartPalette());
+  StartPalette().reset();
+}
+
+TAccessibleNode DescribeAccessible(TControl& Control) { return Describe(AccessibleOf(Control)); }
+
+void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action) {
+  QAccessibleInterface* Iface = AccessibleOf(Control).child(Child);
+  if (!Iface)
+    throw EInvalidOperation("No accessible child " + std::to_string(Child) + " of " + Control.Name());
+  QAccessibleActionInterface* Actions = Iface->actionInterface();
+  const QString Name = QString::fromStdString(Action);
+  if (!Actions || !Actions->actionNames().contains(Name))
+    throw EInvalidOperation("No action '" + Action + "' on accessible child " + std::to_string(Child) +
+                            " of " + Control.Name());
+  Actions->doAction(Name);
+}
+
+}  // namespace decor::platform

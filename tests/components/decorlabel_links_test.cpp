@@ -1,0 +1,344 @@
+// Links of TDecorLabel and TURLLabel for the keyboard, screen readers and the context menu,
+// driven by real key, mouse and accessibility requests: Tab through the links and on, the
+// focus frame on rendered pixels, Enter and Space as a click, the accessibility interface,
+// and the link menu with the clipboard.
+
+#include <DecorLabel/components/URLLabel.h>
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Clipboard.h>
+#include <DecorLabel/platform/Edit.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Shell.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <string>
+#include <vector>
+
+#include "decorlabel_test_support.h"
+#include "support/expect_raises.h"
+
+namespace decor::test {
+namespace {
+
+constexpr const char* ThreeLinks =
+    "<A NAME=detail>details</A> plain <A HREF=https://example.org/x>web</A> and "
+    "<A name=third>third link</A>";
+
+class LinksTest : public DecorLabelTest {
+ protected:
+  LinksTest() {
+    PreviousOpener = SetShellOpener([this](const std::string& Target) {
+      Events.push_back("open " + Target);
+      return true;
+    });
+    Form.SetName("Form");
+    Label.SetName("Label");
+    Label.Font().SetHeight(-20);
+    Label.OnAnchorClick = [this](TObject* Sender, const std::string& Link) {
+      EXPECT_EQ(Sender, &Label);
+      Events.push_back("OnAnchorClick " + Link);
+    };
+    Label.OnClick = [this](TObject*) { Events.push_back("OnClick"); };
+    Place(10, 10, 600, 60, ThreeLinks);
+    First = AddEdit("First", 100);
+    Second = AddEdit("Second", 130);
+    Ok = new TButton(&Form);
+    Ok->SetName("OK");
+    Ok->SetParent(&Form);
+    Ok->SetBounds(10, 160, 80, 25);
+    Ok->SetDefault(true);
+    Ok->OnClick = [this](TObject*) { Events.push_back("default button"); };
+    Form.Show();
+    ProcessEvents();
+  }
+  ~LinksTest() override { SetShellOpener(PreviousOpener); }
+
+  TEdit* AddEdit(const std::string& Name, int Top) {
+    auto* E = new TEdit(&Form);
+    E->SetName(Name);
+    E->SetParent(&Form);
+    E->SetBounds(10, Top, 200, 24);
+    return E;
+  }
+
+  // The name of the control with the focus, and the focused link when it is the label.
+  std::string FocusAt() const {
+    for (const TControl* C : {static_cast<const TControl*>(&Label), static_cast<const TControl*>(First),
+                              static_cast<const TControl*>(Second), static_cast<const TControl*>(Ok)})
+      if (C->Focused())
+        return C == &Label ? "Label link " + std::to_string(Label.FocusedLink()) : C->Name();
+    return "nothing";
+  }
+
+  // Pixels of the label's font colour on the top edge of anchor record Index: the focus
+  // frame's dots, as the link text itself is drawn in the link colour below that row.
+  int FrameDotsOn(const TRenderedImage& Image, int Index) const {
+    const TRect& B = Label.Anchor(Index).Bounds;
+    return Image.CountPixels(Rect(B.Left, B.Top, B.Right, B.Top + 1), ColorToRGB(Label.Font().Color()));
+  }
+  // Every other pixel of a top edge Width wide, counted from its first one (the frame's dots
+  // keep their rhythm round the corner, so an odd width ends on a dot too).
+  static int DotsAlong(int Width) { return (Width + 1) / 2; }
+
+  void MiddleOf(int Index, int& X, int& Y) const {
+    const TRect& R = Label.Anchor(Index).Rect;
+    X = (R.Left + R.Right) / 2;
+    Y = (R.Top + R.Bottom) / 2;
+  }
+
+  TShellOpener PreviousOpener;
+  std::vector<std::string> Events;
+  TEdit* First = nullptr;
+  TEdit* Second = nullptr;
+  TButton* Ok = nullptr;  // the default button, last in the tab order
+};
+
+TEST_F(LinksTest, TabStopsOnlyAtALabelThatShowsLinks) {
+  EXPECT_TRUE(Label.TabStop());
+  Label.SetCaption("<B>no links</B> here");
+  Label.Repaint();
+  EXPECT_FALSE(Label.TabStop());
+  Label.SetCaption(ThreeLinks);
+  Label.Repaint();
+  Label.SetTabStop(false);
+  EXPECT_FALSE(Label.TabStop());
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  EXPECT_EQ(FocusAt(), "First") << "a label with TabStop off was not skipped";
+}
+
+TEST_F(LinksTest, TabAndShiftTabMoveThroughTheLinksInDrawingOrderAndOn) {
+  ASSERT_EQ(Label.AnchorCount(), 3);
+  Ok->SetFocus();
+  struct Step {
+    bool Back;
+    std::string Focus;
+  };
+  // The label comes first in the form (controls without a window of their own before the
+  // windowed ones); from the last control Tab wraps around to it.
+  const std::vector<Step> Steps = {
+      {false, "Label link 0"}, {false, "Label link 1"}, {false, "Label link 2"}, {false, "First"},
+      {true, "Label link 2"},  {true, "Label link 1"},  {true, "Label link 0"},  {true, "OK"},
+  };
+  for (std::size_t I = 0; I < Steps.size(); ++I) {
+    SimulateKey(Form, vkTab, Steps[I].Back ? TShiftState{ssShift} : TShiftState{});
+    EXPECT_EQ(FocusAt(), Steps[I].Focus) << "after step " << I;
+  }
+}
+
+TEST_F(LinksTest, EnterAndSpaceActivateTheFocusedLinkAsAClickDoes) {
+  struct Case {
+    std::string Name;
+    int Tabs;  // from the default button, the last control
+    TKey Key;
+    std::vector<std::string> Events;
+  };
+  const std::vector<Case> Cases = {
+      {"Enter on a named link", 1, vkReturn, {"OnAnchorClick detail", "OnClick"}},
+      {"Space on a named link", 1, vkSpace, {"OnAnchorClick detail", "OnClick"}},
+      {"Enter on an HREF link", 2, vkReturn, {"open https://example.org/x", "OnClick"}},
+      {"Space on the third link", 3, vkSpace, {"OnAnchorClick third", "OnClick"}},
+  };
+  for (const Case& C : Cases) {
+    Ok->SetFocus();
+    for (int I = 0; I < C.Tabs; ++I) SimulateKey(Form, vkTab);
+    Events.clear();
+    SimulateKey(Form, C.Key);
+    EXPECT_EQ(Events, C.Events) << C.Name;
+  }
+  // Enter on an edit still presses the default button.
+  Second->SetFocus();
+  Events.clear();
+  SimulateKey(Form, vkReturn);
+  EXPECT_EQ(Events, std::vector<std::string>{"default button"});
+}
+
+TEST_F(LinksTest, TheFocusedLinkShowsAFocusFrame) {
+  const TRenderedImage Before = RenderControl(Label);
+  for (int I = 0; I < 3; ++I) EXPECT_EQ(FrameDotsOn(Before, I), 0) << "link " << I;
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  SimulateKey(Form, vkTab);
+  ProcessEvents();
+  const TRenderedImage Focused = RenderControl(Label);
+  EXPECT_EQ(FrameDotsOn(Focused, 0), 0);
+  EXPECT_EQ(FrameDotsOn(Focused, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
+  EXPECT_EQ(FrameDotsOn(Focused, 2), 0);
+  // The frame goes when the focus leaves the label.
+  First->SetFocus();
+  ProcessEvents();
+  const TRenderedImage After = RenderControl(Label);
+  EXPECT_EQ(FrameDotsOn(After, 1), 0);
+}
+
+TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
+  const TAccessibleNode Node = DescribeAccessible(Label);
+  EXPECT_EQ(Node.Role, "static text");
+  EXPECT_EQ(Node.Name, "details plain web and third link");
+  struct Expected {
+    std::string Name, Description;
+  };
+  const std::vector<Expected> Links = {
+      {"details", "detail"}, {"web", "https://example.org/x"}, {"third link", "third"}};
+  ASSERT_EQ(Node.Children.size(), Links.size());
+  for (std::size_t I = 0; I < Links.size(); ++I) {
+    EXPECT_EQ(Node.Children[I].Role, "link") << I;
+    EXPECT_EQ(Node.Children[I].Name, Links[I].Name) << I;
+    EXPECT_EQ(Node.Children[I].Description, Links[I].Description) << I;
+    EXPECT_EQ(Node.Children[I].Actions, std::vector<std::string>{"Press"}) << I;
+    EXPECT_FALSE(Node.Children[I].Focused) << I;
+  }
+  EXPECT_EQ(Node.FocusChild, -1);
+
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  SimulateKey(Form, vkTab);
+  const TAccessibleNode Focused = DescribeAccessible(Label);
+  EXPECT_EQ(Focused.FocusChild, 1);
+  EXPECT_TRUE(Focused.Children[1].Focused);
+  EXPECT_FALSE(Focused.Children[0].Focused);
+
+  Events.clear();
+  SimulateAccessibleAction(Label, 0, "Press");
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick detail", "OnClick"}));
+}
+
+TEST_F(LinksTest, AccessibleTextHasNoTagsAndKeepsTheLineBreaks) {
+  Label.SetCaption("<B>Bold</B> <COLOR=Red>red</COLOR><BR><I>next</I> <UNKNOWN> line");
+  EXPECT_EQ(DescribeAccessible(Label).Name, "Bold red\nnext <UNKNOWN> line");
+  EXPECT_TRUE(DescribeAccessible(Label).Children.empty());
+}
+
+TEST_F(LinksTest, AccessibleActionOnAMissingChildIsAnError) {
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 7, "Press"); },
+                                  "No accessible child 7 of Label");
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 0, "Open"); },
+                                  "No action 'Open' on accessible child 0 of Label");
+}
+
+TEST_F(LinksTest, RightClickOnALinkOffersToOpenOrCopyIt) {
+  struct Case {
+    std::string Name;
+    int Link;
+    std::string Pick;
+    std::vector<std::string> Items;
+    std::string Clipboard;  // after the pick
+    std::vector<std::string> Events;
+  };
+  const std::vector<Case> Cases = {
+      {"copy an address", 1, "Copy link address", {"Open link", "Copy link address"},
+       "https://example.org/x", {}},
+      {"copy a named link's text", 2, "Copy link text", {"Open link", "Copy link text"}, "third link", {}},
+      {"open an address", 1, "Open link", {"Open link", "Copy link address"}, "unchanged",
+       {"open https://example.org/x"}},
+      {"open a named link", 0, "Open link", {"Open link", "Copy link text"}, "unchanged",
+       {"OnAnchorClick detail"}},
+  };
+  for (const Case& C : Cases) {
+    Clipboard().SetAsText("unchanged");
+    Events.clear();
+    int X = 0, Y = 0;
+    MiddleOf(C.Link, X, Y);
+    SimulateContextClick(Label, X, Y);
+    EXPECT_EQ(ShownPopupItems(), C.Items) << C.Name;
+    SimulatePopupPick(C.Pick);
+    ProcessEvents();
+    EXPECT_EQ(Clipboard().AsText(), C.Clipboard) << C.Name;
+    EXPECT_EQ(Events, C.Events) << C.Name;
+  }
+}
+
+TEST_F(LinksTest, RightClickBesideTheLinksShowsNoMenu) {
+  const TRect& Plain = Label.Anchor(0).Rect;
+  SimulateContextClick(Label, Plain.Right + 4, (Plain.Top + Plain.Bottom) / 2);
+  ExpectRaises<EInvalidOperation>([] { ShownPopupItems(); }, "No popup menu is shown");
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Open link"); }, "No popup menu is shown");
+}
+
+TEST_F(LinksTest, AnAddressLinkHasNoCopyLinkTextItem) {
+  int X = 0, Y = 0;
+  MiddleOf(1, X, Y);
+  SimulateContextClick(Label, X, Y);
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Copy link text"); },
+                                  "No item 'Copy link text' in the popup menu");
+  SimulatePopupPick("Copy link address");
+}
+
+TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {
+  const int Wide = TextWidthIn("wrapped link");
+  Label.SetWordWrap(true);
+  Place(10, 10, Wide + 8, 80, "<A NAME=w>wrapped link text here</A>");
+  Label.Repaint();
+  ASSERT_EQ(Label.AnchorCount(), 2) << "the link did not wrap";
+  const TAccessibleNode Node = DescribeAccessible(Label);
+  ASSERT_EQ(Node.Children.size(), 1u);
+  EXPECT_EQ(Node.Children[0].Name, "wrapped link text here");
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  EXPECT_EQ(FocusAt(), "Label link 0");
+  ProcessEvents();
+  const TRenderedImage Image = RenderControl(Label);
+  EXPECT_EQ(FrameDotsOn(Image, 0), DotsAlong(Label.Anchor(0).Bounds.Width()));
+  EXPECT_EQ(FrameDotsOn(Image, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
+  SimulateKey(Form, vkTab);
+  EXPECT_EQ(FocusAt(), "First");
+}
+
+class URLLabelFocusTest : public ::testing::Test {
+ protected:
+  URLLabelFocusTest() {
+    PreviousOpener = SetShellOpener([this](const std::string& Target) {
+      Events.push_back("open " + Target);
+      return true;
+    });
+    Form.SetBounds(0, 0, 300, 200);
+    Url->SetParent(&Form);
+    Url->SetBounds(10, 10, 100, 20);
+    Url->SetCaption("Home page");
+    Url->SetURLCommand("https://example.org/");
+    Url->OnClick = [this](TObject*) { Events.push_back("OnClick"); };
+    Edit->SetParent(&Form);
+    Edit->SetBounds(10, 50, 100, 24);
+    Form.Show();
+    ProcessEvents();
+  }
+  ~URLLabelFocusTest() override { SetShellOpener(PreviousOpener); }
+
+  TForm Form{nullptr};
+  TURLLabel* Url = new TURLLabel(&Form);
+  TEdit* Edit = new TEdit(&Form);
+  TShellOpener PreviousOpener;
+  std::vector<std::string> Events;
+};
+
+TEST_F(URLLabelFocusTest, TakesTheFocusByTabAndEnterClicksIt) {
+  EXPECT_TRUE(Url->TabStop());
+  Edit->SetFocus();
+  const TRenderedImage Before = RenderControl(*Url);
+  const TColor Frame = ColorToRGB(Url->Font().Color());
+  const TRect TopEdge = Rect(0, 0, Url->Width(), 1);
+  EXPECT_EQ(Before.CountPixels(TopEdge, Frame), 0);
+  SimulateKey(Form, vkTab);
+  EXPECT_TRUE(Url->Focused());
+  ProcessEvents();
+  EXPECT_EQ(RenderControl(*Url).CountPixels(TopEdge, Frame), (Url->Width() + 1) / 2);
+  SimulateKey(Form, vkReturn);
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "open https://example.org/"}));
+  SimulateKey(Form, vkTab);
+  EXPECT_TRUE(Edit->Focused());
+}
+
+TEST_F(URLLabelFocusTest, ScreenReadersSeeOneLink) {
+  const TAccessibleNode Node = DescribeAccessible(*Url);
+  EXPECT_EQ(Node.Role, "static text");
+  EXPECT_EQ(Node.Name, "Home page");
+  ASSERT_EQ(Node.Children.size(), 1u);
+  EXPECT_EQ(Node.Children[0].Role, "link");
+  EXPECT_EQ(Node.Children[0].Name, "Home page");
+  EXPECT_EQ(Node.Children[0].Description, "https://example.org/");
+  SimulateAccessibleAction(*Url, 0, "Press");
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "open https://example.org/"}));
+}
+
+}  // namespace
+}  // namespace decor::test

@@ -1,0 +1,144 @@
+// System colours from the desktop's palette (Application.SetUseDesktopColors): a dark palette
+// set through Qt shows on rendered pixels, changes follow at run time, and the default keeps
+// the fixed table.
+
+#include "form_fixture.h"
+
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Edit.h>
+#include <DecorLabel/platform/Label.h>
+
+#include <QApplication>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace decor::platform {
+namespace {
+
+constexpr TColor Fixed(unsigned R, unsigned G, unsigned B) { return R | (G << 8) | (B << 16); }
+
+QColor ToQt(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
+
+// A dark scheme with a different value in every role the checks look at.
+struct TScheme {
+  TColor Window, WindowText, Base, Highlight, Link, ToolTipBase, ButtonText;
+};
+constexpr TScheme Dark{Fixed(32, 33, 36),   Fixed(221, 222, 223), Fixed(20, 21, 22),
+                       Fixed(61, 142, 230), Fixed(125, 185, 255), Fixed(60, 60, 40),
+                       Fixed(200, 201, 202)};
+constexpr TScheme Dusk{Fixed(70, 60, 80),  Fixed(250, 240, 200), Fixed(50, 40, 60),
+                       Fixed(200, 90, 40), Fixed(255, 160, 90),  Fixed(90, 80, 50),
+                       Fixed(240, 230, 190)};
+
+QPalette PaletteOf(const TScheme& S) {
+  QPalette P = QApplication::palette();
+  P.setColor(QPalette::Window, ToQt(S.Window));
+  P.setColor(QPalette::WindowText, ToQt(S.WindowText));
+  P.setColor(QPalette::Base, ToQt(S.Base));
+  P.setColor(QPalette::Highlight, ToQt(S.Highlight));
+  P.setColor(QPalette::Link, ToQt(S.Link));
+  P.setColor(QPalette::ToolTipBase, ToQt(S.ToolTipBase));
+  P.setColor(QPalette::ButtonText, ToQt(S.ButtonText));
+  return P;
+}
+
+class DesktopColorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QApplication::setPalette(PaletteOf(Dark)); }
+  void TearDown() override {
+    Application.SetUseDesktopColors(false);
+    QApplication::setPalette(Saved);
+  }
+
+  // A label in a given font colour on a form of the default face colour.
+  TLabel* AddLabel(const std::string& Caption, TColor FontColor) {
+    auto* L = Shown.Add<TLabel>(nullptr, Rect(10, 10, 200, 40));
+    L->Font().SetColor(FontColor);
+    L->SetCaption(Caption);
+    return L;
+  }
+
+  QPalette Saved = QApplication::palette();
+  test::TShownForm Shown;
+};
+
+struct TRoleCase {
+  std::string Name;
+  TColor System;
+  TColor TScheme::*Role;
+};
+
+TEST_F(DesktopColorsTest, SystemColorsResolveToTheDesktopPalette) {
+  const std::vector<TRoleCase> Cases = {
+      {"clBtnFace", clBtnFace, &TScheme::Window},     {"clWindowText", clWindowText, &TScheme::WindowText},
+      {"clWindow", clWindow, &TScheme::Base},         {"clHighlight", clHighlight, &TScheme::Highlight},
+      {"clHotLight", clHotLight, &TScheme::Link},     {"clInfoBk", clInfoBk, &TScheme::ToolTipBase},
+      {"clBtnText", clBtnText, &TScheme::ButtonText}, {"clMenuText", clMenuText, &TScheme::WindowText},
+  };
+  Application.SetUseDesktopColors(true);
+  for (const TRoleCase& C : Cases) EXPECT_EQ(ColorToRGB(C.System), Dark.*C.Role) << C.Name;
+  // Fixed colours stay what they are.
+  EXPECT_EQ(ColorToRGB(clRed), Fixed(255, 0, 0));
+}
+
+TEST_F(DesktopColorsTest, OffByDefaultTheFixedTableHolds) {
+  EXPECT_FALSE(Application.UseDesktopColors());
+  EXPECT_EQ(ColorToRGB(clBtnFace), Fixed(240, 240, 240));
+  EXPECT_EQ(ColorToRGB(clWindowText), Fixed(0, 0, 0));
+  EXPECT_EQ(ColorToRGB(clHotLight), Fixed(0, 102, 204));
+  TLabel* L = AddLabel("Fixed", clWindowText);
+  const TRenderedImage Image = RenderControl(*L);
+  EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Fixed(240, 240, 240));
+  EXPECT_GT(Image.CountPixels(L->ClientRect(), Fixed(0, 0, 0)), 0);
+  EXPECT_EQ(Image.CountPixels(L->ClientRect(), Dark.WindowText), 0);
+}
+
+TEST_F(DesktopColorsTest, DarkPaletteShowsOnFaceTextAndLinks) {
+  TLabel* Text = AddLabel("Window text", clWindowText);
+  TLabel* Link = AddLabel("Hot link", clHotLight);
+  Link->SetTop(60);
+  Application.SetUseDesktopColors(true);
+  const TRenderedImage TextImage = RenderControl(*Text);
+  const TRenderedImage LinkImage = RenderControl(*Link);
+  EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dark.Window);
+  EXPECT_GT(TextImage.CountPixels(Text->ClientRect(), Dark.WindowText), 0);
+  EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), Fixed(0, 0, 0)), 0);
+  EXPECT_GT(LinkImage.CountPixels(Link->ClientRect(), Dark.Link), 0);
+  const TRenderedImage FormImage = RenderControl(*Shown.Form);
+  EXPECT_EQ(FormImage.Pixel(FormImage.Width() - 1, FormImage.Height() - 1), Dark.Window);
+}
+
+TEST_F(DesktopColorsTest, FollowsAPaletteChangeAtRunTime) {
+  TLabel* Text = AddLabel("Window text", clWindowText);
+  auto* Edit = Shown.Add<TEdit>(nullptr, Rect(10, 100, 200, 125));
+  Application.SetUseDesktopColors(true);
+  QApplication::setPalette(PaletteOf(Dusk));
+  ProcessEvents();
+  const TRenderedImage TextImage = RenderControl(*Text);
+  EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dusk.Window);
+  EXPECT_GT(TextImage.CountPixels(Text->ClientRect(), Dusk.WindowText), 0);
+  EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), Dark.WindowText), 0);
+  // A control whose Qt widget holds the resolved colour in its own palette follows too.
+  const TRenderedImage EditImage = RenderControl(*Edit);
+  EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), Dusk.Base);
+}
+
+TEST_F(DesktopColorsTest, TurningItOffGoesBackToTheFixedTable) {
+  TLabel* Text = AddLabel("Window text", clWindowText);
+  auto* Edit = Shown.Add<TEdit>(nullptr, Rect(10, 100, 200, 125));
+  Application.SetUseDesktopColors(true);
+  Application.SetUseDesktopColors(false);
+  EXPECT_EQ(ColorToRGB(clBtnFace), Fixed(240, 240, 240));
+  const TRenderedImage TextImage = RenderControl(*Text);
+  EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Fixed(240, 240, 240));
+  const TRenderedImage EditImage = RenderControl(*Edit);
+  EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), Fixed(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace decor::platform

@@ -1,0 +1,115 @@
+// Renders the pictures of the label's keyboard links and of the desktop's colours, headless,
+// as PNG files: render_links [output folder] (default docs/) writes focused_link.png (the
+// focus on a link after Tab) and dark_palette.png (labels, a URL label and input controls in
+// a dark desktop theme, with Application.SetUseDesktopColors).
+
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/components/URLLabel.h>
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Edit.h>
+#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using namespace decor;
+using namespace decor::platform;
+
+namespace {
+
+constexpr TColor Fixed(unsigned R, unsigned G, unsigned B) { return R | (G << 8) | (B << 16); }
+
+// A dark desktop theme, as the common dark desktop themes colour it.
+constexpr TDesktopPalette DarkTheme{
+    Fixed(42, 46, 50),   Fixed(232, 232, 232), Fixed(30, 33, 36),   Fixed(232, 232, 232),
+    Fixed(52, 58, 64),   Fixed(232, 232, 232), Fixed(61, 174, 233), Fixed(252, 252, 252),
+    Fixed(114, 190, 255), Fixed(52, 58, 64),   Fixed(232, 232, 232)};
+
+TDecorLabel& AddLinks(TForm& Form, int Top) {
+  auto& Label = *new TDecorLabel(&Form);
+  Label.SetParent(&Form);
+  Label.SetAutoSize(false);
+  Label.SetBounds(8, Top, 404, 60);
+  Label.SetWordWrap(true);
+  Label.SetInnerSpace(3);
+  Label.CaptionStrings().Add("<B>Links for the keyboard:</B> Tab moves from link to link,");
+  Label.CaptionStrings().Add(
+      "Enter opens <A Name=detail>details and settings</A> or <A HREF=https://example.org/>"
+      "my web pages</A>.");
+  return Label;
+}
+
+TButton& AddButton(TForm& Form, int Left, int Top, const std::string& Caption) {
+  auto& Button = *new TButton(&Form);
+  Button.SetParent(&Form);
+  Button.SetBounds(Left, Top, 75, 25);
+  Button.SetCaption(Caption);
+  return Button;
+}
+
+void Save(TForm& Form, const std::string& Path) {
+  ProcessEvents();
+  RenderControl(Form).SavePng(Path);
+  std::cout << "Wrote " << Path << '\n';
+}
+
+void RenderFocusedLink(const std::string& Path) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(0, 0, 420, 110);
+  AddLinks(Form, 8);
+  TButton& Ok = AddButton(Form, 337, 76, "OK");
+  Form.Show();
+  ProcessEvents();
+  // From the button, Tab wraps round to the label's first link and moves on to the second.
+  Ok.SetFocus();
+  SimulateKey(Form, vkTab);
+  SimulateKey(Form, vkTab);
+  Save(Form, Path);
+}
+
+void RenderDarkPalette(const std::string& Path) {
+  SimulateDesktopPalette(DarkTheme);
+  Application.SetUseDesktopColors(true);
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(0, 0, 420, 150);
+  TDecorLabel& Links = AddLinks(Form, 8);
+  Links.SetShowBeveled(true);
+  auto& Url = *new TURLLabel(&Form);
+  Url.SetParent(&Form);
+  Url.SetBounds(12, 80, 100, 13);
+  Url.SetCaption("Show home page");
+  auto& Edit = *new TEdit(&Form);
+  Edit.SetParent(&Form);
+  Edit.SetBounds(12, 112, 200, 24);
+  Edit.SetText("Input text");
+  AddButton(Form, 337, 112, "Close");
+  Form.Show();
+  Save(Form, Path);
+  Application.SetUseDesktopColors(false);
+  RestoreDesktopPalette();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::string Folder = argc > 1 ? std::string(argv[1]) + "/" : "docs/";
+  Application.Initialize(argc, argv);
+  int Status = EXIT_SUCCESS;
+  try {
+    RenderFocusedLink(Folder + "focused_link.png");
+    RenderDarkPalette(Folder + "dark_palette.png");
+  } catch (const Exception& E) {
+    std::cerr << "render_links: " << E.Message() << '\n';
+    Status = EXIT_FAILURE;
+  }
+  Application.Finalize();
+  return Status;
+}
