@@ -5,6 +5,7 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Colors.h>
@@ -54,7 +55,7 @@ TButton& AddButton(TForm& Form, int Left, int Top, const std::string& Caption) {
 
 void Save(TForm& Form, const std::string& Path) {
   ProcessEvents();
-  RenderControl(Form).SavePng(Path);
+  RenderControl(Form).SaveToPng(Path);
   std::cout << "Wrote " << Path << '\n';
 }
 

@@ -364,7 +364,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
 }
 
 void TCanvas::DrawFocusRect(const TRect& R) {
-  QPainter* P = ActivePainter(*this);
+  QPainter* P = FImpl->Painter;
   if (!P || R.Right - R.Left < 1 || R.Bottom - R.Top < 1) return;
   const QColor Color = ToQColor(FPen.Color());
   // Every other pixel of the frame, counted round it from the top-left corner, so that the

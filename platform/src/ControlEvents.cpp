@@ -112,13 +112,14 @@ class ControlEventFilter : public QObject {
       }
       case QEvent::KeyPress: {
         auto* K = static_cast<QKeyEvent*>(Event);
-        const TKeyCode Key = KeyCodeFrom(K->key());
+        TKeyCode Key = KeyCodeFrom(K->key());
         if (!Key) return false;
         // Shift+Tab arrives as a back-tab key, whatever the modifiers say.
         TShiftState Shift = ShiftFrom(K->modifiers(), Qt::NoButton);
         if (K->key() == Qt::Key_Backtab) Shift.Include(ssShift);
         Guarded([&] { ControlAccess::KeyDown(*C, Key, Shift); });
-        return !Alive.Alive();
+        // A control that handled the key clears it.
+        return !Alive.Alive() || Key == 0;
       }
       case QEvent::FocusIn:
       case QEvent::FocusOut:

@@ -2,6 +2,7 @@
 // its links (plain and hot), and a change of theme follows at run time.
 
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Testing.h>
 
 #include "decorlabel_test_support.h"
@@ -35,11 +36,11 @@ class DesktopColorsTest : public DecorLabelTest {
     RestoreDesktopPalette();
   }
 
-  int In(const TRenderedImage& Image, const TRect& R, TColor Color) const { return Image.CountPixels(R, Color); }
+  int In(const TBitmap& Image, const TRect& R, TColor Color) const { return Image.CountPixels(R, Color); }
 };
 
 TEST_F(DesktopColorsTest, DarkThemeShowsOnFaceTextAndLinks) {
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Dark.Window);
   const TRect Text = Rect(0, 0, Label.Anchor(0).Rect.Left, Label.Height());
   EXPECT_GT(In(Image, Text, Dark.WindowText), 0);
@@ -49,7 +50,7 @@ TEST_F(DesktopColorsTest, DarkThemeShowsOnFaceTextAndLinks) {
 
   const TRect& Two = Label.Anchor(1).Rect;
   SimulateMouseMove(Label, (Two.Left + Two.Right) / 2, (Two.Top + Two.Bottom) / 2);
-  const TRenderedImage Hot = RenderControl(Label);
+  const TBitmap Hot = RenderControl(Label);
   EXPECT_GT(In(Hot, Label.Anchor(1).Rect, Dark.Link), 0) << "the hot link is in the theme's link colour";
   EXPECT_EQ(In(Hot, Label.Anchor(1).Rect, Dark.Highlight), 0);
   EXPECT_GT(In(Hot, Label.Anchor(0).Rect, Dark.Highlight), 0);
@@ -58,7 +59,7 @@ TEST_F(DesktopColorsTest, DarkThemeShowsOnFaceTextAndLinks) {
 TEST_F(DesktopColorsTest, AChangeOfThemeFollowsAtRunTime) {
   SimulateDesktopPalette(Ember);
   ProcessEvents();
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Ember.Window);
   EXPECT_GT(In(Image, Label.Anchor(0).Rect, Ember.Highlight), 0);
   EXPECT_EQ(In(Image, Label.Anchor(0).Rect, Dark.Highlight), 0);

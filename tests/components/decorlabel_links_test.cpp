@@ -4,6 +4,7 @@
 // and the link menu with the clipboard.
 
 #include <DecorLabel/components/URLLabel.h>
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Clipboard.h>
 #include <DecorLabel/platform/Edit.h>
@@ -72,7 +73,7 @@ class LinksTest : public DecorLabelTest {
 
   // Pixels of the label's font colour on the top edge of anchor record Index: the focus
   // frame's dots, as the link text itself is drawn in the link colour below that row.
-  int FrameDotsOn(const TRenderedImage& Image, int Index) const {
+  int FrameDotsOn(const TBitmap& Image, int Index) const {
     const TRect& B = Label.Anchor(Index).Bounds;
     return Image.CountPixels(Rect(B.Left, B.Top, B.Right, B.Top + 1), ColorToRGB(Label.Font().Color()));
   }
@@ -154,20 +155,20 @@ TEST_F(LinksTest, EnterAndSpaceActivateTheFocusedLinkAsAClickDoes) {
 }
 
 TEST_F(LinksTest, TheFocusedLinkShowsAFocusFrame) {
-  const TRenderedImage Before = RenderControl(Label);
+  const TBitmap Before = RenderControl(Label);
   for (int I = 0; I < 3; ++I) EXPECT_EQ(FrameDotsOn(Before, I), 0) << "link " << I;
   Ok->SetFocus();
   SimulateKey(Form, vkTab);
   SimulateKey(Form, vkTab);
   ProcessEvents();
-  const TRenderedImage Focused = RenderControl(Label);
+  const TBitmap Focused = RenderControl(Label);
   EXPECT_EQ(FrameDotsOn(Focused, 0), 0);
   EXPECT_EQ(FrameDotsOn(Focused, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
   EXPECT_EQ(FrameDotsOn(Focused, 2), 0);
   // The frame goes when the focus leaves the label.
   First->SetFocus();
   ProcessEvents();
-  const TRenderedImage After = RenderControl(Label);
+  const TBitmap After = RenderControl(Label);
   EXPECT_EQ(FrameDotsOn(After, 1), 0);
 }
 
@@ -277,7 +278,7 @@ TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {
   SimulateKey(Form, vkTab);
   EXPECT_EQ(FocusAt(), "Label link 0");
   ProcessEvents();
-  const TRenderedImage Image = RenderControl(Label);
+  const TBitmap Image = RenderControl(Label);
   EXPECT_EQ(FrameDotsOn(Image, 0), DotsAlong(Label.Anchor(0).Bounds.Width()));
   EXPECT_EQ(FrameDotsOn(Image, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
   SimulateKey(Form, vkTab);
@@ -314,7 +315,7 @@ class URLLabelFocusTest : public ::testing::Test {
 TEST_F(URLLabelFocusTest, TakesTheFocusByTabAndEnterClicksIt) {
   EXPECT_TRUE(Url->TabStop());
   Edit->SetFocus();
-  const TRenderedImage Before = RenderControl(*Url);
+  const TBitmap Before = RenderControl(*Url);
   const TColor Frame = ColorToRGB(Url->Font().Color());
   const TRect TopEdge = Rect(0, 0, Url->Width(), 1);
   EXPECT_EQ(Before.CountPixels(TopEdge, Frame), 0);

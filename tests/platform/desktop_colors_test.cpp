@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Label.h>
@@ -92,7 +93,7 @@ TEST_F(DesktopColorsTest, OffByDefaultTheFixedTableHolds) {
   EXPECT_EQ(ColorToRGB(clWindowText), Fixed(0, 0, 0));
   EXPECT_EQ(ColorToRGB(clHotLight), Fixed(0, 102, 204));
   TLabel* L = AddLabel("Fixed", clWindowText);
-  const TRenderedImage Image = RenderControl(*L);
+  const TBitmap Image = RenderControl(*L);
   EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Fixed(240, 240, 240));
   EXPECT_GT(Image.CountPixels(L->ClientRect(), Fixed(0, 0, 0)), 0);
   EXPECT_EQ(Image.CountPixels(L->ClientRect(), Dark.WindowText), 0);
@@ -103,13 +104,13 @@ TEST_F(DesktopColorsTest, DarkPaletteShowsOnFaceTextAndLinks) {
   TLabel* Link = AddLabel("Hot link", clHotLight);
   Link->SetTop(60);
   Application.SetUseDesktopColors(true);
-  const TRenderedImage TextImage = RenderControl(*Text);
-  const TRenderedImage LinkImage = RenderControl(*Link);
+  const TBitmap TextImage = RenderControl(*Text);
+  const TBitmap LinkImage = RenderControl(*Link);
   EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dark.Window);
   EXPECT_GT(TextImage.CountPixels(Text->ClientRect(), Dark.WindowText), 0);
   EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), Fixed(0, 0, 0)), 0);
   EXPECT_GT(LinkImage.CountPixels(Link->ClientRect(), Dark.Link), 0);
-  const TRenderedImage FormImage = RenderControl(*Shown.Form);
+  const TBitmap FormImage = RenderControl(*Shown.Form);
   EXPECT_EQ(FormImage.Pixel(FormImage.Width() - 1, FormImage.Height() - 1), Dark.Window);
 }
 
@@ -119,12 +120,12 @@ TEST_F(DesktopColorsTest, FollowsAPaletteChangeAtRunTime) {
   Application.SetUseDesktopColors(true);
   QApplication::setPalette(PaletteOf(Dusk));
   ProcessEvents();
-  const TRenderedImage TextImage = RenderControl(*Text);
+  const TBitmap TextImage = RenderControl(*Text);
   EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dusk.Window);
   EXPECT_GT(TextImage.CountPixels(Text->ClientRect(), Dusk.WindowText), 0);
   EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), Dark.WindowText), 0);
   // A control whose Qt widget holds the resolved colour in its own palette follows too.
-  const TRenderedImage EditImage = RenderControl(*Edit);
+  const TBitmap EditImage = RenderControl(*Edit);
   EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), Dusk.Base);
 }
 
@@ -134,9 +135,9 @@ TEST_F(DesktopColorsTest, TurningItOffGoesBackToTheFixedTable) {
   Application.SetUseDesktopColors(true);
   Application.SetUseDesktopColors(false);
   EXPECT_EQ(ColorToRGB(clBtnFace), Fixed(240, 240, 240));
-  const TRenderedImage TextImage = RenderControl(*Text);
+  const TBitmap TextImage = RenderControl(*Text);
   EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Fixed(240, 240, 240));
-  const TRenderedImage EditImage = RenderControl(*Edit);
+  const TBitmap EditImage = RenderControl(*Edit);
   EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), Fixed(255, 255, 255));
 }
 
