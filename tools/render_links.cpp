@@ -23,13 +23,12 @@ using namespace decor::platform;
 
 namespace {
 
-constexpr TColor Fixed(unsigned R, unsigned G, unsigned B) { return R | (G << 8) | (B << 16); }
 
 // A dark desktop theme, as the common dark desktop themes colour it.
 constexpr TDesktopPalette DarkTheme{
-    Fixed(42, 46, 50),   Fixed(232, 232, 232), Fixed(30, 33, 36),   Fixed(232, 232, 232),
-    Fixed(52, 58, 64),   Fixed(232, 232, 232), Fixed(61, 174, 233), Fixed(252, 252, 252),
-    Fixed(114, 190, 255), Fixed(52, 58, 64),   Fixed(232, 232, 232)};
+    RGB(42, 46, 50),   RGB(232, 232, 232), RGB(30, 33, 36),   RGB(232, 232, 232),
+    RGB(52, 58, 64),   RGB(232, 232, 232), RGB(61, 174, 233), RGB(252, 252, 252),
+    RGB(114, 190, 255), RGB(52, 58, 64),   RGB(232, 232, 232)};
 
 TDecorLabel& AddLinks(TForm& Form, int Top) {
   auto& Label = *new TDecorLabel(&Form);

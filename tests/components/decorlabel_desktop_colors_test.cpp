@@ -10,16 +10,15 @@
 namespace decor::test {
 namespace {
 
-constexpr TColor Fixed(unsigned R, unsigned G, unsigned B) { return R | (G << 8) | (B << 16); }
 
 constexpr TDesktopPalette Dark{
-    Fixed(35, 38, 41),    Fixed(230, 231, 232), Fixed(27, 30, 32),  Fixed(231, 232, 233),
-    Fixed(49, 54, 59),    Fixed(232, 233, 234), Fixed(61, 174, 233), Fixed(252, 252, 252),
-    Fixed(41, 128, 255),  Fixed(49, 54, 59),    Fixed(233, 234, 235)};
+    RGB(35, 38, 41),    RGB(230, 231, 232), RGB(27, 30, 32),  RGB(231, 232, 233),
+    RGB(49, 54, 59),    RGB(232, 233, 234), RGB(61, 174, 233), RGB(252, 252, 252),
+    RGB(41, 128, 255),  RGB(49, 54, 59),    RGB(233, 234, 235)};
 constexpr TDesktopPalette Ember{
-    Fixed(60, 30, 20),    Fixed(250, 220, 180), Fixed(50, 20, 10),  Fixed(251, 221, 181),
-    Fixed(70, 40, 30),    Fixed(252, 222, 182), Fixed(230, 120, 20), Fixed(255, 255, 255),
-    Fixed(255, 180, 60),  Fixed(70, 40, 30),    Fixed(253, 223, 183)};
+    RGB(60, 30, 20),    RGB(250, 220, 180), RGB(50, 20, 10),  RGB(251, 221, 181),
+    RGB(70, 40, 30),    RGB(252, 222, 182), RGB(230, 120, 20), RGB(255, 255, 255),
+    RGB(255, 180, 60),  RGB(70, 40, 30),    RGB(253, 223, 183)};
 
 class DesktopColorsTest : public DecorLabelTest {
  protected:
@@ -44,9 +43,9 @@ TEST_F(DesktopColorsTest, DarkThemeShowsOnFaceTextAndLinks) {
   EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Dark.Window);
   const TRect Text = Rect(0, 0, Label.Anchor(0).Rect.Left, Label.Height());
   EXPECT_GT(In(Image, Text, Dark.WindowText), 0);
-  EXPECT_EQ(In(Image, Text, Fixed(0, 0, 0)), 0) << "text still in the fixed scheme's black";
+  EXPECT_EQ(In(Image, Text, RGB(0, 0, 0)), 0) << "text still in the fixed scheme's black";
   EXPECT_GT(In(Image, Label.Anchor(0).Rect, Dark.Highlight), 0);
-  EXPECT_EQ(In(Image, Label.Anchor(0).Rect, Fixed(0, 120, 215)), 0) << "link still in the fixed scheme's blue";
+  EXPECT_EQ(In(Image, Label.Anchor(0).Rect, RGB(0, 120, 215)), 0) << "link still in the fixed scheme's blue";
 
   const TRect& Two = Label.Anchor(1).Rect;
   SimulateMouseMove(Label, (Two.Left + Two.Right) / 2, (Two.Top + Two.Bottom) / 2);

@@ -21,7 +21,6 @@
 namespace decor::platform {
 namespace {
 
-constexpr TColor Fixed(unsigned R, unsigned G, unsigned B) { return R | (G << 8) | (B << 16); }
 
 QColor ToQt(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
 
@@ -29,12 +28,12 @@ QColor ToQt(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C));
 struct TScheme {
   TColor Window, WindowText, Base, Highlight, Link, ToolTipBase, ButtonText;
 };
-constexpr TScheme Dark{Fixed(32, 33, 36),   Fixed(221, 222, 223), Fixed(20, 21, 22),
-                       Fixed(61, 142, 230), Fixed(125, 185, 255), Fixed(60, 60, 40),
-                       Fixed(200, 201, 202)};
-constexpr TScheme Dusk{Fixed(70, 60, 80),  Fixed(250, 240, 200), Fixed(50, 40, 60),
-                       Fixed(200, 90, 40), Fixed(255, 160, 90),  Fixed(90, 80, 50),
-                       Fixed(240, 230, 190)};
+constexpr TScheme Dark{RGB(32, 33, 36),   RGB(221, 222, 223), RGB(20, 21, 22),
+                       RGB(61, 142, 230), RGB(125, 185, 255), RGB(60, 60, 40),
+                       RGB(200, 201, 202)};
+constexpr TScheme Dusk{RGB(70, 60, 80),  RGB(250, 240, 200), RGB(50, 40, 60),
+                       RGB(200, 90, 40), RGB(255, 160, 90),  RGB(90, 80, 50),
+                       RGB(240, 230, 190)};
 
 QPalette PaletteOf(const TScheme& S) {
   QPalette P = QApplication::palette();
@@ -84,18 +83,18 @@ TEST_F(DesktopColorsTest, SystemColorsResolveToTheDesktopPalette) {
   Application.SetUseDesktopColors(true);
   for (const TRoleCase& C : Cases) EXPECT_EQ(ColorToRGB(C.System), Dark.*C.Role) << C.Name;
   // Fixed colours stay what they are.
-  EXPECT_EQ(ColorToRGB(clRed), Fixed(255, 0, 0));
+  EXPECT_EQ(ColorToRGB(clRed), RGB(255, 0, 0));
 }
 
 TEST_F(DesktopColorsTest, OffByDefaultTheFixedTableHolds) {
   EXPECT_FALSE(Application.UseDesktopColors());
-  EXPECT_EQ(ColorToRGB(clBtnFace), Fixed(240, 240, 240));
-  EXPECT_EQ(ColorToRGB(clWindowText), Fixed(0, 0, 0));
-  EXPECT_EQ(ColorToRGB(clHotLight), Fixed(0, 102, 204));
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(240, 240, 240));
+  EXPECT_EQ(ColorToRGB(clWindowText), RGB(0, 0, 0));
+  EXPECT_EQ(ColorToRGB(clHotLight), RGB(0, 102, 204));
   TLabel* L = AddLabel("Fixed", clWindowText);
   const TBitmap Image = RenderControl(*L);
-  EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), Fixed(240, 240, 240));
-  EXPECT_GT(Image.CountPixels(L->ClientRect(), Fixed(0, 0, 0)), 0);
+  EXPECT_EQ(Image.Pixel(Image.Width() - 1, Image.Height() - 1), RGB(240, 240, 240));
+  EXPECT_GT(Image.CountPixels(L->ClientRect(), RGB(0, 0, 0)), 0);
   EXPECT_EQ(Image.CountPixels(L->ClientRect(), Dark.WindowText), 0);
 }
 
@@ -108,7 +107,7 @@ TEST_F(DesktopColorsTest, DarkPaletteShowsOnFaceTextAndLinks) {
   const TBitmap LinkImage = RenderControl(*Link);
   EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dark.Window);
   EXPECT_GT(TextImage.CountPixels(Text->ClientRect(), Dark.WindowText), 0);
-  EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), Fixed(0, 0, 0)), 0);
+  EXPECT_EQ(TextImage.CountPixels(Text->ClientRect(), RGB(0, 0, 0)), 0);
   EXPECT_GT(LinkImage.CountPixels(Link->ClientRect(), Dark.Link), 0);
   const TBitmap FormImage = RenderControl(*Shown.Form);
   EXPECT_EQ(FormImage.Pixel(FormImage.Width() - 1, FormImage.Height() - 1), Dark.Window);
@@ -134,11 +133,11 @@ TEST_F(DesktopColorsTest, TurningItOffGoesBackToTheFixedTable) {
   auto* Edit = Shown.Add<TEdit>(nullptr, Rect(10, 100, 200, 125));
   Application.SetUseDesktopColors(true);
   Application.SetUseDesktopColors(false);
-  EXPECT_EQ(ColorToRGB(clBtnFace), Fixed(240, 240, 240));
+  EXPECT_EQ(ColorToRGB(clBtnFace), RGB(240, 240, 240));
   const TBitmap TextImage = RenderControl(*Text);
-  EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Fixed(240, 240, 240));
+  EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), RGB(240, 240, 240));
   const TBitmap EditImage = RenderControl(*Edit);
-  EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), Fixed(255, 255, 255));
+  EXPECT_EQ(EditImage.Pixel(EditImage.Width() / 2, EditImage.Height() / 2), RGB(255, 255, 255));
 }
 
 }  // namespace
