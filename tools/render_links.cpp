@@ -23,7 +23,6 @@ using namespace decor::platform;
 
 namespace {
 
-
 // A dark desktop theme, as the common dark desktop themes colour it.
 constexpr TDesktopPalette DarkTheme{
     RGB(42, 46, 50),   RGB(232, 232, 232), RGB(30, 33, 36),   RGB(232, 232, 232),

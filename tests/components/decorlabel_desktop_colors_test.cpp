@@ -10,7 +10,6 @@
 namespace decor::test {
 namespace {
 
-
 constexpr TDesktopPalette Dark{
     RGB(35, 38, 41),    RGB(230, 231, 232), RGB(27, 30, 32),  RGB(231, 232, 233),
     RGB(49, 54, 59),    RGB(232, 233, 234), RGB(61, 174, 233), RGB(252, 252, 252),

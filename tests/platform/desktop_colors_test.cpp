@@ -21,7 +21,6 @@
 namespace decor::platform {
 namespace {
 
-
 QColor ToQt(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
 
 // A dark scheme with a different value in every role the checks look at.
