@@ -164,7 +164,8 @@ class TCaptionChecker {
 
   // A tag with an argument whose ">" is missing, or whose first ">" belongs to a later tag.
   bool Unclosed(std::size_t Pos, const TTagMatch& Match) {
-    const std::string_view Prefix = FText.substr(Pos, TagTable[Match.Tag].size());
+    const std::size_t PrefixLength = TagTable[static_cast<std::size_t>(Match.Tag)].size();
+    const std::string_view Prefix = FText.substr(Pos, PrefixLength);
     if (!Match.Closed) {
       // No "</A>" can follow either: that the anchor stays open needs no second note.
       Note(Pos, Quoted(Prefix) + " without '>'");
