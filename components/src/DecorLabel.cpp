@@ -91,6 +91,11 @@ void TDecorLabel::SetEllipsisType(TEllipsisType Value) {
   Invalidate();
 }
 
+void TDecorLabel::SetFormattedEllipsis(bool Value) {
+  FFormattedEllipsis = Value;
+  Invalidate();
+}
+
 void TDecorLabel::SetAutoSize(bool Value) {
   if (Value) SetEllipsisType(etNone);
   TLabel::SetAutoSize(Value);
