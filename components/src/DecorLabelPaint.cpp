@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace decor {
@@ -265,18 +266,20 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
     // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
     bool Live = false;
     // Under FormattedEllipsis the drawing ends with the last visual line that fits the height.
-    std::size_t Visible = Layout.Lines.size();
+    // (Lines measured again while drawing may be more than the layout's: no limit then.)
+    std::size_t Visible = std::numeric_limits<std::size_t>::max();
     if (FFormattedEllipsis) {
       long long Bottom = Rect.Top;
       for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
         Bottom += Layout.Lines[I].Height;
         if (Bottom > Rect.Bottom) {
-          Visible = std::max<std::size_t>(I, 1);
+          // The first line shows even when it does not fit; a single one hides nothing behind it.
+          if (Layout.Lines.size() > 1) Visible = std::max<std::size_t>(I, 1);
           break;
         }
       }
     }
-    const bool HeightCut = Visible < Layout.Lines.size();
+    const bool HeightCut = Visible != std::numeric_limits<std::size_t>::max();
     bool Hidden = HeightCut;
     std::size_t Drawn = 0;
     for (const TCaptionLine& CaptionLine : Layout.CaptionLines) {
