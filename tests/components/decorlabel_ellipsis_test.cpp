@@ -4,6 +4,7 @@
 
 #include <DecorLabel/platform/Testing.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct TEllipsisCase {
   int Lines;  // how many lines high the label is
   // A caption whose picture must differ (empty: none).
   std::string Unlike;
+  std::uint8_t Margin = 0;  // InnerSpace
 };
 
 class EllipsisTest : public DecorLabelTest {
@@ -47,14 +49,15 @@ class EllipsisTest : public DecorLabelTest {
   TBitmap RenderReference(const std::string& Caption) {
     Reference.SetAutoSize(false);
     Reference.SetWordWrap(Label.WordWrap());
+    Reference.SetInnerSpace(Label.InnerSpace());
     Reference.SetBounds(Label.Left(), Label.Top(), Label.Width(), Label.Height());
     Reference.SetCaption(Caption);
     return RenderControl(Reference);
   }
 
-  // A left-aligned line starts one pixel in and may end two pixels before the right edge.
+  // A left-aligned line starts one pixel inside the margin and may end two pixels before it.
   int WidthFor(const std::vector<TSegment>& Line) {
-    int Width = 3;
+    int Width = 3 + 2 * Label.InnerSpace();
     for (const TSegment& S : Line) Width += TextWidthIn(S.Text, S.Style);
     return Width;
   }
@@ -73,6 +76,11 @@ const std::vector<TEllipsisCase> Cases = {
      "Go <A HREF=x>some</A>..."},
     {"a caption that fits", true, false, "<B>all</B> of it\rnext", "<B>all</B> of it\rnext",
      {{"all", {fsBold}}, {" of it", {}}}, 2, ""},
+    {"width overflow inside a margin", true, false, "<I>slanted <B>and bold</B></I>",
+     "<I>slanted <B>and<U></U>...</B></I>", {{"slanted ", {fsItalic}}, {"and", {fsBold, fsItalic}}, {"...", {fsBold, fsItalic}}},
+     1, "", 3},
+    {"height overflow inside a margin", true, true, "one\r<COLOR=clRed>two</COLOR>\rthree",
+     "one\r<COLOR=clRed>two</COLOR><I></I>...", {}, 2, "", 4},
     {"off", false, false, "Plain <B>bold words</B>\rsecond", "Plain <B>bold words</B>\rsecond",
      {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1, ""},
 };
@@ -81,8 +89,9 @@ TEST_F(EllipsisTest, CutLinesEndInTheStyleOfTheCutRun) {
   for (const TEllipsisCase& C : Cases) {
     Label.SetWordWrap(C.Wrap);
     Label.SetFormattedEllipsis(C.Ellipsis);
+    Label.SetInnerSpace(C.Margin);
     const int Width = C.Line.empty() ? 200 : WidthFor(C.Line);
-    Place(0, 0, Width, C.Lines * LineHeight() + 1, C.Caption);
+    Place(0, 0, Width, C.Lines * LineHeight() + 2 * C.Margin + 1, C.Caption);
     const TBitmap Image = RenderControl(Label);
     ASSERT_FALSE(FindInk(Image).Empty()) << C.Name;
     EXPECT_EQ(DifferingPixels(Image, RenderReference(C.Expected)), 0) << C.Name;
