@@ -33,6 +33,7 @@ struct TEllipsisCase {
   // A caption whose picture must differ (empty: none).
   std::string Unlike;
   std::uint8_t Margin = 0;  // InnerSpace
+  bool Text3D = false;
 };
 
 class EllipsisTest : public DecorLabelTest {
@@ -50,6 +51,7 @@ class EllipsisTest : public DecorLabelTest {
     Reference.SetAutoSize(false);
     Reference.SetWordWrap(Label.WordWrap());
     Reference.SetInnerSpace(Label.InnerSpace());
+    Reference.SetShowText3D(Label.ShowText3D());
     Reference.SetBounds(Label.Left(), Label.Top(), Label.Width(), Label.Height());
     Reference.SetCaption(Caption);
     return RenderControl(Reference);
@@ -81,6 +83,9 @@ const std::vector<TEllipsisCase> Cases = {
      1, "", 3},
     {"height overflow inside a margin", true, true, "one\r<COLOR=clRed>two</COLOR>\rthree",
      "one\r<COLOR=clRed>two</COLOR><I></I>...", {}, 2, "", 4},
+    {"width overflow with its 3D shadow", true, false, "Plain <B>bold words</B>",
+     "Plain <B>bold w<I></I>...</B>", {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1,
+     "Plain <B>bold w</B><I></I>...", 0, true},
     {"off", false, false, "Plain <B>bold words</B>\rsecond", "Plain <B>bold words</B>\rsecond",
      {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1, ""},
 };
@@ -90,6 +95,7 @@ TEST_F(EllipsisTest, CutLinesEndInTheStyleOfTheCutRun) {
     Label.SetWordWrap(C.Wrap);
     Label.SetFormattedEllipsis(C.Ellipsis);
     Label.SetInnerSpace(C.Margin);
+    Label.SetShowText3D(C.Text3D);
     const int Width = C.Line.empty() ? 200 : WidthFor(C.Line);
     Place(0, 0, Width, C.Lines * LineHeight() + 2 * C.Margin + 1, C.Caption);
     const TBitmap Image = RenderControl(Label);
