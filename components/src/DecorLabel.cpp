@@ -93,6 +93,7 @@ void TDecorLabel::SetEllipsisType(TEllipsisType Value) {
 
 void TDecorLabel::SetFormattedEllipsis(bool Value) {
   FFormattedEllipsis = Value;
+  if (!Value) UpdateEllipsisHint(FLayout.Text, false);  // nothing is hidden by it any more
   Invalidate();
 }
 

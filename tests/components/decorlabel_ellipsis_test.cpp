@@ -142,6 +142,12 @@ TEST_F(EllipsisTest, HiddenTextShowsTheWholeCaptionAsTheHint) {
   Label.SetBounds(0, 0, 200, 2 * LineHeight() + 1);
   RenderControl(Label);
   EXPECT_EQ(DisplayedHint(Label), "");
+  // Turned off, the hint it set goes.
+  Label.SetBounds(0, 0, 200, LineHeight() + 1);
+  RenderControl(Label);
+  Label.SetFormattedEllipsis(false);
+  EXPECT_EQ(DisplayedHint(Label), "");
+  Label.SetFormattedEllipsis(true);
   // A Hint of its own stays.
   Label.SetHint("own");
   Label.SetBounds(0, 0, 200, LineHeight() + 1);
