@@ -1,7 +1,8 @@
 // Renders the pictures of the label's keyboard links and of the desktop's colours, headless,
 // as PNG files: render_links [output folder] (default docs/) writes focused_link.png (the
 // focus on a link after Tab) and dark_palette.png (labels, a URL label and input controls in
-// a dark desktop theme, with Application.SetUseDesktopColors).
+// a dark desktop theme, with Application.SetUseDesktopColors) and formatted_ellipsis.png
+// (formatted captions cut with FormattedEllipsis, by height and by width).
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
@@ -95,6 +96,28 @@ void RenderDarkPalette(const std::string& Path) {
   RestoreDesktopPalette();
 }
 
+void RenderFormattedEllipsis(const std::string& Path) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(0, 0, 420, 92);
+  // Two lines high: the third caption line is hidden and the second ends in "...".
+  TDecorLabel& ByHeight = AddLinks(Form, 8);
+  ByHeight.SetFormattedEllipsis(true);
+  ByHeight.CaptionStrings().Add("A third line that does not fit.");
+  ByHeight.SetBounds(8, 8, 404, 38);
+  // One line, no word wrap: cut inside the bold link, the "..." in its style.
+  auto& ByWidth = *new TDecorLabel(&Form);
+  ByWidth.SetParent(&Form);
+  ByWidth.SetAutoSize(false);
+  ByWidth.SetBounds(8, 60, 200, 20);
+  ByWidth.SetInnerSpace(3);
+  ByWidth.SetShowBeveled(true);
+  ByWidth.SetFormattedEllipsis(true);
+  ByWidth.SetCaption("Saved to <A HREF=file:///home/user/>/home/user/<B>Documents/Reports/2026</B></A>");
+  Form.Show();
+  Save(Form, Path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +128,7 @@ int main(int argc, char** argv) {
   try {
     RenderFocusedLink(Folder + "focused_link.png");
     RenderDarkPalette(Folder + "dark_palette.png");
+    RenderFormattedEllipsis(Folder + "formatted_ellipsis.png");
   } catch (const Exception& E) {
     std::cerr << "render_links: " << E.Message() << '\n';
     Status = EXIT_FAILURE;

@@ -14,6 +14,7 @@ void RegisterComponentClasses() {
       .Strings("CaptionStrings", &TDecorLabel::CaptionStrings)
       .Enumeration("EllipsisType", {"etNone", "etPath", "etEnd"}, &TDecorLabel::EllipsisType,
                    &TDecorLabel::SetEllipsisType)
+      .Boolean("FormattedEllipsis", &TDecorLabel::FormattedEllipsis, &TDecorLabel::SetFormattedEllipsis)
       .Boolean("ShowText3D", &TDecorLabel::ShowText3D, &TDecorLabel::SetShowText3D)
       .Boolean("ShowBeveled", &TDecorLabel::ShowBeveled, &TDecorLabel::SetShowBeveled)
       .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)

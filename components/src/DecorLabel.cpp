@@ -91,6 +91,12 @@ void TDecorLabel::SetEllipsisType(TEllipsisType Value) {
   Invalidate();
 }
 
+void TDecorLabel::SetFormattedEllipsis(bool Value) {
+  FFormattedEllipsis = Value;
+  if (!Value) UpdateEllipsisHint(FLayout.Text, false);  // nothing is hidden by it any more
+  Invalidate();
+}
+
 void TDecorLabel::SetAutoSize(bool Value) {
   if (Value) SetEllipsisType(etNone);
   TLabel::SetAutoSize(Value);

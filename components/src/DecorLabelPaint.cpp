@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace decor {
@@ -264,11 +265,29 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
     // Where a line begins with another (an anchor's saved font that the measuring of the line
     // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
     bool Live = false;
+    // Under FormattedEllipsis the drawing ends with the last visual line that fits the height.
+    // (Lines measured again while drawing may be more than the layout's: no limit then.)
+    std::size_t Visible = std::numeric_limits<std::size_t>::max();
+    if (FFormattedEllipsis) {
+      long long Bottom = Rect.Top;
+      for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
+        Bottom += Layout.Lines[I].Height;
+        if (Bottom > Rect.Bottom) {
+          // The first line shows even when it does not fit; a single one hides nothing behind it.
+          if (Layout.Lines.size() > 1) Visible = std::max<std::size_t>(I, 1);
+          break;
+        }
+      }
+    }
+    const bool HeightCut = Visible != std::numeric_limits<std::size_t>::max();
+    bool Hidden = HeightCut;
+    std::size_t Drawn = 0;
     for (const TCaptionLine& CaptionLine : Layout.CaptionLines) {
+      if (Drawn == Visible) break;
       std::size_t Index = CaptionLine.FirstVisual;
       const std::size_t Last = CaptionLine.FirstVisual + CaptionLine.VisualCount;
       std::string Reopen;
-      for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End;) {
+      for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End && Drawn < Visible; ++Drawn) {
         TVisualLine Measured;
         const TVisualLine* Line = nullptr;
         std::string NextReopen;
@@ -290,6 +309,13 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         int X = Rect.Left + 1;
         if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
         if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
+        // The right edge that an autosized label's text reaches; a line cut there starts at the left.
+        const int Right = Rect.Right - 2;
+        State.Ellipsis.Always = HeightCut && Drawn + 1 == Visible;
+        const bool WidthCut = FFormattedEllipsis && !WordWrap() && static_cast<long long>(X) + Line->Width > Right;
+        State.Ellipsis.Active = State.Ellipsis.Always || WidthCut;
+        if (WidthCut) X = Rect.Left + 1;
+        Hidden = Hidden || WidthCut;
         DrawingRect.Left = X;
         // A pass lays out the runs as they were measured when it starts from the same anchor
         // state: then every run is drawn in the font it was measured in.
@@ -305,6 +331,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
             OffsetRect(DrawingRect, 1, 1);
             C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
             State.Measured = MeasuredAdvances();
+            State.Ellipsis.Right = Right + 1;
             DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
                          Line->End, Line->Reopen, Ignored);
           }
@@ -314,6 +341,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         }
         FUseColors = Enabled();
         State.Measured = MeasuredAdvances();
+        State.Ellipsis.Right = Right;
         DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
                      Line->Reopen, Ignored);
         DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);
@@ -321,12 +349,26 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         Reopen = std::move(NextReopen);
       }
     }
+    if (FFormattedEllipsis) UpdateEllipsisHint(Layout.Text, Hidden);
   }
 
   // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
   // empty or negative size.
   Rect.Right = WordWrap() ? PassedRight : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
   Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);
+}
+
+void TDecorLabel::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
+  if (!Hint().empty() && !FEllipsisHint && !FAutoHint) return;  // a Hint of its own
+  if (!Hidden) {
+    if (FEllipsisHint) SetHint(FAutoHint ? Text : "");
+    FEllipsisHint = false;
+    return;
+  }
+  std::string Plain = WithoutTags(Text);
+  std::replace(Plain.begin(), Plain.end(), '\r', '\n');
+  SetHint(Plain);
+  FEllipsisHint = true;
 }
 
 }  // namespace decor

@@ -29,6 +29,9 @@ constexpr std::string_view BreakChars = " ._-/\\@#$&|";
 // The closing tag that ends, at the end of a visual line, an anchor still open there.
 constexpr std::string_view AnchorEndTag = "</A>";
 
+// What ends a line cut under FormattedEllipsis.
+constexpr std::string_view EllipsisText = "...";
+
 bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string_view::npos; }
 
 // TagTable's entries for the anchor start and end.
@@ -78,6 +81,21 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     }
   }
   if (Advance < 0) Advance = C.TextWidth(Text);
+  // Under the ellipsis a run keeps what leaves room for "..." in its own font behind it.
+  bool CutForEllipsis = false;
+  if (State.Ellipsis.Active) {
+    if (State.Ellipsis.Done) return std::string_view::npos;
+    const int Dots = C.TextWidth(EllipsisText);
+    if (static_cast<long long>(Rect.Left) + Advance + Dots > State.Ellipsis.Right) {
+      const TCanvas::TOverflow Over = C.Overflow(Text, State.Ellipsis.Right - Dots - Rect.Left);
+      if (Over.End != 0) {
+        Trimmed = std::string(Text.substr(0, Over.LastStart));
+        Text = Trimmed;
+        Advance = C.TextWidth(Text);
+      }
+      CutForEllipsis = true;
+    }
+  }
   if (Format & DT_CALCRECT) State.Advances.push_back(Trimmed.empty() && Text.size() == Run.size() ? Advance : -1);
 
   const bool Record = FAnchor.Open && !NoRecord;
@@ -107,7 +125,16 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
   State.RunDrawn = true;
+  if (CutForEllipsis) DrawEllipsis(State, Rect, Format);
   return Kept;
+}
+
+void TDecorLabel::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
+  TCanvas& C = Canvas();
+  TRect DotsRect = Rect;
+  DrawText(C, EllipsisText, static_cast<int>(EllipsisText.size()), DotsRect, Format);
+  Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText));
+  State.Ellipsis.Done = true;
 }
 
 std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, Pass APass,
@@ -122,8 +149,10 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   State.Advances.clear();
   State.Run = 0;
   State.FirstAnchorTag = TLineState::None;
+  State.Ellipsis.Done = false;
+  // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
   auto Apply = [&](std::string_view Tag) {
-    const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord);
+    const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord || State.Ellipsis.Done);
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
       State.FirstAnchorTag = TLineState::Start;
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorEndIndex)
@@ -143,6 +172,11 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     if (Tag == std::string_view::npos) Tag = End;
     if (Tag > Pos) {
       const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
+      // An anchor cut by the "..." ends at the cut; its visible part stays clickable.
+      if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) {
+        FAnchor.Open = false;
+        FAnchor.Records.Add(FAnchor.Pending.release());
+      }
       // A tag behind a cut run belongs to the next visual line.
       if (Kept != std::string_view::npos) {
         Next = Pos + Kept;
@@ -155,6 +189,8 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
   if (APass == Pass::Measure && !State.RunDrawn) State.Height = Canvas().TextHeight("");
+  // Hidden lines follow: the "..." goes behind the line's text in the style it ends with.
+  if (State.Ellipsis.Active && State.Ellipsis.Always && !State.Ellipsis.Done) DrawEllipsis(State, Rect, Format);
 
   if (!FAnchor.Tag.empty()) {
     if (Next < End) NextReopen = FAnchor.Tag;

@@ -142,7 +142,7 @@ TEST_F(ComponentClassesTest, ValuePropertiesAreWrittenAtTheirInitialValuesAndEmp
   Label->SetName("DecorLabel1");
   Label->SetParent(&Form);
   const std::string Text = WriteForm(Form, "TMain");
-  for (const char* Line : {"    EllipsisType: etNone\n", "    ShowText3D: false\n", "    ShowBeveled: false\n",
+  for (const char* Line : {"    EllipsisType: etNone\n", "    FormattedEllipsis: false\n", "    ShowText3D: false\n", "    ShowBeveled: false\n",
                            "    InnerSpace: 0\n"})
     EXPECT_NE(Text.find(Line), std::string::npos) << Line << Text;
   EXPECT_EQ(Text.find("CaptionStrings"), std::string::npos) << Text;
@@ -159,6 +159,7 @@ TEST_F(ComponentClassesTest, FormWithEveryClassReadsBackToTheSameText) {
   auto* Ellipsis = FindTyped<TDecorLabel>(Form, "lblTest");
   Ellipsis->SetEllipsisType(etEnd);
   Ellipsis->SetShowText3D(true);
+  Ellipsis->SetFormattedEllipsis(true);
 
   const std::string Text = WriteForm(Form, "TMain");
   EXPECT_NE(Text.find("    OnAnchorClick: LinkClick\n"), std::string::npos) << Text;
@@ -170,6 +171,7 @@ TEST_F(ComponentClassesTest, FormWithEveryClassReadsBackToTheSameText) {
   EXPECT_EQ(Label->EllipsisType(), etEnd);
   EXPECT_FALSE(Label->AutoSize());
   EXPECT_TRUE(Label->ShowText3D());
+  EXPECT_TRUE(Label->FormattedEllipsis());
   EXPECT_EQ(Label->CaptionStrings().Text(), Ellipsis->CaptionStrings().Text());
 }
 

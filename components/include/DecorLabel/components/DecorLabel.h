@@ -83,6 +83,12 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // Ellipses apply to captions without tags only; etPath or etEnd turns AutoSize off.
   TEllipsisType EllipsisType() const { return FEllipsisType; }
   void SetEllipsisType(TEllipsisType Value);
+  // Under FormattedEllipsis (off by default) a caption with tags that does not fit the label's
+  // height (or, without word wrap, its width) ends its last visible visual line (each too wide
+  // line) with "..." in the style of the run where it is cut; while text is hidden, an empty
+  // Hint shows the whole caption without its tags.
+  bool FormattedEllipsis() const { return FFormattedEllipsis; }
+  void SetFormattedEllipsis(bool Value);
   bool ShowText3D() const { return FShowText3D; }
   void SetShowText3D(bool Value);
   bool ShowBeveled() const { return FShowBeveled; }
@@ -211,6 +217,15 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     std::vector<int> Advances;
     const std::vector<int>* Measured = nullptr;
     std::size_t Run = 0;
+    // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
+    // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
+    // the rest of the line only applies its tags.
+    struct {
+      bool Active = false;
+      bool Always = false;
+      bool Done = false;
+      int Right = 0;
+    } Ellipsis;
   };
 
   // The attributes of a font, as a value.
@@ -304,6 +319,10 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   };
 
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
+  // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
+  void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
+  // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set.
+  void UpdateEllipsisHint(const std::string& Text, bool Hidden);
   // The layout for Text, measured again where anything it depends on has changed.
   const TCaptionLayout& LayoutFor(const std::string& Text, const platform::TRect& Rect, unsigned Format);
   // Measures the caption lines of Layout.Text from the one at Begin on; Old holds the caption
@@ -366,6 +385,8 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   std::unique_ptr<platform::TPopupMenu> FLinkMenu;
   std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
   TEllipsisType FEllipsisType = etNone;
+  bool FFormattedEllipsis = false;
+  bool FEllipsisHint = false;  // the Hint is the one UpdateEllipsisHint set
   bool FShowText3D = false;
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
