@@ -32,6 +32,9 @@ constexpr std::string_view AnchorEndTag = "</A>";
 // What ends a line cut under FormattedEllipsis.
 constexpr std::string_view EllipsisText = "...";
 
+// What ends a path's components, for etPath.
+constexpr std::string_view PathSeparators = "/\\";
+
 bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string_view::npos; }
 
 // TagTable's entries for the anchor start and end.
@@ -86,8 +89,25 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   if (State.Ellipsis.Active) {
     if (State.Ellipsis.Done) return std::string_view::npos;
     const int Dots = C.TextWidth(EllipsisText);
-    if (static_cast<long long>(Rect.Left) + Advance + Dots > State.Ellipsis.Right) {
-      const TCanvas::TOverflow Over = C.Overflow(Text, State.Ellipsis.Right - Dots - Rect.Left);
+    const long long Room = static_cast<long long>(State.Ellipsis.Right) - Dots - Rect.Left;
+    const std::size_t Separator = Text.find_last_of(PathSeparators);
+    // A line cut for width under etPath keeps its last path component behind the "...", when
+    // that component lies in this run (so in the font it is drawn in) and fits with it.
+    const bool PathCut = FEllipsisType == etPath && !State.Ellipsis.Always && State.Ellipsis.LastRun &&
+                         Separator != std::string_view::npos && Advance + Dots > Room;
+    const int TailWidth = PathCut ? C.TextWidth(Text.substr(Separator)) : 0;
+    if (PathCut && TailWidth <= Room) {
+      const std::string_view Head = Text.substr(0, Separator);
+      const TCanvas::TOverflow Over = C.Overflow(Head, static_cast<int>(Room - TailWidth));
+      std::string Shown(Head.substr(0, Over.End != 0 ? Over.LastStart : Head.size()));
+      Shown += EllipsisText;
+      Shown += Text.substr(Separator);
+      Trimmed = std::move(Shown);
+      Text = Trimmed;
+      Advance = C.TextWidth(Text);
+      State.Ellipsis.Done = true;
+    } else if (Advance + Dots > Room) {
+      const TCanvas::TOverflow Over = C.Overflow(Text, static_cast<int>(Room));
       if (Over.End != 0) {
         Trimmed = std::string(Text.substr(0, Over.LastStart));
         Text = Trimmed;
@@ -171,6 +191,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     std::size_t Tag = FTagSearch.Next(Line, Pos);
     if (Tag == std::string_view::npos) Tag = End;
     if (Tag > Pos) {
+      State.Ellipsis.LastRun = Tag == End;
       const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
       // An anchor cut by the "..." ends at the cut; its visible part stays clickable.
       if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) {

@@ -34,6 +34,7 @@ struct TEllipsisCase {
   std::string Unlike;
   std::uint8_t Margin = 0;  // InnerSpace
   bool Text3D = false;
+  TEllipsisType Type = etNone;
 };
 
 class EllipsisTest : public DecorLabelTest {
@@ -86,6 +87,15 @@ const std::vector<TEllipsisCase> Cases = {
     {"width overflow with its 3D shadow", true, false, "Plain <B>bold words</B>",
      "Plain <B>bold w<I></I>...</B>", {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1,
      "Plain <B>bold w</B><I></I>...", 0, true},
+    {"a path keeps its last component", true, false, "<B>Run</B> C:\\Program Files\\LabelDemo.exe",
+     "<B>Run</B> C:\\Prog...\\LabelDemo.exe", {{"Run", {fsBold}}, {" C:\\Prog...\\LabelDemo.exe", {}}}, 1,
+     "", 0, false, etPath},
+    {"a path whose last component does not fit", true, false, "<B>Run</B> C:\\Program Files\\LabelDemo.exe",
+     "<B>Run</B> C:\\Pro<I></I>...", {{"Run", {fsBold}}, {" C:\\Pro", {}}, {"...", {}}}, 1, "", 0, false, etPath},
+    {"a path whose last component follows a tag", true, false, "<B>C:\\Program Files\\Label</B>Demo.exe",
+     "<B>C:\\Prog<I></I>...</B>", {{"C:\\Prog", {fsBold}}, {"...", {fsBold}}}, 1, "", 0, false, etPath},
+    {"a path on a line cut for height", true, true, "one\r<B>C:\\dir\\file</B>\rthree",
+     "one\r<B>C:\\dir\\file</B>...", {}, 2, "", 0, false, etPath},
     {"off", false, false, "Plain <B>bold words</B>\rsecond", "Plain <B>bold words</B>\rsecond",
      {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1, ""},
 };
@@ -96,6 +106,7 @@ TEST_F(EllipsisTest, CutLinesEndInTheStyleOfTheCutRun) {
     Label.SetFormattedEllipsis(C.Ellipsis);
     Label.SetInnerSpace(C.Margin);
     Label.SetShowText3D(C.Text3D);
+    Label.SetEllipsisType(C.Type);
     const int Width = C.Line.empty() ? 200 : WidthFor(C.Line);
     Place(0, 0, Width, C.Lines * LineHeight() + 2 * C.Margin + 1, C.Caption);
     const TBitmap Image = RenderControl(Label);

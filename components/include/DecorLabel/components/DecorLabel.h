@@ -219,11 +219,12 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     std::size_t Run = 0;
     // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
     // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
-    // the rest of the line only applies its tags.
+    // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
     struct {
       bool Active = false;
       bool Always = false;
       bool Done = false;
+      bool LastRun = false;
       int Right = 0;
     } Ellipsis;
   };
