@@ -85,8 +85,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void SetEllipsisType(TEllipsisType Value);
   // Under FormattedEllipsis (off by default) a caption with tags that does not fit the label's
   // height (or, without word wrap, its width) ends its last visible visual line (each too wide
-  // line) with "..." in the style of the run where it is cut; while text is hidden, an empty
-  // Hint shows the whole caption without its tags.
+  // line) with "..." in the style of the run where it is cut; under etPath a line cut for width
+  // keeps its last path component behind the "..." when that lies in the line's last run and
+  // fits. While text is hidden, an empty Hint shows the whole caption without its tags.
   bool FormattedEllipsis() const { return FFormattedEllipsis; }
   void SetFormattedEllipsis(bool Value);
   bool ShowText3D() const { return FShowText3D; }
