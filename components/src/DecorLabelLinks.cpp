@@ -28,10 +28,12 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::LinkSpans() const {
 
 std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
   // A measuring emptied the records, or a change waits to be painted: paint now.
-  if (!FAnchorsDrawn && CanFocus())
-    Repaint();
-  else if (CanFocus())
-    Update();
+  if (CanFocus()) {
+    if (FAnchorsDrawn)
+      Update();
+    else
+      Repaint();
+  }
   return LinkSpans();
 }
 

@@ -72,16 +72,21 @@ dialog_shown() { [ -n "$(dialog "$1")" ]; }
 dialog_gone() { [ -z "$(dialog "$1")" ]; }
 # Keys go to the focused window: wait until the dialog has the focus before typing to it.
 dialog_ready() { [ -n "$(dialog "$1")" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(dialog "$1")" ]; }
+# Waits for the dialog titled $1 (opened $3) to take the focus, presses key $2 in it and waits
+# for it to close.
+answer_dialog() {
+  wait_for $((10 * slow)) dialog_shown "$1" || fail "no $1 dialog $3"
+  wait_for $((10 * slow)) dialog_ready "$1" || fail "the $1 dialog never took the focus"
+  xdotool key "$2"
+  wait_for $((10 * slow)) dialog_gone "$1" || fail "the $1 dialog did not close on $2"
+}
 
 # First page: the memo (white) below the sample label.
 wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "first page not showing"
 
 # A named link of the sample label reports its name in an information dialog.
 click "LINK lblTest detail"
-wait_for $((10 * slow)) dialog_shown Information || fail "no information dialog after clicking a named link"
-wait_for $((10 * slow)) dialog_ready Information || fail "the Information dialog never took the focus"
-xdotool key Return
-wait_for $((10 * slow)) dialog_gone Information || fail "information dialog did not close on Enter"
+answer_dialog Information Return "after clicking a named link"
 
 # Every page by a real click on its tab, each recognised by what only it shows.
 click "TAB 1"
@@ -124,30 +129,18 @@ for result in 7 6; do
 done
 
 click btDlgQ
-wait_for $((10 * slow)) dialog_shown Question || fail "no question dialog from DlgQ()"
-wait_for $((10 * slow)) dialog_ready Question || fail "the Question dialog never took the focus"
-xdotool key alt+n
-wait_for $((10 * slow)) dialog_gone Question || fail "question dialog did not close on Alt+N"
+answer_dialog Question alt+n "from DlgQ()"
 wait_for $((10 * slow)) lres_shows 7 || fail "lRes does not show 7 after No"
 
 click btDlgQ2
-wait_for $((10 * slow)) dialog_shown Question || fail "no question dialog from DlgQ2()"
-wait_for $((10 * slow)) dialog_ready Question || fail "the Question dialog never took the focus"
-xdotool key alt+y
-wait_for $((10 * slow)) dialog_gone Question || fail "question dialog did not close on Alt+Y"
+answer_dialog Question alt+y "from DlgQ2()"
 wait_for $((10 * slow)) lres_shows 6 || fail "lRes does not show 6 after Yes"
 
 click Button7
-wait_for $((10 * slow)) dialog_shown Error || fail "no error dialog from ShowErr()"
-wait_for $((10 * slow)) dialog_ready Error || fail "the Error dialog never took the focus"
-xdotool key Return
-wait_for $((10 * slow)) dialog_gone Error || fail "error dialog did not close on Enter"
+answer_dialog Error Return "from ShowErr()"
 
 click Button4
-wait_for $((10 * slow)) dialog_shown Caption || fail "no input dialog from InputStr()"
-wait_for $((10 * slow)) dialog_ready Caption || fail "the Caption dialog never took the focus"
-xdotool key Escape
-wait_for $((10 * slow)) dialog_gone Caption || fail "input dialog did not close on Escape"
+answer_dialog Caption Escape "from InputStr()"
 
 click "TAB 0"
 wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "back to the first page failed"
