@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the README's pictures into docs/ (building first): the demo's four pages with
-# decorlabel-render from the demo's form description; the sample labels and the dialogs, built
-# in code, with render_samples and render_dialogs.   make-pictures.sh [BUILD_FOLDER]
+# decorlabel-render from the demo's form description; the sample labels, the dialogs and the
+# keyboard links, formatted ellipsis and desktop colours, built in code, with render_samples,
+# render_dialogs and render_links; and the formatted ellipsis's tooltip, a window of its own,
+# read from the screen of an X server started for it.   make-pictures.sh [BUILD_FOLDER]
 # (default ./build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,4 +18,6 @@ for sheet in TabSheet1 TabSheet4 TabSheet2 TabSheet3; do
 done
 "$folder/tools/render_samples" docs/samples.png
 "$folder/tools/render_dialogs" docs
+"$folder/tools/render_links" docs
+bash scripts/run-on-xvfb.sh "$folder/tools/render_links" --screen docs
 echo "Pictures written to docs/"

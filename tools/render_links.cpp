@@ -1,8 +1,13 @@
-// Renders the pictures of the label's keyboard links and of the desktop's colours, headless,
-// as PNG files: render_links [output folder] (default docs/) writes focused_link.png (the
-// focus on a link after Tab) and dark_palette.png (labels, a URL label and input controls in
-// a dark desktop theme, with Application.SetUseDesktopColors) and formatted_ellipsis.png
-// (formatted captions cut with FormattedEllipsis, by height and by width).
+// Renders the pictures of the label's keyboard links, of the formatted ellipsis and of the
+// desktop's colours as PNG files.
+//   render_links [FOLDER]           headless (default docs/): focused_link.png (the focus on a
+//                                   link after Tab), dark_palette.png (labels, a URL label and
+//                                   input controls in a dark desktop theme, with
+//                                   Application.SetUseDesktopColors) and formatted_ellipsis.png
+//                                   (formatted captions cut by height and by width)
+//   render_links --screen [FOLDER]  on a real X display (scripts/run-on-xvfb.sh):
+//                                   formatted_ellipsis_tooltip.png, a cut caption with the
+//                                   tooltip that shows all of it
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
@@ -96,15 +101,21 @@ void RenderDarkPalette(const std::string& Path) {
   RestoreDesktopPalette();
 }
 
+// Two lines high: the third caption line is hidden and the second ends in "...".
+TDecorLabel& AddCutByHeight(TForm& Form) {
+  TDecorLabel& Label = AddLinks(Form, 8);
+  Label.SetFormattedEllipsis(true);
+  Label.SetShowHint(true);
+  Label.CaptionStrings().Add("A third line that does not fit.");
+  Label.SetBounds(8, 8, 404, 38);
+  return Label;
+}
+
 void RenderFormattedEllipsis(const std::string& Path) {
   TForm Form(nullptr);
   Form.SetBorderStyle(bsNone);
   Form.SetBounds(0, 0, 420, 92);
-  // Two lines high: the third caption line is hidden and the second ends in "...".
-  TDecorLabel& ByHeight = AddLinks(Form, 8);
-  ByHeight.SetFormattedEllipsis(true);
-  ByHeight.CaptionStrings().Add("A third line that does not fit.");
-  ByHeight.SetBounds(8, 8, 404, 38);
+  AddCutByHeight(Form);
   // One line, no word wrap: cut inside the bold link, the "..." in its style.
   auto& ByWidth = *new TDecorLabel(&Form);
   ByWidth.SetParent(&Form);
@@ -118,17 +129,49 @@ void RenderFormattedEllipsis(const std::string& Path) {
   Save(Form, Path);
 }
 
+// The tooltip is a window of its own, so this picture is read from a real screen: the
+// pointer rests on the cut label until the desktop shows the tooltip with the whole caption.
+void CaptureEllipsisTooltip(const std::string& Path) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(0, 0, 420, 124);
+  TDecorLabel& Label = AddCutByHeight(Form);
+  Form.Show();
+  ProcessEvents();
+  MovePointer(Label, 60, 28);
+  constexpr double Patience = 10;  // seconds
+  const TShownHint Hint = WaitForHint(Patience);
+  if (Hint.Text.empty()) throw EInvalidOperation("No tooltip reached the screen over the cut label");
+  const TRect Area = Bounds(Form.Left(), Form.Top(), Form.Width(), Form.Height());
+  if (Hint.Bounds.Right > Area.Right || Hint.Bounds.Bottom > Area.Bottom)
+    throw EInvalidOperation("The tooltip reaches outside the form");
+  DesktopImage(Area).SaveToPng(Path);
+  std::cout << "Wrote " << Path << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string Folder = argc > 1 ? std::string(argv[1]) + "/" : "docs/";
+  const bool OnScreen = argc > 1 && std::string(argv[1]) == "--screen";
+  if (!OnScreen) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  } else if (!getenv("DISPLAY")) {
+    // Headless, the tooltip's window never reaches a screen image of the form.
+    std::cerr << "render_links: --screen needs an X display (run it with scripts/run-on-xvfb.sh)\n";
+    return EXIT_FAILURE;
+  }
+  const int FolderArg = OnScreen ? 2 : 1;
+  const std::string Folder = argc > FolderArg ? std::string(argv[FolderArg]) + "/" : "docs/";
   Application.Initialize(argc, argv);
   int Status = EXIT_SUCCESS;
   try {
-    RenderFocusedLink(Folder + "focused_link.png");
-    RenderDarkPalette(Folder + "dark_palette.png");
-    RenderFormattedEllipsis(Folder + "formatted_ellipsis.png");
+    if (OnScreen) {
+      CaptureEllipsisTooltip(Folder + "formatted_ellipsis_tooltip.png");
+    } else {
+      RenderFocusedLink(Folder + "focused_link.png");
+      RenderDarkPalette(Folder + "dark_palette.png");
+      RenderFormattedEllipsis(Folder + "formatted_ellipsis.png");
+    }
   } catch (const Exception& E) {
     std::cerr << "render_links: " << E.Message() << '\n';
     Status = EXIT_FAILURE;

@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 
@@ -96,6 +99,14 @@ void SendKey(QWidget* W, int Key, Qt::KeyboardModifiers Modifiers, const QString
 void CloseTooltips() {
   for (QWidget* W : QApplication::allWidgets())
     if (W->inherits("QTipLabel")) delete W;
+}
+
+// The text of the tooltip on the screen as the user reads it: tooltips are set as escaped
+// plain text.
+std::string ReadableTooltip() {
+  QTextDocument Document;
+  Document.setHtml(QToolTip::text());
+  return Document.toPlainText().toStdString();
 }
 
 // Hands each form shown modally to the hook once its nested loop runs: a modal form's window
@@ -219,12 +230,78 @@ std::string DisplayedHint(TControl& Control) {
   QHelpEvent Event(QEvent::ToolTip, QPoint(1, 1), W->mapToGlobal(QPoint(1, 1)));
   QApplication::sendEvent(W, &Event);
   if (!QToolTip::isVisible()) return {};
-  const QString Shown = QToolTip::text();
+  const std::string Shown = ReadableTooltip();
   CloseTooltips();
-  // Tooltips are set as escaped plain text; give back what the user reads.
-  QTextDocument Document;
-  Document.setHtml(Shown);
-  return Document.toPlainText().toStdString();
+  return Shown;
+}
+
+namespace {
+
+// The visible tooltip window, or null.
+QWidget* ShownTooltip() {
+  if (!QToolTip::isVisible()) return nullptr;
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->inherits("QTipLabel") && W->isVisible()) return W;
+  return nullptr;
+}
+
+// What the screen shows in Area; a null image when the platform cannot read it.
+QImage ScreenArea(const QRect& Area) {
+  const QPixmap Shot =
+      QGuiApplication::primaryScreen()->grabWindow(0, Area.x(), Area.y(), Area.width(), Area.height());
+  if (Shot.size() != Area.size()) return {};
+  return Shot.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TShownHint ShownHint() {
+  QWidget* W = ShownTooltip();
+  if (!W) return {};
+  const QRect R = W->geometry();
+  TShownHint Shown{ReadableTooltip(), Bounds(R.x(), R.y(), R.width(), R.height()), {}};
+  BitmapAccess::TakeImage(Shown.Image, W->grab().toImage());
+  return Shown;
+}
+
+TShownHint WaitForHint(double Seconds) {
+  const bool OnScreen = WaitUntil(
+      [] {
+        QWidget* W = ShownTooltip();
+        return W && ScreenArea(W->geometry()) ==
+                        W->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      },
+      Seconds);
+  return OnScreen ? ShownHint() : TShownHint{};
+}
+
+void MovePointer(TControl& Control, int X, int Y) {
+  QWidget* W = WidgetOf(Control);
+  QCursor::setPos(W->screen(), W->mapToGlobal(QPoint(X, Y)));
+}
+
+TBitmap DesktopImage(const TRect& Area) {
+  const QImage Shot = ScreenArea(QRect(Area.Left, Area.Top, Area.Width(), Area.Height()));
+  if (Shot.isNull())
+    throw EInvalidOperation("The screen cannot be read at " + std::to_string(Area.Left) + "," +
+                            std::to_string(Area.Top) + " size " + std::to_string(Area.Width()) +
+                            "x" + std::to_string(Area.Height()) + " on platform " +
+                            QGuiApplication::platformName().toStdString());
+  TBitmap Bitmap;
+  BitmapAccess::TakeImage(Bitmap, Shot);
+  return Bitmap;
+}
+
+bool WaitUntil(const std::function<bool()>& Condition, double Seconds) {
+  QElapsedTimer Clock;
+  Clock.start();
+  const auto Limit = static_cast<qint64>(Seconds * 1000);
+  for (;;) {
+    ProcessEvents();
+    if (Condition()) return true;
+    if (Clock.elapsed() >= Limit) return false;
+    QThread::msleep(10);
+  }
 }
 
 TCursor DisplayedCursor(TControl& Control) {

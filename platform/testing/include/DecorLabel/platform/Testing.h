@@ -85,6 +85,31 @@ void SimulateAccessibleAction(TControl& Control, int Child, const std::string& A
 
 // The text a tooltip request over Control shows; empty when it shows none.
 std::string DisplayedHint(TControl& Control);
+// The tooltip shown now: the text the user reads, its place on the screen and its picture as
+// the tooltip window draws itself (which reaches the screen a moment later); Text is empty
+// when none is shown.
+struct TShownHint {
+  std::string Text;
+  TRect Bounds;
+  TBitmap Image;
+};
+TShownHint ShownHint();
+// Handles events until a tooltip is shown and the screen shows it as it draws itself, for at
+// most Seconds; returns it (Text empty when none came in time). Needs a screen that can be
+// read, like DesktopImage.
+TShownHint WaitForHint(double Seconds);
+// Moves the desktop's pointer to (X, Y) of Control. The window system then sends what a
+// user's mouse causes: the move, enter and leave, and after a pause the tooltip request.
+void MovePointer(TControl& Control, int X, int Y);
+// What the screen shows in Area (screen coordinates), other windows, tooltips and menus
+// included. Needs a window system that keeps an image of the whole screen (X11); the offscreen
+// platform can read an area inside one window only. Raises EInvalidOperation when the area
+// cannot be read.
+TBitmap DesktopImage(const TRect& Area);
+// Handles events, timers included, until Condition holds, for at most Seconds; returns
+// whether it held.
+bool WaitUntil(const std::function<bool()>& Condition, double Seconds);
+
 // The cursor shape shown over Control: Screen's when set, else the control's own.
 TCursor DisplayedCursor(TControl& Control);
 

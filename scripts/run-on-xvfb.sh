@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a program in a fresh X server of its own (Xvfb, 1024x768, no window manager) on Qt's
+# X11 platform, and stops the server afterwards.   run-on-xvfb.sh PROGRAM [ARGUMENT...]
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+# Xvfb writes its display number once it accepts clients.
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "run-on-xvfb: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+"$@"
