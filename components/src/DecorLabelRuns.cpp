@@ -94,7 +94,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
     // A line cut for width under etPath keeps its last path component behind the "...", when
     // that component lies in this run (so in the font it is drawn in) and fits with it.
     const bool PathCut = FEllipsisType == etPath && !State.Ellipsis.Always && State.Ellipsis.LastRun &&
-                         Separator != std::string_view::npos && Advance + Dots > Room;
+                         Separator != std::string_view::npos && Advance > Room;
     const int TailWidth = PathCut ? C.TextWidth(Text.substr(Separator)) : 0;
     if (PathCut && TailWidth <= Room) {
       const std::string_view Head = Text.substr(0, Separator);
@@ -106,7 +106,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
       Text = Trimmed;
       Advance = C.TextWidth(Text);
       State.Ellipsis.Done = true;
-    } else if (Advance + Dots > Room) {
+    } else if (Advance > Room) {
       const TCanvas::TOverflow Over = C.Overflow(Text, static_cast<int>(Room));
       if (Over.End != 0) {
         Trimmed = std::string(Text.substr(0, Over.LastStart));
@@ -193,10 +193,17 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     if (Tag > Pos) {
       State.Ellipsis.LastRun = Tag == End;
       const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
-      // An anchor cut by the "..." ends at the cut; its visible part stays clickable.
+      // An anchor cut by the "..." ends at the cut; its visible part stays clickable. Cut
+      // before its first character, nothing of it shows, and it is no link to click or to
+      // step to.
       if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) {
         FAnchor.Open = false;
-        FAnchor.Records.Add(FAnchor.Pending.release());
+        if (FAnchor.Pending->Text.empty()) {
+          FAnchor.Pending.reset();
+          FAnchor.Current = nullptr;
+        } else {
+          FAnchor.Records.Add(FAnchor.Pending.release());
+        }
       }
       // A tag behind a cut run belongs to the next visual line.
       if (Kept != std::string_view::npos) {

@@ -77,6 +77,8 @@ const std::vector<TEllipsisCase> Cases = {
     {"cut inside an anchor", true, false, "Go <A HREF=x>somewhere</A> now",
      "Go <A HREF=x>some<I></I>...</A>", {{"Go ", {}}, {"some", {fsUnderline}}, {"...", {fsUnderline}}}, 1,
      "Go <A HREF=x>some</A>..."},
+    {"a cut run keeps a character narrower than the dots", true, false, "Go <B>iambic</B>",
+     "Go <B>i<I></I>...</B>", {{"Go ", {}}, {"i", {fsBold}}, {"...", {fsBold}}}, 1, "Go <B>...</B>"},
     {"a caption that fits", true, false, "<B>all</B> of it\rnext", "<B>all</B> of it\rnext",
      {{"all", {fsBold}}, {" of it", {}}}, 2, ""},
     {"width overflow inside a margin", true, false, "<I>slanted <B>and bold</B></I>",
@@ -137,6 +139,22 @@ TEST_F(EllipsisTest, AnAnchorCutByTheEllipsisIsClickableUpToTheCut) {
   EXPECT_EQ(Label.HotAnchor(), 0);
   SimulateMouseMove(Label, Cut + 1, LineHeight() / 2);  // on the "..."
   EXPECT_EQ(Label.HotAnchor(), -1);
+}
+
+TEST_F(EllipsisTest, AnAnchorWhollyBehindTheCutIsNotALink) {
+  Label.SetFormattedEllipsis(true);
+  // The dots take the place where the link would start.
+  Place(0, 0, WidthFor({{"Go ", {}}, {"...", {fsUnderline}}}), LineHeight() + 1,
+        "Go <A HREF=x>somewhere</A>");
+  RenderControl(Label);
+  EXPECT_EQ(Label.AnchorCount(), 0);
+  EXPECT_FALSE(Label.TabStop());  // no link to step through
+  // One character wider, its first letter shows and it is a link again.
+  Label.SetWidth(Label.Width() + TextWidthIn("s", {fsUnderline}));
+  RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  EXPECT_EQ(Label.Anchor(0).Text, "s");
+  EXPECT_TRUE(Label.TabStop());
 }
 
 TEST_F(EllipsisTest, HiddenTextShowsTheWholeCaptionAsTheHint) {
