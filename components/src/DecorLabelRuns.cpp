@@ -145,6 +145,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
   State.RunDrawn = true;
+  if (State.Ellipsis.Always) State.Ellipsis.TextFont = TFontState(C.Font());
   if (CutForEllipsis) DrawEllipsis(State, Rect, Format);
   return Kept;
 }
@@ -170,6 +171,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   State.Run = 0;
   State.FirstAnchorTag = TLineState::None;
   State.Ellipsis.Done = false;
+  State.Ellipsis.TextFont.reset();
   // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
   auto Apply = [&](std::string_view Tag) {
     const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord || State.Ellipsis.Done);
@@ -217,8 +219,17 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
   if (APass == Pass::Measure && !State.RunDrawn) State.Height = Canvas().TextHeight("");
-  // Hidden lines follow: the "..." goes behind the line's text in the style it ends with.
-  if (State.Ellipsis.Active && State.Ellipsis.Always && !State.Ellipsis.Done) DrawEllipsis(State, Rect, Format);
+  // Hidden lines follow: the "..." goes behind the line's text in the style it ends with,
+  // unless tags behind that text switched to a font whose "..." does not fit the room the
+  // text left: then in the font of the text.
+  if (State.Ellipsis.Active && State.Ellipsis.Always && !State.Ellipsis.Done) {
+    TCanvas& C = Canvas();
+    const bool Overruns =
+        static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText) > State.Ellipsis.Right;
+    TFontRecall SavedFont(C.Font());
+    if (Overruns && State.Ellipsis.TextFont) State.Ellipsis.TextFont->ApplyTo(C.Font());
+    DrawEllipsis(State, Rect, Format);
+  }
 
   if (!FAnchor.Tag.empty()) {
     if (Next < End) NextReopen = FAnchor.Tag;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,28 +209,6 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // What one visual line shares with the run drawing: its measured width and height (that of
   // its tallest run), whether a run has been drawn (or measured) on it yet, and which anchor
   // tag it met first.
-  struct TLineState {
-    int LineWidth = 0;
-    int Height = 0;  // Measure only
-    bool RunDrawn = false;
-    enum { None, Start, End } FirstAnchorTag = None;
-    // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
-    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
-    std::vector<int> Advances;
-    const std::vector<int>* Measured = nullptr;
-    std::size_t Run = 0;
-    // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
-    // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
-    // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
-    struct {
-      bool Active = false;
-      bool Always = false;
-      bool Done = false;
-      bool LastRun = false;
-      int Right = 0;
-    } Ellipsis;
-  };
-
   // The attributes of a font, as a value.
   struct TFontState {
     std::string Name;
@@ -243,6 +222,30 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     bool operator==(const TFontState&) const = default;
     // Whether text measures the same in both (the colour plays no part).
     bool SameShape(const TFontState& Other) const;
+  };
+
+  struct TLineState {
+    int LineWidth = 0;
+    int Height = 0;  // Measure only
+    bool RunDrawn = false;
+    enum { None, Start, End } FirstAnchorTag = None;
+    // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
+    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
+    std::vector<int> Advances;
+    const std::vector<int>* Measured = nullptr;
+    std::size_t Run = 0;
+    // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
+    // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
+    // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
+    // TextFont: under Always, the font of the line's last text drawn.
+    struct {
+      bool Active = false;
+      bool Always = false;
+      bool Done = false;
+      bool LastRun = false;
+      int Right = 0;
+      std::optional<TFontState> TextFont;
+    } Ellipsis;
   };
 
   // One visual line as the measuring pass found it.
