@@ -206,9 +206,6 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // recorded); Draw draws it and records its anchors.
   enum class Pass { Measure, Shadow, Draw };
 
-  // What one visual line shares with the run drawing: its measured width and height (that of
-  // its tallest run), whether a run has been drawn (or measured) on it yet, and which anchor
-  // tag it met first.
   // The attributes of a font, as a value.
   struct TFontState {
     std::string Name;
@@ -224,6 +221,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     bool SameShape(const TFontState& Other) const;
   };
 
+  // What one visual line shares with the run drawing: its measured width and height (that of
+  // its tallest run), whether a run has been drawn (or measured) on it yet, and which anchor
+  // tag it met first.
   struct TLineState {
     int LineWidth = 0;
     int Height = 0;  // Measure only
