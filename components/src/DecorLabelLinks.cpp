@@ -62,10 +62,7 @@ void TDecorLabel::ActivateLink(int Index) {
   const auto Links = DrawnLinks();
   if (Index < 0 || Index >= static_cast<int>(Links.size())) return;
   FAnchor.Current = FAnchor.Records.Items(Links[static_cast<std::size_t>(Index)].First);
-  // Copies: opening the target or the handler may repaint the label, which frees the records.
-  const std::string Name = FAnchor.Current->Name;
-  const std::string Value = FAnchor.Current->Value;
-  if (OpenTarget(Name, Value)) TLabel::Click();
+  if (OpenTarget(FAnchor.Current->Name, FAnchor.Current->Value)) TLabel::Click();
 }
 
 void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
@@ -83,30 +80,32 @@ void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
   } else if ((Key == VK_RETURN || Key == VK_SPACE) && Plain && Valid) {
     Key = 0;
     ActivateLink(FFocusedLink);
-  } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) && Valid) {
+  } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) && ShowFocusedLinkMenu(Links)) {
     Key = 0;
-    const TRect& First = FAnchor.Records.Items(Links[static_cast<std::size_t>(FFocusedLink)].First)->Bounds;
-    ShowLinkMenu(Links[static_cast<std::size_t>(FFocusedLink)], {First.Left, First.Bottom});
   }
 }
 
 void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
   const auto Links = DrawnLinks();
-  int Link = -1;
-  TPoint At = MousePos;
   if (MousePos.X == -1 && MousePos.Y == -1) {
-    if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size()) || !Focused()) return;
-    Link = FFocusedLink;
-    const TRect& First = FAnchor.Records.Items(Links[static_cast<std::size_t>(Link)].First)->Bounds;
-    At = {First.Left, First.Bottom};
-  } else {
-    const int Piece = AnchorAt(MousePos.X, MousePos.Y);
-    for (std::size_t I = 0; I < Links.size(); ++I)
-      if (Piece >= Links[I].First && Piece < Links[I].First + Links[I].Count) Link = static_cast<int>(I);
+    Handled = Focused() && ShowFocusedLinkMenu(Links);
+    return;
   }
-  if (Link < 0) return;
-  Handled = true;
-  ShowLinkMenu(Links[static_cast<std::size_t>(Link)], At);
+  const int Piece = AnchorAt(MousePos.X, MousePos.Y);
+  for (const TLinkSpan& Span : Links)
+    if (Piece >= Span.First && Piece < Span.First + Span.Count) {
+      Handled = true;
+      ShowLinkMenu(Span, MousePos);
+      return;
+    }
+}
+
+bool TDecorLabel::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
+  if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return false;
+  const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
+  const TRect& First = FAnchor.Records.Items(Span.First)->Bounds;
+  ShowLinkMenu(Span, {First.Left, First.Bottom});
+  return true;
 }
 
 void TDecorLabel::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
@@ -138,10 +137,7 @@ void TDecorLabel::DrawFocusFrame() {
 }
 
 std::string TDecorLabel::AccessibleText() {
-  std::string Text = WithoutTags(GetLabelText());
-  for (char& Ch : Text)
-    if (Ch == '\r') Ch = '\n';
-  return Text;
+  return PlainText(GetLabelText());
 }
 
 std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {

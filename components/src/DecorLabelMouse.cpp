@@ -46,7 +46,7 @@ void TDecorLabel::MouseLeave() {
   Repaint();
 }
 
-bool TDecorLabel::OpenTarget(const std::string& Name, const std::string& Value) {
+bool TDecorLabel::OpenTarget(std::string Name, std::string Value) {
   if (Name == "HREF") {
     ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
   } else if (OnAnchorClick) {
@@ -61,10 +61,7 @@ void TDecorLabel::Click() {
   if (FAnchor.Hot != -1 && FAnchor.Hot < FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
     FAnchor.Current = FAnchor.Records.Items(FAnchor.Hot);
-    // Copies: opening the target or the handler may repaint the label, which frees the records.
-    const std::string Name = FAnchor.Current->Name;
-    const std::string Value = FAnchor.Current->Value;
-    if (!OpenTarget(Name, Value)) return;
+    if (!OpenTarget(FAnchor.Current->Name, FAnchor.Current->Value)) return;
   }
   TLabel::Click();
 }

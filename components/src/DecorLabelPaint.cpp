@@ -365,9 +365,7 @@ void TDecorLabel::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
     FEllipsisHint = false;
     return;
   }
-  std::string Plain = WithoutTags(Text);
-  std::replace(Plain.begin(), Plain.end(), '\r', '\n');
-  SetHint(Plain);
+  SetHint(PlainText(Text));
   FEllipsisHint = true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "DecorLabelTags.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace decor {
@@ -77,7 +78,7 @@ std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   return std::string_view::npos;
 }
 
-std::string TDecorLabel::WithoutTags(std::string_view Text) {
+std::string TDecorLabel::PlainText(std::string_view Text) {
   std::string Plain;
   std::size_t From = 0;
   for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
@@ -85,6 +86,7 @@ std::string TDecorLabel::WithoutTags(std::string_view Text) {
     From = Tag + MatchTag(Text.substr(Tag)).Length;
   }
   Plain.append(Text.substr(From));
+  std::replace(Plain.begin(), Plain.end(), '\r', '\n');
   return Plain;
 }
 

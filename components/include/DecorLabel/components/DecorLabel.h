@@ -312,8 +312,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   TAppliedTag ApplyTagAt(std::string_view Text, bool NoRecord);
   // Offset of the first tag in Text at or after From; npos when none.
   static std::size_t FindTag(std::string_view Text, std::size_t From);
-  // Text with every tag taken out (what the tags leave to be read).
-  static std::string WithoutTags(std::string_view Text);
+  // Text with every tag taken out and its line breaks as "\n": what a reader or a tooltip
+  // shows of it.
+  static std::string PlainText(std::string_view Text);
   // FindTag, remembering its last answer: every visual line of a long caption line without
   // tags would otherwise search the whole rest of it again.
   struct TTagSearch {
@@ -344,8 +345,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // Index of the anchor record under (X, Y), strict on every side; -1 when none.
   int AnchorAt(int X, int Y) const;
   // Opens an HREF target through the shell, or raises OnAnchorClick with Value; false when
-  // the handler freed the label.
-  bool OpenTarget(const std::string& Name, const std::string& Value);
+  // the handler freed the label. Takes copies: opening the target or the handler may repaint
+  // the label, which frees the records they may come from.
+  bool OpenTarget(std::string Name, std::string Value);
 
   // The links of the last drawing: the first record of each and how many it has.
   struct TLinkSpan {
@@ -361,6 +363,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void FocusLink(int Index);
   void ActivateLink(int Index);
   void ShowLinkMenu(const TLinkSpan& Span, const platform::TPoint& At);
+  // The focused link's menu below its first piece, as the keyboard opens it; false when no
+  // link has the focus.
+  bool ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links);
   void DrawFocusFrame();
 
   // The links: the pieces the last drawing recorded, the one under the mouse, and the anchor
