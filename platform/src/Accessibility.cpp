@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace decor::platform {
@@ -57,6 +58,13 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int FIndex;
 };
 
+// The screen rectangle around all places of Link, a link of W.
+QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
+  QRect Bounds;
+  for (const TRect& R : Link.Rects) Bounds |= QRect(R.Left, R.Top, R.Width(), R.Height());
+  return Bounds.translated(W->mapToGlobal(QPoint(0, 0)));
+}
+
 // A control's widget; like Qt's own description of a plain widget unless the control has links.
 class ControlAccessible : public QAccessibleWidget {
  public:
@@ -83,23 +91,22 @@ class ControlAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int Index) const override {
     if (!Links()) return QAccessibleWidget::child(Index);
     if (Index < 0 || Index >= childCount()) return nullptr;
-    // One interface per link place, made once and kept until the widget goes.
-    while (static_cast<int>(FChildren.size()) <= Index)
-      FChildren.push_back(QAccessible::registerAccessibleInterface(
-          new LinkAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(FChildren.size()))));
-    return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
+    return LinkChild(Index);
   }
   int indexOfChild(const QAccessibleInterface* Child) const override {
     if (!Links()) return QAccessibleWidget::indexOfChild(Child);
-    for (std::size_t I = 0; I < FChildren.size(); ++I)
-      if (QAccessible::accessibleInterface(FChildren[I]) == Child && static_cast<int>(I) < childCount())
-        return static_cast<int>(I);
+    const std::size_t Count = std::min(FChildren.size(), static_cast<std::size_t>(childCount()));
+    for (std::size_t I = 0; I < Count; ++I)
+      if (QAccessible::accessibleInterface(FChildren[I]) == Child) return static_cast<int>(I);
     return -1;
   }
   QAccessibleInterface* childAt(int X, int Y) const override {
-    if (!Links()) return QAccessibleWidget::childAt(X, Y);
-    for (int I = 0; I < childCount(); ++I)
-      if (child(I)->rect().contains(X, Y)) return child(I);
+    IAccessibleLinks* L = Links();
+    if (!L) return QAccessibleWidget::childAt(X, Y);
+    // The links are gathered once: each gathering may paint the label first.
+    const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
+    for (std::size_t I = 0; I < All.size(); ++I)
+      if (ScreenBounds(All[I], widget()).contains(X, Y)) return LinkChild(static_cast<int>(I));
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
@@ -110,6 +117,14 @@ class ControlAccessible : public QAccessibleWidget {
   }
 
  private:
+  // The interface of link place Index (one per place, made once and kept until the widget goes).
+  QAccessibleInterface* LinkChild(int Index) const {
+    while (static_cast<int>(FChildren.size()) <= Index)
+      FChildren.push_back(QAccessible::registerAccessibleInterface(
+          new LinkAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(FChildren.size()))));
+    return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
+  }
+
   mutable std::vector<QAccessible::Id> FChildren;
 };
 
@@ -123,8 +138,8 @@ bool LinkAccessible::Link(IAccessibleLinks::TLink& Out) const {
 }
 
 bool LinkAccessible::isValid() const {
-  IAccessibleLinks::TLink L;
-  return FParent->isValid() && Link(L);
+  IAccessibleLinks* L = FParent->Links();
+  return FParent->isValid() && L && FIndex < static_cast<int>(L->AccessibleLinks().size());
 }
 
 QWindow* LinkAccessible::window() const { return FParent->window(); }
@@ -142,9 +157,7 @@ QString LinkAccessible::text(QAccessible::Text Kind) const {
 QRect LinkAccessible::rect() const {
   IAccessibleLinks::TLink L;
   if (!Link(L)) return {};
-  QRect Bounds;
-  for (const TRect& R : L.Rects) Bounds |= QRect(R.Left, R.Top, R.Width(), R.Height());
-  return Bounds.translated(FParent->Widget()->mapToGlobal(QPoint(0, 0)));
+  return ScreenBounds(L, FParent->Widget());
 }
 
 QAccessible::State LinkAccessible::state() const {

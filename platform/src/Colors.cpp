@@ -76,7 +76,7 @@ static_assert(std::size(ColorIdents) == 52, "captions may name exactly 52 colour
 // System colours by index: a light desktop scheme, the same on every machine, so that what
 // is drawn does not depend on the desktop the program happens to run on. Index 25 names no
 // colour and resolves to black, like an index beyond the table.
-constexpr std::array<TColor, 31> SystemColors = {
+constexpr std::array<TColor, SystemColorCount> SystemColors = {
     RGB(200, 200, 200),  // 0 scroll bar
     RGB(0, 0, 0),        // 1 desktop background
     RGB(153, 180, 209),  // 2 active caption

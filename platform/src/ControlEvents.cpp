@@ -68,7 +68,10 @@ QString PlainTooltip(const std::string& Hint) {
 class ControlEventFilter : public QObject {
  public:
   bool eventFilter(QObject* Object, QEvent* Event) override {
-    TControl* C = ControlAccess::FromWidget(Object);
+    // Looked up once per event; the link may go with its control, so it is used only before
+    // any handler runs.
+    TWidgetLink* Link = ControlAccess::Link(Object);
+    TControl* C = Link ? Link->Control : nullptr;
     if (!C) return false;
     auto* W = static_cast<QWidget*>(Object);
     // A handler may free its control; the event then ends here, unseen by the widget.
@@ -89,7 +92,7 @@ class ControlEventFilter : public QObject {
       case QEvent::MouseButtonPress: {
         auto* M = static_cast<QMouseEvent*>(Event);
         const QPoint P = M->position().toPoint();
-        if (M->button() == Qt::LeftButton) ControlAccess::Link(W)->LeftPressed = true;
+        if (M->button() == Qt::LeftButton) Link->LeftPressed = true;
         Guarded([&] {
           C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
         });
@@ -98,8 +101,8 @@ class ControlEventFilter : public QObject {
       case QEvent::MouseButtonRelease: {
         auto* M = static_cast<QMouseEvent*>(Event);
         const QPoint P = M->position().toPoint();
-        const bool Pressed = ControlAccess::Link(W)->LeftPressed;
-        if (M->button() == Qt::LeftButton) ControlAccess::Link(W)->LeftPressed = false;
+        const bool Pressed = Link->LeftPressed;
+        if (M->button() == Qt::LeftButton) Link->LeftPressed = false;
         Guarded([&] {
           C->MouseUp(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y());
         });

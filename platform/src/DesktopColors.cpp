@@ -17,8 +17,6 @@ namespace decor::platform {
 
 namespace {
 
-constexpr std::size_t SystemColorCount = 31;
-
 struct TRoleSource {
   QPalette::ColorGroup Group;
   QPalette::ColorRole Role;

@@ -4,7 +4,12 @@
 
 #include <DecorLabel/platform/Types.h>
 
+#include <cstddef>
+
 namespace decor::platform {
+
+// How many system colours there are (clSystemColor + 0 up to this count).
+constexpr std::size_t SystemColorCount = 31;
 
 // The desktop's value for system colour Index (0x00BBGGRR) into Color; false while desktop
 // colours are off or when Index names no system colour.

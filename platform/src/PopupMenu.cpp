@@ -43,15 +43,6 @@ void TPopupMenu::Clear() {
   if (FImpl->Menu) FImpl->Menu->close();
 }
 
-int TPopupMenu::Count() const { return static_cast<int>(FImpl->Items.size()); }
-
-const std::string& TPopupMenu::Caption(int Index) const {
-  if (Index < 0 || Index >= Count())
-    throw EInvalidOperation("Menu item index " + std::to_string(Index) + " out of range (" +
-                            std::to_string(Count()) + " items) in " + Name());
-  return FImpl->Items[static_cast<std::size_t>(Index)].Caption;
-}
-
 void TPopupMenu::Popup(int X, int Y) {
   if (!FImpl->Menu) FImpl->Menu = new QMenu;
   QMenu* Menu = FImpl->Menu;
@@ -67,7 +58,5 @@ void TPopupMenu::Popup(int X, int Y) {
   }
   Menu->popup(QPoint(X, Y));
 }
-
-bool TPopupMenu::Showing() const { return FImpl->Menu && FImpl->Menu->isVisible(); }
 
 }  // namespace decor::platform

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -206,6 +207,15 @@ void SimulateComboPick(TComboBox& Combo, int Index) {
   W->showPopup();
   QAbstractItemView* List = W->view();
   ClickWidget(List->viewport(), List->visualRect(List->model()->index(Index, 0)).center());
+}
+
+void SimulateContextClick(TControl& Control, int X, int Y) {
+  QWidget* W = WidgetOf(Control);
+  const QPoint P(X, Y);
+  SendMouse(W, QEvent::MouseButtonPress, P, Qt::RightButton, Qt::RightButton, {});
+  SendMouse(W, QEvent::MouseButtonRelease, P, Qt::RightButton, Qt::NoButton, {});
+  QContextMenuEvent Request(QContextMenuEvent::Mouse, P, W->mapToGlobal(P));
+  QApplication::sendEvent(W, &Request);
 }
 
 void SimulateClickItem(TRadioGroup& Group, int Index) {

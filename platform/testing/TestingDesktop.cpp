@@ -10,9 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPalette>
 
 #include <optional>
@@ -75,20 +73,6 @@ QAccessibleInterface& AccessibleOf(TControl& Control) {
 }
 
 }  // namespace
-
-void SimulateContextClick(TControl& Control, int X, int Y) {
-  QWidget* W = ControlAccess::Widget(Control);
-  const QPoint P(X, Y);
-  const QPoint Global = W->mapToGlobal(P);
-  QMouseEvent Press(QEvent::MouseButtonPress, QPointF(P), QPointF(Global), Qt::RightButton,
-                    Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(W, &Press);
-  QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(P), QPointF(Global), Qt::RightButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(W, &Release);
-  QContextMenuEvent Request(QContextMenuEvent::Mouse, P, Global);
-  QApplication::sendEvent(W, &Request);
-}
 
 std::vector<std::string> ShownPopupItems() {
   std::vector<std::string> Items;

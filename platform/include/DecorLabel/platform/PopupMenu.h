@@ -21,18 +21,13 @@ class TPopupMenu : public TComponent {
   void Add(const std::string& Caption, TNotifyEvent OnClick);
   // Removes every item (closing the menu when it is shown).
   void Clear();
-  int Count() const;
-  const std::string& Caption(int Index) const;
 
   // Shows the menu with its top-left corner at screen point (X, Y) and returns at once; a
   // picked item's OnClick runs from the message loop.
   void Popup(int X, int Y);
-  // Whether the menu is on screen.
-  bool Showing() const;
-
-  struct Impl;
 
  private:
+  struct Impl;
   std::unique_ptr<Impl> FImpl;
 };
 
