@@ -25,6 +25,10 @@ constexpr const char* ThreeLinks =
     "<A NAME=detail>details</A> plain <A HREF=https://example.org/x>web</A> and "
     "<A name=third>third link</A>";
 
+// Every other pixel of a top edge Width wide, counted from its first one (a focus frame's
+// dots keep their rhythm round the corner, so an odd width ends on a dot too).
+int DotsAlong(int Width) { return (Width + 1) / 2; }
+
 class LinksTest : public DecorLabelTest {
  protected:
   LinksTest() {
@@ -77,9 +81,6 @@ class LinksTest : public DecorLabelTest {
     const TRect& B = Label.Anchor(Index).Bounds;
     return Image.CountPixels(Rect(B.Left, B.Top, B.Right, B.Top + 1), ColorToRGB(Label.Font().Color()));
   }
-  // Every other pixel of a top edge Width wide, counted from its first one (the frame's dots
-  // keep their rhythm round the corner, so an odd width ends on a dot too).
-  static int DotsAlong(int Width) { return (Width + 1) / 2; }
 
   void MiddleOf(int Index, int& X, int& Y) const {
     const TRect& R = Label.Anchor(Index).Rect;
@@ -322,7 +323,7 @@ TEST_F(URLLabelFocusTest, TakesTheFocusByTabAndEnterClicksIt) {
   SimulateKey(Form, vkTab);
   EXPECT_TRUE(Url->Focused());
   ProcessEvents();
-  EXPECT_EQ(RenderControl(*Url).CountPixels(TopEdge, Frame), (Url->Width() + 1) / 2);
+  EXPECT_EQ(RenderControl(*Url).CountPixels(TopEdge, Frame), DotsAlong(Url->Width()));
   SimulateKey(Form, vkReturn);
   EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "open https://example.org/"}));
   SimulateKey(Form, vkTab);

@@ -184,12 +184,7 @@ TEST_F(PaintTest, AnUnclosedSizeTagMeasuresAndDrawsALinkAfterItAtOneSize) {
     EXPECT_EQ(R.Bottom - R.Top, BigHeight) << C.Name;
     EXPECT_EQ(R.Right - R.Left, LinkWidth) << C.Name;
     // The link's pixels, its underline included, span exactly its rectangle's width.
-    TRect Ink{Image.Width(), Image.Height(), 0, 0};
-    const TColor Link = ColorToRGB(clHighlight);
-    for (int Y = 0; Y < Image.Height(); ++Y)
-      for (int X = 0; X < Image.Width(); ++X)
-        if (Image.Pixel(X, Y) == Link)
-          Ink = TRect{std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1), std::max(Ink.Bottom, Y + 1)};
+    const TInk Ink = InkOf(Image, ColorToRGB(clHighlight));
     EXPECT_EQ(Ink.Left, R.Left) << C.Name;
     EXPECT_EQ(Ink.Right, R.Right) << C.Name;
     EXPECT_GE(Ink.Top, R.Top) << C.Name;

@@ -20,7 +20,6 @@ class VisualTest : public DecorLabelTest {
     Label.Font().SetColor(clBlack);
   }
   TInk InkOfLabel(const TRect& Area) { return FindInk(RenderControl(Label), clWhite, Area); }
-  TRect Whole() const { return TRect{0, 0, Label.Width(), Label.Height()}; }
 };
 
 struct TStyleCase {
@@ -66,10 +65,10 @@ TEST_F(VisualTest, LinesOfEveryStyleOfOneSizeAreEquallyHigh) {
       EXPECT_EQ(LineHeight(S.Style), LineHeight()) << Size << " px, " << S.Open;
     // A regular line below a line of each style starts where the first line's box ends.
     Place(0, 0, 100, 4 * Size, "x\rx");
-    const int Expected = InkOfLabel(Whole()).Bottom;
+    const int Expected = InkOfLabel(Label.ClientRect()).Bottom;
     for (const TStyleCase& S : Styles) {
       Label.SetCaption(std::string(S.Open) + "x" + S.Close + "\rx");
-      EXPECT_EQ(InkOfLabel(Whole()).Bottom, Expected) << Size << " px, " << S.Open;
+      EXPECT_EQ(InkOfLabel(Label.ClientRect()).Bottom, Expected) << Size << " px, " << S.Open;
     }
   }
 }
@@ -78,7 +77,7 @@ TEST_F(VisualTest, AVisualLineIsAsHighAsItsTallestRun) {
   // Auto-sized, "Bigger" keeps its descenders although a smaller run ends the line.
   Label.SetAutoSize(true);
   Label.SetCaption("<BIG>Bigger</BIG>");
-  const TInk Alone = InkOfLabel(Whole());
+  const TInk Alone = InkOfLabel(Label.ClientRect());
   const int AloneHeight = Label.Height();
   Label.SetCaption("<BIG>Bigger</BIG> small");
   EXPECT_EQ(Label.Height(), AloneHeight);
@@ -112,7 +111,7 @@ TEST_F(VisualTest, AnAutoSizedItalicLabelHoldsTheInkOfItsLastCharacter) {
       // The same text in a label far wider than it: nothing of it is cut.
       Label.SetAutoSize(false);
       Label.SetWidth(AutoWidth + 40);
-      const TInk Free = InkOfLabel(Whole());
+      const TInk Free = InkOfLabel(Label.ClientRect());
       ASSERT_FALSE(Free.Empty());
       EXPECT_LE(Free.Right, AutoWidth) << Size << " px, " << C.Caption;
     }

@@ -1,5 +1,6 @@
 #include "dialog_test_support.h"
 #include "support/expect_raises.h"
+#include "support/pixels.h"
 
 #include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Colors.h>
@@ -278,13 +279,7 @@ TEST(ShowDlgTest, ResultOfEveryWayToCloseEverySet) {
 
 // Pixels in the outer three-pixel ring of two renderings of one control that differ.
 int RingDifference(const TBitmap& A, const TBitmap& B) {
-  int Count = 0;
-  for (int Y = 0; Y < A.Height(); ++Y)
-    for (int X = 0; X < A.Width(); ++X) {
-      const bool Ring = X < 3 || Y < 3 || X >= A.Width() - 3 || Y >= A.Height() - 3;
-      if (Ring && A.Pixel(X, Y) != B.Pixel(X, Y)) ++Count;
-    }
-  return Count;
+  return test::DifferingPixels(A, B) - test::DifferingPixels(A, B, Rect(3, 3, A.Width() - 3, A.Height() - 3));
 }
 
 // Sets 2 and 3 have no default button: Enter presses the focused one, which shows its focus

@@ -1,6 +1,5 @@
-// System colours from the desktop's palette (Application.SetUseDesktopColors): a dark palette
-// set through Qt shows on rendered pixels, changes follow at run time, and the default keeps
-// the fixed table.
+// System colours from the desktop's palette (Application.SetUseDesktopColors): a dark theme
+// shows on rendered pixels, changes follow at run time, and the default keeps the fixed table.
 
 #include "form_fixture.h"
 
@@ -9,9 +8,7 @@
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Label.h>
-
-#include <QApplication>
-#include <QPalette>
+#include <DecorLabel/platform/Testing.h>
 
 #include <gtest/gtest.h>
 
@@ -21,37 +18,22 @@
 namespace decor::platform {
 namespace {
 
-QColor ToQt(TColor C) { return QColor(GetRValue(C), GetGValue(C), GetBValue(C)); }
-
 // A dark scheme with a different value in every role the checks look at.
-struct TScheme {
-  TColor Window, WindowText, Base, Highlight, Link, ToolTipBase, ButtonText;
-};
-constexpr TScheme Dark{RGB(32, 33, 36),   RGB(221, 222, 223), RGB(20, 21, 22),
-                       RGB(61, 142, 230), RGB(125, 185, 255), RGB(60, 60, 40),
-                       RGB(200, 201, 202)};
-constexpr TScheme Dusk{RGB(70, 60, 80),  RGB(250, 240, 200), RGB(50, 40, 60),
-                       RGB(200, 90, 40), RGB(255, 160, 90),  RGB(90, 80, 50),
-                       RGB(240, 230, 190)};
-
-QPalette PaletteOf(const TScheme& S) {
-  QPalette P = QApplication::palette();
-  P.setColor(QPalette::Window, ToQt(S.Window));
-  P.setColor(QPalette::WindowText, ToQt(S.WindowText));
-  P.setColor(QPalette::Base, ToQt(S.Base));
-  P.setColor(QPalette::Highlight, ToQt(S.Highlight));
-  P.setColor(QPalette::Link, ToQt(S.Link));
-  P.setColor(QPalette::ToolTipBase, ToQt(S.ToolTipBase));
-  P.setColor(QPalette::ButtonText, ToQt(S.ButtonText));
-  return P;
-}
+constexpr TDesktopPalette Dark{RGB(32, 33, 36),    RGB(221, 222, 223), RGB(20, 21, 22),
+                               RGB(221, 222, 223), RGB(45, 46, 50),    RGB(200, 201, 202),
+                               RGB(61, 142, 230),  RGB(255, 255, 255), RGB(125, 185, 255),
+                               RGB(60, 60, 40),    RGB(221, 222, 223)};
+constexpr TDesktopPalette Dusk{RGB(70, 60, 80),    RGB(250, 240, 200), RGB(50, 40, 60),
+                               RGB(250, 240, 200), RGB(80, 70, 90),    RGB(240, 230, 190),
+                               RGB(200, 90, 40),   RGB(255, 255, 255), RGB(255, 160, 90),
+                               RGB(90, 80, 50),    RGB(250, 240, 200)};
 
 class DesktopColorsTest : public ::testing::Test {
  protected:
-  void SetUp() override { QApplication::setPalette(PaletteOf(Dark)); }
+  void SetUp() override { SimulateDesktopPalette(Dark); }
   void TearDown() override {
     Application.SetUseDesktopColors(false);
-    QApplication::setPalette(Saved);
+    RestoreDesktopPalette();
   }
 
   // A label in a given font colour on a form of the default face colour.
@@ -62,22 +44,21 @@ class DesktopColorsTest : public ::testing::Test {
     return L;
   }
 
-  QPalette Saved = QApplication::palette();
   test::TShownForm Shown;
 };
 
 struct TRoleCase {
   std::string Name;
   TColor System;
-  TColor TScheme::*Role;
+  TColor TDesktopPalette::*Role;
 };
 
 TEST_F(DesktopColorsTest, SystemColorsResolveToTheDesktopPalette) {
   const std::vector<TRoleCase> Cases = {
-      {"clBtnFace", clBtnFace, &TScheme::Window},     {"clWindowText", clWindowText, &TScheme::WindowText},
-      {"clWindow", clWindow, &TScheme::Base},         {"clHighlight", clHighlight, &TScheme::Highlight},
-      {"clHotLight", clHotLight, &TScheme::Link},     {"clInfoBk", clInfoBk, &TScheme::ToolTipBase},
-      {"clBtnText", clBtnText, &TScheme::ButtonText}, {"clMenuText", clMenuText, &TScheme::WindowText},
+      {"clBtnFace", clBtnFace, &TDesktopPalette::Window},     {"clWindowText", clWindowText, &TDesktopPalette::WindowText},
+      {"clWindow", clWindow, &TDesktopPalette::Base},         {"clHighlight", clHighlight, &TDesktopPalette::Highlight},
+      {"clHotLight", clHotLight, &TDesktopPalette::Link},     {"clInfoBk", clInfoBk, &TDesktopPalette::ToolTipBase},
+      {"clBtnText", clBtnText, &TDesktopPalette::ButtonText}, {"clMenuText", clMenuText, &TDesktopPalette::WindowText},
   };
   Application.SetUseDesktopColors(true);
   for (const TRoleCase& C : Cases) EXPECT_EQ(ColorToRGB(C.System), Dark.*C.Role) << C.Name;
@@ -116,7 +97,7 @@ TEST_F(DesktopColorsTest, FollowsAPaletteChangeAtRunTime) {
   TLabel* Text = AddLabel("Window text", clWindowText);
   auto* Edit = Shown.Add<TEdit>(nullptr, Rect(10, 100, 200, 125));
   Application.SetUseDesktopColors(true);
-  QApplication::setPalette(PaletteOf(Dusk));
+  SimulateDesktopPalette(Dusk);
   ProcessEvents();
   const TBitmap TextImage = RenderControl(*Text);
   EXPECT_EQ(TextImage.Pixel(TextImage.Width() - 1, TextImage.Height() - 1), Dusk.Window);

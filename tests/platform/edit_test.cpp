@@ -97,8 +97,7 @@ TEST(EditTest, TextKeepsAnInnerMarginFromTheLeftFrame) {
     const TBitmap Image = RenderControl(*F.Edit);
     const TColor Background = ColorToRGB(clWindow);
     const int Middle = Image.Height() / 2;
-    int FrameInner = 0;
-    while (FrameInner < Image.Width() && Image.Pixel(FrameInner, Middle) != Background) ++FrameInner;
+    const int FrameInner = InkOf(Image, Background, Rect(0, Middle, Image.Width(), Middle + 1)).Left;
     ASSERT_GT(FrameInner, 0) << "a frame on the left";
     ASSERT_LT(FrameInner, 4) << "a thin frame";
     // The rows of the text, clear of the frame's top and bottom edges and their shading.

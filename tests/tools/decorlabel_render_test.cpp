@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pixels.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +38,8 @@ std::string Quote(const std::string& S) {
 }
 
 TRun RunTool(const std::vector<std::string>& Args) {
-  const char* Program = std::getenv("DECORLABEL_RENDER");
-  std::string Command = Quote(Program ? Program : "decorlabel-render");
+  // SetUp has made sure the variable names the program.
+  std::string Command = Quote(std::getenv("DECORLABEL_RENDER"));
   for (const std::string& A : Args) Command += " " + Quote(A);
   TRun Result;
   FILE* Pipe = popen((Command + " 2>/dev/null").c_str(), "r");
@@ -166,10 +168,7 @@ TEST_F(RenderToolTest, CaptionPictureHasTheLabelsSizeAndInk) {
     Picture.LoadFromFile(Png);
     EXPECT_EQ(Picture.Width(), C.Width) << testing::PrintToString(C.Args);
     EXPECT_EQ(Picture.Height(), C.Height) << testing::PrintToString(C.Args);
-    int Ink = 0;
-    for (int Y = 0; Y < Picture.Height(); ++Y)
-      for (int X = 0; X < Picture.Width(); ++X) Ink += Picture.Pixel(X, Y) == C.Ink ? 1 : 0;
-    EXPECT_GT(Ink, 20) << testing::PrintToString(C.Args);
+    EXPECT_GT(test::InkOf(Picture, C.Ink).Count, 20) << testing::PrintToString(C.Args);
     std::filesystem::remove(Png);
   }
 }
@@ -187,10 +186,7 @@ TEST_F(RenderToolTest, FormPictureShowsTheChosenPage) {
   EXPECT_EQ(A.Height(), 498);
   EXPECT_EQ(B.Width(), A.Width());
   EXPECT_EQ(B.Height(), A.Height());
-  int Differing = 0;
-  for (int Y = 0; Y < A.Height(); ++Y)
-    for (int X = 0; X < A.Width(); ++X) Differing += A.Pixel(X, Y) != B.Pixel(X, Y) ? 1 : 0;
-  EXPECT_GT(Differing, 1000) << "another page shows";
+  EXPECT_GT(test::DifferingPixels(A, B), 1000) << "another page shows";
   EXPECT_EQ(RunTool({Source("demo/f_main.yaml"), "--page", "NoSheet", "-o", First}).Status, 2);
 }
 
