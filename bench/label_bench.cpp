@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "sample_labels.h"
+#include "support/sample_labels.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,7 @@
 
 using namespace decor;
 using namespace decor::platform;
-using namespace decor::bench;
+using namespace decor::samples;
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <cstring>
 #include <vector>
 
-#include "sample_labels.h"
+#include "support/sample_labels.h"
 
 // Every allocation of the process goes through malloc (operator new included), so counting
 // there counts all engines alike.
@@ -512,9 +512,9 @@ std::string Paragraph(std::size_t Bytes) {
   return S;
 }
 
-TCase SampleCase(const std::string& Name, bench::TSample Sample, TForm& Host) {
+TCase SampleCase(const std::string& Name, samples::TSample Sample, TForm& Host) {
   TDecorLabel Label(&Host);
-  bench::SetUpSample(Label, Sample);
+  samples::SetUpSample(Label, Sample);
   TCase C;
   C.Name = Name;
   std::string Text = Label.CaptionStrings().Text();
@@ -525,15 +525,15 @@ TCase SampleCase(const std::string& Name, bench::TSample Sample, TForm& Host) {
   C.Alignment = Label.Alignment();
   C.InnerSpace = Label.InnerSpace();
   C.Beveled = Label.ShowBeveled();
-  C.Parameter = Sample == bench::smTest;
+  C.Parameter = Sample == samples::smTest;
   return C;
 }
 
 std::vector<TCase> Cases(TForm& Host) {
   std::vector<TCase> All;
-  All.push_back(SampleCase("sample A, 521 px", bench::smTest, Host));
-  All.push_back(SampleCase("sample B, 512 px", bench::smFormats, Host));
-  All.push_back(SampleCase("sample C, 515 px", bench::smInfo, Host));
+  All.push_back(SampleCase("sample A, 521 px", samples::smTest, Host));
+  All.push_back(SampleCase("sample B, 512 px", samples::smFormats, Host));
+  All.push_back(SampleCase("sample C, 515 px", samples::smInfo, Host));
   const std::string& LongLine = samples::Info[1];
   for (int Times : {30, 300}) {
     TCase C;
@@ -574,7 +574,7 @@ std::vector<TCase> Cases(TForm& Host) {
     All.push_back(C);
   }
   {
-    TCase C = SampleCase("disabled 3D (sample C)", bench::smInfo, Host);
+    TCase C = SampleCase("disabled 3D (sample C)", samples::smInfo, Host);
     C.Disabled3D = true;
     All.push_back(C);
   }

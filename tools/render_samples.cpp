@@ -12,25 +12,20 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "support/samples.h"
+#include "support/sample_labels.h"
 
 using namespace decor;
 using namespace decor::platform;
 
 namespace {
 
-TDecorLabel& AddLabel(TForm& Form, int Left, int Top, int Width, int Height,
-                      const std::vector<std::string>& Lines) {
+// One sample label set up as the demo has it, at the bounds it has in this picture.
+void AddSample(TForm& Form, samples::TSample Sample, int Left, int Top, int Width, int Height) {
   auto& Label = *new TDecorLabel(&Form);
   Label.SetParent(&Form);
-  Label.SetAutoSize(false);
+  samples::SetUpSample(Label, Sample);
   Label.SetBounds(Left, Top, Width, Height);
-  Label.SetWordWrap(true);
-  Label.SetInnerSpace(3);
-  for (const std::string& Line : Lines) Label.CaptionStrings().Add(Line);
-  return Label;
 }
 
 void BuildSamples(TForm& Form) {
@@ -38,22 +33,9 @@ void BuildSamples(TForm& Form) {
   Form.SetBorderStyle(bsNone);
   Form.SetColor(clBtnFace);
   Form.SetBounds(0, 0, 525, 500);
-
-  TDecorLabel& Test = AddLabel(Form, 2, 2, 521, 281, samples::Anchors);
-  Test.SetAlignment(taCenter);
-  Test.SetLayout(tlCenter);
-  Test.SetShowBeveled(true);
-  Test.OnGetParameter = [](TObject*, std::string& ParamStr) {
-    if (ParamStr == "p1") ParamStr = "PARAM";
-  };
-
-  TDecorLabel& Formats = AddLabel(Form, 5, 290, 512, 120, samples::Formats);
-  Formats.SetAlignment(taCenter);
-  Formats.SetLayout(tlCenter);
-
-  TDecorLabel& Info = AddLabel(Form, 5, 415, 515, 80, samples::Info);
-  Info.SetColor(clInfoBk);
-  Info.SetShowBeveled(true);
+  AddSample(Form, samples::smTest, 2, 2, 521, 281);
+  AddSample(Form, samples::smFormats, 5, 290, 512, 120);
+  AddSample(Form, samples::smInfo, 5, 415, 515, 80);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The demo's three formatted sample labels at their sizes in the demo's form, shared by the
-// benchmarks.
+// The demo's three formatted sample labels, set up as the demo's form has them (bounds
+// included), shared by the benchmarks and the sample picture.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Colors.h>
@@ -9,7 +9,7 @@
 
 #include "support/samples.h"
 
-namespace decor::bench {
+namespace decor::samples {
 
 enum TSample { smTest, smFormats, smInfo };
 
@@ -28,21 +28,21 @@ inline void SetUpSample(TDecorLabel& Label, TSample Sample) {
       Label.OnGetParameter = [](TObject*, std::string& ParamStr) {
         if (ParamStr == "p1") ParamStr = "PARAM";
       };
-      for (const std::string& Line : samples::Anchors) Lines.Add(Line);
+      for (const std::string& Line : Anchors) Lines.Add(Line);
       break;
     case smFormats:
       Label.SetBounds(5, 81, 512, 50);
       Label.SetAlignment(taCenter);
       Label.SetLayout(tlCenter);
-      for (const std::string& Line : samples::Formats) Lines.Add(Line);
+      for (const std::string& Line : Formats) Lines.Add(Line);
       break;
     case smInfo:
       Label.SetBounds(5, 385, 515, 80);
       Label.SetColor(clInfoBk);
       Label.SetShowBeveled(true);
-      for (const std::string& Line : samples::Info) Lines.Add(Line);
+      for (const std::string& Line : Info) Lines.Add(Line);
       break;
   }
 }
 
-}  // namespace decor::bench
+}  // namespace decor::samples
