@@ -174,12 +174,17 @@ QColor ToQColor(TColor Color) {
   return QColor(GetRValue(C), GetGValue(C), GetBValue(C));
 }
 
-TCanvasBinding::TCanvasBinding(TCanvas& Canvas, QPainter& Painter)
-    : FCanvas(Canvas), FPrevious(CanvasAccess::Painter(Canvas)) {
+TCanvasBinding::TCanvasBinding(TCanvas& Canvas, QPainter& Painter, const QRect& Area)
+    : FCanvas(Canvas), FPrevious(CanvasAccess::Painter(Canvas)),
+      FPreviousArea(CanvasAccess::State(Canvas).PaintArea) {
   CanvasAccess::State(Canvas).Painter = &Painter;
+  CanvasAccess::State(Canvas).PaintArea = Area;
 }
 
-TCanvasBinding::~TCanvasBinding() { CanvasAccess::State(FCanvas).Painter = FPrevious; }
+TCanvasBinding::~TCanvasBinding() {
+  CanvasAccess::State(FCanvas).Painter = FPrevious;
+  CanvasAccess::State(FCanvas).PaintArea = FPreviousArea;
+}
 
 TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 
@@ -290,8 +295,9 @@ bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }
 TRect TCanvas::ClipRect() const {
   const QPainter* P = FImpl->Painter;
   if (!P) return {};
-  const QRect R = P->hasClipping() ? P->clipBoundingRect().toAlignedRect()
-                                   : QRect(0, 0, P->device()->width(), P->device()->height());
+  const QRect R = !FImpl->PaintArea.isNull() ? FImpl->PaintArea
+                  : P->hasClipping()         ? P->clipBoundingRect().toAlignedRect()
+                                             : QRect(0, 0, P->device()->width(), P->device()->height());
   return {R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
 }
 

@@ -27,6 +27,8 @@ struct TFontFace {
 
 struct TCanvas::Impl {
   QPainter* Painter = nullptr;
+  // While a control paints: the bounds of the area being repainted (null otherwise).
+  QRect PaintArea;
   // The face of the canvas font, looked up again when the font's revision changes.
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
   mutable std::shared_ptr<const TFontFace> Face;
@@ -38,10 +40,11 @@ struct CanvasAccess {
   static QPainter* Painter(const TCanvas& Canvas) { return Canvas.FImpl->Painter; }
 };
 
-// Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap).
+// Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap);
+// Area is the part a control's painting repaints (null for a bitmap).
 class TCanvasBinding {
  public:
-  TCanvasBinding(TCanvas& Canvas, QPainter& Painter);
+  TCanvasBinding(TCanvas& Canvas, QPainter& Painter, const QRect& Area = {});
   ~TCanvasBinding();
   TCanvasBinding(const TCanvasBinding&) = delete;
   TCanvasBinding& operator=(const TCanvasBinding&) = delete;
@@ -49,6 +52,7 @@ class TCanvasBinding {
  private:
   TCanvas& FCanvas;
   QPainter* FPrevious;
+  QRect FPreviousArea;
 };
 
 // The Qt font for a font, with its face name mapped to an installed family.

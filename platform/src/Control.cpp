@@ -54,9 +54,9 @@ void ControlAccess::Attach(TControl& C, QWidget* W) {
 
 void ControlAccess::Detach(const TControl& C) { WidgetLinks().erase(C.FWidget); }
 
-void ControlAccess::Paint(TControl& C, QPainter& Painter) {
+void ControlAccess::Paint(TControl& C, QPainter& Painter, const QRect& Area) {
   if (auto* G = dynamic_cast<TGraphicControl*>(&C)) {
-    TCanvasBinding Binding(G->FCanvas, Painter);
+    TCanvasBinding Binding(G->FCanvas, Painter, Area);
     G->Paint();
     return;
   }

@@ -168,9 +168,7 @@ void ControlWidget::paintEvent(QPaintEvent* Event) {
   TControl* C = ControlAccess::FromWidget(this);
   if (!C) return;
   QPainter Painter(this);
-  // Qt paints only there anyway; set on the painter, it is what the canvas's ClipRect shows.
-  Painter.setClipRegion(Event->region());
-  Guarded([&] { ControlAccess::Paint(*C, Painter); });
+  Guarded([&] { ControlAccess::Paint(*C, Painter, Event->rect()); });
 }
 
 }  // namespace decor::platform

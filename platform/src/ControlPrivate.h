@@ -40,7 +40,7 @@ struct ControlAccess {
   // Ends the link of a control's widget, before the control goes.
   static void Detach(const TControl& C);
   // Paints a control's own content (graphic controls and plain containers).
-  static void Paint(TControl& C, QPainter& Painter);
+  static void Paint(TControl& C, QPainter& Painter, const QRect& Area);
   // The control's own handling of a key and of a context menu request.
   static void KeyDown(TControl& C, TKeyCode& Key, TShiftState Shift) { C.KeyDown(Key, Shift); }
   static void ContextPopup(TControl& C, const TPoint& Pos, bool& Handled) { C.ContextPopup(Pos, Handled); }

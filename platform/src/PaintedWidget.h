@@ -16,8 +16,7 @@ class CanvasPaintedWidget : public ControlWidget {
     auto* Owner = dynamic_cast<TOwner*>(ControlAccess::FromWidget(this));
     if (!Owner) return;
     QPainter Painter(this);
-    Painter.setClipRegion(Event->region());  // as ControlWidget does: the canvas's ClipRect
-    TCanvasBinding Binding(Owner->FCanvas, Painter);
+    TCanvasBinding Binding(Owner->FCanvas, Painter, Event->rect());
     Guarded([&] { Owner->Paint(); });
   }
 };
