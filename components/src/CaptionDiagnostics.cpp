@@ -50,11 +50,21 @@ std::size_t TagLikeLength(std::string_view Text) {
   return Bare || Rest.find('=') != std::string_view::npos ? I + 1 : 0;
 }
 
-// Offset of the first "</VAR>" in Text at or after From; npos when none.
-std::size_t FindVarEnd(std::string_view Text, std::size_t From) {
-  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1))
-    if (TagAt(Text, Pos, VarEnd)) return Pos;
-  return std::string_view::npos;
+// The names of the tags without an argument, as "<" and a name: "<B" and so on.
+bool BareTagName(std::string_view Name) {
+  return std::any_of(TagTable.begin(), TagTable.end(), [&](std::string_view Tag) {
+    return Tag.back() == '>' && Tag.size() == Name.size() + 1 && TagAt(Name, 0, Tag.substr(0, Name.size()));
+  });
+}
+
+// The length of "<" and the name of a tag without an argument at the start of Text ("<B",
+// "</I"), followed by neither ">" nor a letter or digit; 0 otherwise.
+std::size_t BareTagNameLength(std::string_view Text) {
+  std::size_t I = 1;
+  if (I < Text.size() && Text[I] == '/') ++I;
+  while (I < Text.size() && IsLetter(Text[I])) ++I;
+  if (I < Text.size() && (Text[I] == '>' || std::isalnum(static_cast<unsigned char>(Text[I])))) return 0;
+  return BareTagName(Text.substr(0, I)) ? I : 0;
 }
 
 bool SixHexDigits(std::string_view Digits) {
@@ -95,23 +105,58 @@ class TCaptionChecker {
 
   void Open(TKind Kind, std::size_t Offset, std::size_t Length) {
     TOpen& O = FOpen[Kind];
-    // A second anchor start drops the first anchor's record: the first one was never closed.
-    if (Kind == kAnchor && O.Tag) Note(O.Offset, Quoted(*O.Tag) + " is never closed");
+    // A second anchor start drops the first anchor's record: the links are nested, and the
+    // "</A>" meant for the outer one will close nothing.
+    if (Kind == kAnchor && O.Tag) {
+      Note(Offset, "link " + Quoted(FText.substr(Offset, Length)) + " is nested in link " + Quoted(*O.Tag) +
+                       ": links cannot be nested, the outer one is lost");
+      ++FNestedLinks;
+    }
     if (O.Tag && Kind != kAnchor) return;
     O.Tag = FText.substr(Offset, Length);
     O.Offset = Offset;
   }
 
   void Close(TKind Kind, std::size_t Offset, std::size_t Length) {
-    if (!FOpen[Kind].Tag) Note(Offset, Quoted(FText.substr(Offset, Length)) + " closes nothing");
+    if (!FOpen[Kind].Tag) {
+      if (Kind == kAnchor && FNestedLinks > 0)
+        --FNestedLinks;  // the outer link's end, noted with the nested start
+      else
+        Note(Offset, Quoted(FText.substr(Offset, Length)) + " closes nothing");
+    }
     FOpen[Kind].Tag.reset();
+  }
+
+  // Offset of the first "</VAR>" at or after From; npos when none. Remembers its last answer,
+  // which holds for every offset up to it: the text is searched once, front to back.
+  std::size_t FindVarEnd(std::size_t From) {
+    if (FVarEndFrom <= From && From <= FVarEnd) return FVarEnd;
+    FVarEndFrom = From;
+    FVarEnd = std::string_view::npos;
+    for (std::size_t Pos = FText.find('<', From); Pos != std::string_view::npos; Pos = FText.find('<', Pos + 1)) {
+      if (TagAt(FText, Pos, VarEnd)) {
+        FVarEnd = Pos;
+        break;
+      }
+    }
+    return FVarEnd;
+  }
+
+  // Offset of the first "<", ">" or line end at or after From; npos when none. Remembers its last
+  // answer as FindVarEnd does.
+  std::size_t FindCloseOrLineEnd(std::size_t From) {
+    if (FCloseFrom <= From && From <= FClose) return FClose;
+    FCloseFrom = From;
+    FClose = FText.find_first_of("<>\r\n", From);
+    return FClose;
   }
 
   // Reads what begins at Pos (a "<"); returns how many bytes it takes.
   std::size_t Step(std::size_t Pos) {
     const std::string_view At = FText.substr(Pos);
+    if (const TLiteral Literal = LiteralAt(FText, Pos)) return Literal.Length;
     if (TagAt(FText, Pos, VarStart)) {
-      const std::size_t End = FindVarEnd(FText, Pos + VarStart.size());
+      const std::size_t End = FindVarEnd(Pos + VarStart.size());
       if (End == std::string_view::npos) {
         Note(Pos, Quoted(At.substr(0, VarStart.size())) + " without '</VAR>'");
         return VarStart.size();
@@ -125,9 +170,18 @@ class TCaptionChecker {
     }
     if (TagAt(FText, Pos, "<TAB>") || TagAt(FText, Pos, "<BR>")) return 1;
 
-    const TTagMatch Match = MatchTag(At);
+    const TTagMatch Match = MatchTag(FText, Pos, FEnds);
     switch (Match.Tag) {
       case tgNone: {
+        // "text <B bold": a tag's name with no ">" behind it on its line ("a<b and c>d" is
+        // text with a comparison in it).
+        if (const std::size_t Bare = BareTagNameLength(At)) {
+          const std::size_t Close = FindCloseOrLineEnd(Pos + Bare);
+          if (Close == std::string_view::npos || FText[Close] != '>') {
+            Note(Pos, Quoted(At.substr(0, Bare)) + " without '>' is drawn as text");
+            return Bare;
+          }
+        }
         const std::size_t Length = TagLikeLength(At);
         if (Length == 0) return 1;
         Note(Pos, "unknown tag " + Quoted(At.substr(0, Length)) + " is drawn as text");
@@ -171,7 +225,10 @@ class TCaptionChecker {
       Note(Pos, Quoted(Prefix) + " without '>'");
       return true;
     }
-    if (Match.Arg.find('<') == std::string_view::npos) return false;
+    bool TakesTag = false;
+    for (std::size_t I = Match.Arg.find('<'); I != std::string_view::npos && !TakesTag; I = Match.Arg.find('<', I + 1))
+      TakesTag = !LiteralAt(Match.Arg, I);
+    if (!TakesTag) return false;
     Note(Pos, Quoted(FText.substr(Pos, Match.Length)) + " takes in the next tag: a '>' is missing before it");
     // The anchor is open all the same, until its "</A>".
     if (Match.Tag == tgAnchor) Open(kAnchor, Pos, Match.Length);
@@ -184,8 +241,6 @@ class TCaptionChecker {
     const std::string_view Written = FText.substr(Pos, Match.Length);
     if ((Argument.Name != "HREF" && Argument.Name != "NAME") || Equals == std::string_view::npos)
       Note(Pos, "anchor " + Quoted(Written) + " has neither HREF= nor NAME=");
-    else if (Match.Arg.find('=', Equals + 1) != std::string_view::npos)
-      Note(Pos, "anchor " + Quoted(Written) + " is cut at its second '=': its value is " + Quoted(Argument.Value));
   }
 
   void CheckColor(std::size_t Pos, std::string_view Arg) {
@@ -193,7 +248,10 @@ class TCaptionChecker {
     if (!Arg.empty() && Arg.front() == '#') {
       if (!SixHexDigits(Arg.substr(1))) Note(Pos, "colour " + Quoted(Arg) + " needs six hexadecimal digits");
     } else if (!IdentToColor("cl" + std::string(Arg), Ignored)) {
-      Note(Pos, "unknown colour name " + Quoted(Arg));
+      // "clRed" is the identifier; a caption names the colour without its prefix.
+      const bool Prefixed = Arg.size() > 2 && TagAt(Arg, 0, "CL") && IdentToColor(std::string(Arg), Ignored);
+      Note(Pos, "unknown colour name " + Quoted(Arg) +
+                    (Prefixed ? ": write " + Quoted(Arg.substr(2)) + " without 'cl'" : std::string()));
     }
   }
 
@@ -218,6 +276,12 @@ class TCaptionChecker {
   std::string_view FText;
   std::array<TOpen, kKinds> FOpen{};
   bool FColorSet = false;
+  int FNestedLinks = 0;
+  TArgumentEnd FEnds;
+  std::size_t FVarEndFrom = std::string_view::npos;
+  std::size_t FVarEnd = 0;
+  std::size_t FCloseFrom = std::string_view::npos;
+  std::size_t FClose = 0;
   std::vector<TCaptionProblem> FProblems;
 };
 

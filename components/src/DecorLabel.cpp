@@ -4,6 +4,8 @@
 #include <DecorLabel/platform/PopupMenu.h>
 #include <DecorLabel/platform/Screen.h>
 
+#include "DecorLabelTags.h"
+
 #include <exception>
 
 namespace decor {
@@ -18,7 +20,9 @@ void TDecorLabelStrings::Changed() {
 }
 
 TDecorLabel::TDecorLabel(TComponent* AOwner)
-    : TLabel(AOwner), FCaptionStrings(std::make_unique<TDecorLabelStrings>(this)) {}
+    : TLabel(AOwner),
+      FCaptionStrings(std::make_unique<TDecorLabelStrings>(this)),
+      FArgumentEnds(std::make_unique<TArgumentEnd>()) {}
 
 TDecorLabel::~TDecorLabel() {
   // The hand shown over a hot link goes with the link.
@@ -97,6 +101,12 @@ void TDecorLabel::SetFormattedEllipsis(bool Value) {
   Invalidate();
 }
 
+void TDecorLabel::SetParametersAsText(bool Value) {
+  FParametersAsText = Value;
+  AdjustBounds();
+  Invalidate();
+}
+
 void TDecorLabel::SetAutoSize(bool Value) {
   if (Value) SetEllipsisType(etNone);
   TLabel::SetAutoSize(Value);
@@ -131,6 +141,17 @@ void TDecorLabel::TAnchorState::DiscardFontRecall() {
   if (!FontRecall) return;
   FontRecall->Forget();
   FontRecall.reset();
+}
+
+void TDecorLabel::TAnchorState::Close() {
+  Open = false;
+  if (Pending->Text.empty()) {
+    Pending.reset();
+    Current = nullptr;
+    return;
+  }
+  Records.Add(Pending.release());  // Current still refers to it
+  ++Pieces;
 }
 
 }  // namespace decor

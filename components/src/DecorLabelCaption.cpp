@@ -1,5 +1,6 @@
 // TDecorLabel caption preparation: parameters, tab and line-break markers, line ends.
 
+#include <DecorLabel/components/CaptionText.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
@@ -131,9 +132,13 @@ std::string TDecorLabel::GetLabelText() {
       Value = Name;
       OnGetParameter(this, Value);
     }
-    // A value brings no markers of its own into the text.
-    Value = DeleteAll(VarStart, Value, false);
-    Value = DeleteAll(VarEnd, Value, false);
+    if (FParametersAsText) {
+      Value = LiteralCaption(Value);
+    } else {
+      // A value brings no markers of its own into the text.
+      Value = DeleteAll(VarStart, Value, false);
+      Value = DeleteAll(VarEnd, Value, false);
+    }
     Parameters.Replace(Start, End + VarEnd.size(), Value);
   }
   S = Parameters.Text();

@@ -6,6 +6,8 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
 
+#include "DecorLabelTags.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -45,7 +47,7 @@ void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   if (FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
   if (FShowBeveled && !Calculating) DrawBevel();
 
-  if (!FShowText3D && FirstTagPos(Text) == 0) {
+  if (!FShowText3D && FindTag(Text, 0) == std::string_view::npos) {
     InflateRect(Rect, -FInnerSpace, -FInnerSpace);
     TLabel::DoDrawText(Rect, Flags);
     InflateRect(Rect, FInnerSpace, FInnerSpace);
@@ -191,6 +193,7 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
                            FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
   if (SameSetting && FLayout.Text == Text) return FLayout;
   FTagSearch = {};
+  *FArgumentEnds = {};
   TCanvas& C = Canvas();
   C.SetFont(Font());
   if (!SameSetting) {
@@ -248,7 +251,9 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
-  FTagSearch = {};  // the layout's text may have moved
+  // The layout's text may have moved.
+  FTagSearch = {};
+  *FArgumentEnds = {};
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;
 
@@ -359,14 +364,19 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
 }
 
 void TDecorLabel::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
-  if (!Hint().empty() && !FEllipsisHint && !FAutoHint) return;  // a Hint of its own
+  // The program's own Hint, set before the ellipsis hint or since, is never replaced.
+  const bool Ours = FEllipsisHint && Hint() == *FEllipsisHint;
+  if (!Hint().empty() && !Ours && !FAutoHint) {
+    FEllipsisHint.reset();
+    return;
+  }
   if (!Hidden) {
-    if (FEllipsisHint) SetHint(FAutoHint ? Text : "");
-    FEllipsisHint = false;
+    if (Ours) SetHint(FAutoHint ? Text : "");
+    FEllipsisHint.reset();
     return;
   }
   SetHint(PlainText(Text));
-  FEllipsisHint = true;
+  FEllipsisHint = Hint();
 }
 
 }  // namespace decor

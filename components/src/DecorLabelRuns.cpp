@@ -14,6 +14,8 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
 
+#include "DecorLabelTags.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -173,8 +175,12 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   State.Ellipsis.Done = false;
   State.Ellipsis.TextFont.reset();
   // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
-  auto Apply = [&](std::string_view Tag) {
-    const TAppliedTag Applied = ApplyTagAt(Tag, NoRecord || State.Ellipsis.Done);
+  // Tags of the caption find their argument's end through the label's search, which reads the
+  // caption once; a reopened anchor tag and the closing "</A>" are short texts of their own.
+  TArgumentEnd OwnEnds;
+  auto Apply = [&](std::string_view In, std::size_t At) {
+    TArgumentEnd& Ends = In.data() == Text.data() ? *FArgumentEnds : OwnEnds;
+    const TAppliedTag Applied = ApplyTagAt(In, At, NoRecord || State.Ellipsis.Done, Ends);
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
       State.FirstAnchorTag = TLineState::Start;
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorEndIndex)
@@ -182,8 +188,11 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     return Applied.Length;
   };
   if (!Reopen.empty()) {
-    Apply(Reopen);
-    if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = true;
+    // The anchor goes on: it continues the pieces it has recorded so far, if any.
+    const int Pieces = FAnchor.Pieces;
+    Apply(Reopen, 0);
+    FAnchor.Pieces = Pieces;
+    if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = Pieces > 0;
   }
 
   const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
@@ -198,15 +207,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
       // An anchor cut by the "..." ends at the cut; its visible part stays clickable. Cut
       // before its first character, nothing of it shows, and it is no link to click or to
       // step to.
-      if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) {
-        FAnchor.Open = false;
-        if (FAnchor.Pending->Text.empty()) {
-          FAnchor.Pending.reset();
-          FAnchor.Current = nullptr;
-        } else {
-          FAnchor.Records.Add(FAnchor.Pending.release());
-        }
-      }
+      if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) FAnchor.Close();
       // A tag behind a cut run belongs to the next visual line.
       if (Kept != std::string_view::npos) {
         Next = Pos + Kept;
@@ -214,7 +215,18 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
       }
     }
     if (Tag == End) break;
-    Pos = Tag + Apply(Line.substr(Tag));
+    if (const TLiteral Literal = LiteralAt(Line, Tag)) {
+      // A literal marker is a run of its one character.
+      const std::string_view Drawn(&Literal.Char, 1);
+      State.Ellipsis.LastRun = Tag + Literal.Length == End;
+      if (DrawTextRun(State, Rect, Format, Wrap, NoRecord, Drawn) != std::string_view::npos) {
+        Next = Tag;  // it goes to the next visual line
+        break;
+      }
+      Pos = Tag + Literal.Length;
+      continue;
+    }
+    Pos = Tag + Apply(Line, Tag);
   }
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
@@ -233,7 +245,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
 
   if (!FAnchor.Tag.empty()) {
     if (Next < End) NextReopen = FAnchor.Tag;
-    Apply(AnchorEndTag);
+    Apply(AnchorEndTag, 0);
   }
   return Next;
 }

@@ -35,9 +35,51 @@ bool TagAt(std::string_view Text, std::size_t Pos, std::string_view Tag) {
   return true;
 }
 
+TLiteral LiteralAt(std::string_view Text, std::size_t Pos) {
+  if (Pos >= Text.size() || Text[Pos] != '<') return {};
+  if (TagAt(Text, Pos, LiteralLess)) return {'<', LiteralLess.size()};
+  if (TagAt(Text, Pos, LiteralGreater)) return {'>', LiteralGreater.size()};
+  if (TagAt(Text, Pos, LiteralAmpersand)) return {'&', LiteralAmpersand.size()};
+  return {};
+}
+
+std::string DecodeLiterals(std::string_view Text) {
+  std::string Decoded;
+  Decoded.reserve(Text.size());
+  for (std::size_t Pos = 0; Pos < Text.size(); ++Pos) {
+    const TLiteral Literal = LiteralAt(Text, Pos);
+    Decoded += Literal ? Literal.Char : Text[Pos];
+    if (Literal) Pos += Literal.Length - 1;
+  }
+  return Decoded;
+}
+
+std::size_t TArgumentEnd::Find(std::string_view Text, std::size_t From) {
+  // An answer found from an earlier offset of the same text holds for every offset up to it:
+  // an argument starts behind a tag's prefix, never inside a literal marker.
+  const bool Known = Text.data() == FText.data() && Text.size() == FText.size() && FFrom <= From && From <= FFound;
+  if (Known) return FFound;
+  FText = Text;
+  FFrom = From;
+  FFound = std::string_view::npos;
+  for (std::size_t Pos = From; Pos < Text.size(); ++Pos) {
+    if (Text[Pos] == '>') {
+      FFound = Pos;
+      break;
+    }
+    if (const TLiteral Literal = LiteralAt(Text, Pos)) Pos += Literal.Length - 1;
+  }
+  return FFound;
+}
+
 TTagMatch MatchTag(std::string_view Text) {
+  TArgumentEnd Ends;
+  return MatchTag(Text, 0, Ends);
+}
+
+TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TArgumentEnd& Ends) {
   std::size_t Index = 0;
-  while (Index < TagTable.size() && !TagAt(Text, 0, TagTable[Index])) ++Index;
+  while (Index < TagTable.size() && !TagAt(Text, Pos, TagTable[Index])) ++Index;
   if (Index == TagTable.size()) return {};
   TTagMatch Match;
   Match.Tag = static_cast<TTag>(Index);
@@ -45,19 +87,29 @@ TTagMatch MatchTag(std::string_view Text) {
   Match.Length = Prefix.size();
   if (Match.Tag == tgAnchor || Match.Tag == tgColor) {
     // The argument runs up to the first ">"; without one it is empty and the tag is the prefix.
-    const std::size_t Close = Text.find('>');
+    const std::size_t Close = Ends.Find(Text, Pos + Prefix.size());
     if (Close != std::string_view::npos) {
       Match.Closed = true;
-      Match.Length = Close + 1;
-      Match.Arg = Text.substr(Prefix.size(), Close - Prefix.size());
+      Match.Length = Close + 1 - Pos;
+      Match.Arg = Text.substr(Pos + Prefix.size(), Close - Pos - Prefix.size());
     }
   }
   return Match;
 }
 
 TAnchorArg SplitAnchorArg(std::string_view Arg) {
-  const std::string Argument(Arg);
-  return {AnsiUpperCase(Trim(GetToken(Argument, "=", 1, false))), Trim(GetToken(Argument, "=", 2, false))};
+  const std::size_t Equals = Arg.find('=');
+  TAnchorArg Result;
+  Result.Name = AnsiUpperCase(Trim(DecodeLiterals(Arg.substr(0, Equals))));
+  if (Equals == std::string_view::npos) return Result;
+  // A value is everything behind the first "=": addresses with a query ("?a=1&b=2") keep it.
+  std::string_view Value = Arg.substr(Equals + 1);
+  const auto IsBlank = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
+  while (!Value.empty() && IsBlank(Value.front())) Value.remove_prefix(1);
+  while (!Value.empty() && IsBlank(Value.back())) Value.remove_suffix(1);
+  if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"') Value = Value.substr(1, Value.size() - 2);
+  Result.Value = DecodeLiterals(Value);
+  return Result;
 }
 
 TColor HexToColor(const std::string& Digits) {
@@ -71,19 +123,28 @@ TColor HexToColor(const std::string& Digits) {
 }
 
 std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
-  // Every tag begins with "<": the first "<" that starts any tag is the smallest position.
-  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1))
+  // Every tag (and literal marker) begins with "<": the first "<" that starts any is the
+  // smallest position.
+  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1)) {
+    if (LiteralAt(Text, Pos)) return Pos;
     for (std::string_view Tag : TagTable)
       if (TagAt(Text, Pos, Tag)) return Pos;
+  }
   return std::string_view::npos;
 }
 
 std::string TDecorLabel::PlainText(std::string_view Text) {
   std::string Plain;
   std::size_t From = 0;
+  TArgumentEnd Ends;
   for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
     Plain.append(Text.substr(From, Tag - From));
-    From = Tag + MatchTag(Text.substr(Tag)).Length;
+    if (const TLiteral Literal = LiteralAt(Text, Tag)) {
+      Plain += Literal.Char;
+      From = Tag + Literal.Length;
+    } else {
+      From = Tag + MatchTag(Text, Tag, Ends).Length;
+    }
   }
   Plain.append(Text.substr(From));
   std::replace(Plain.begin(), Plain.end(), '\r', '\n');
@@ -91,16 +152,21 @@ std::string TDecorLabel::PlainText(std::string_view Text) {
 }
 
 int TDecorLabel::FirstTagPos(const std::string& Text) const {
-  const std::size_t Pos = FindTag(Text, 0);
-  return Pos == std::string_view::npos ? 0 : static_cast<int>(Pos) + 1;
+  // The fourteen tags only: a literal marker is text to whoever applies tags one by one.
+  for (std::size_t Pos = Text.find('<'); Pos != std::string::npos; Pos = Text.find('<', Pos + 1))
+    for (std::string_view Tag : TagTable)
+      if (TagAt(Text, Pos, Tag)) return static_cast<int>(Pos) + 1;
+  return 0;
 }
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
-  Text.erase(0, ApplyTagAt(Text, NoRecord).Length);
+  TArgumentEnd Ends;  // Text is the caller's and changes between calls
+  Text.erase(0, ApplyTagAt(Text, 0, NoRecord, Ends).Length);
 }
 
-TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoRecord) {
-  const TTagMatch Match = MatchTag(Text);
+TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord,
+                                                 TArgumentEnd& Ends) {
+  const TTagMatch Match = MatchTag(Text, Pos, Ends);
   if (Match.Tag == tgNone) return {};
 
   TFont& CanvasFont = Canvas().Font();
@@ -112,13 +178,20 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
     case tgItalicEnd: CanvasFont.SetStyle(CanvasFont.Style() - fsItalic); break;
     case tgUnderline: CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline); break;
     case tgUnderlineEnd: CanvasFont.SetStyle(CanvasFont.Style() - fsUnderline); break;
-    case tgBig: CanvasFont.SetSize(CanvasFont.Size() + SizeStep); break;
-    case tgSmall: CanvasFont.SetSize(CanvasFont.Size() - SizeStep); break;
+    // Sizes stop growing where the font engine stops drawing text (a cell height, reached
+    // by <SMALL> beyond zero points, as well).
+    case tgBig:
+    case tgSmall: {
+      CanvasFont.SetSize(CanvasFont.Size() + (Match.Tag == tgBig ? SizeStep : -SizeStep));
+      if (CanvasFont.Height() < -MaxFontPixelSize) CanvasFont.SetHeight(-MaxFontPixelSize);
+      if (CanvasFont.Height() > MaxFontPixelSize) CanvasFont.SetHeight(MaxFontPixelSize);
+      break;
+    }
     // Back to the label font's size exactly: its height, not a rounded point size.
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
     case tgAnchor: {
-      FAnchor.Tag = Match.Closed ? std::string(Text.substr(0, Match.Length)) : std::string();
+      FAnchor.Tag = Match.Closed ? std::string(Text.substr(Pos, Match.Length)) : std::string();
       FAnchor.DiscardFontRecall();
       FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
@@ -127,6 +200,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
         CanvasFont.SetColor(FAnchor.Records.Count() == FAnchor.Hot ? clHotLight : clHighlight);
       if (!NoRecord) {
         FAnchor.Open = true;
+        FAnchor.Pieces = 0;
         FAnchor.Pending = std::make_unique<TAnchorInfo>();
         FAnchor.Current = FAnchor.Pending.get();
         TAnchorArg Argument = SplitAnchorArg(Match.Arg);
@@ -138,10 +212,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, bool NoR
     case tgAnchorEnd:
       FAnchor.Tag.clear();
       FAnchor.FontRecall.reset();  // writes the font of the anchor start back
-      if (FAnchor.Open && !NoRecord) {
-        FAnchor.Open = false;
-        FAnchor.Records.Add(FAnchor.Pending.release());
-      }
+      if (FAnchor.Open && !NoRecord) FAnchor.Close();
       break;
     case tgColor: {
       if (!FUseColors) break;

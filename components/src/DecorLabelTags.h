@@ -2,6 +2,7 @@
 // Tag recognition of the label's interpreter, shared with the caption diagnostics so that
 // both read a caption alike.
 
+#include <DecorLabel/components/CaptionText.h>
 #include <DecorLabel/components/DecorLabel.h>
 
 #include <cstddef>
@@ -32,6 +33,31 @@ enum TTag {
 // Whether Tag (upper case, ASCII) occurs in Text at byte offset Pos, without regard to case.
 bool TagAt(std::string_view Text, std::size_t Pos, std::string_view Tag);
 
+// The literal marker ("<LT>", "<GT>", "<AMP>", any case) at Pos of Text: the character it
+// draws and its length; false when none begins there. Literal markers begin no tag and end
+// no tag's argument.
+struct TLiteral {
+  char Char = 0;
+  std::size_t Length = 0;
+  explicit operator bool() const { return Length != 0; }
+};
+TLiteral LiteralAt(std::string_view Text, std::size_t Pos);
+// Text with its literal markers turned into the characters they draw.
+std::string DecodeLiterals(std::string_view Text);
+
+// The first ">" that ends a tag's argument, at or after an offset of a text: literal markers
+// are skipped. It remembers its last answer, so that reading a text from front to back (many
+// "<A" without a ">") searches every byte once.
+class TArgumentEnd {
+ public:
+  std::size_t Find(std::string_view Text, std::size_t From);
+
+ private:
+  std::string_view FText;
+  std::size_t FFrom = 0;
+  std::size_t FFound = 0;
+};
+
 // The tag that begins a text as the interpreter reads it: the first TagTable entry that
 // matches (tgNone for none), the bytes it takes and, for "<A" and "<COLOR=", its argument up
 // to the first ">" and whether there is one (without it only the prefix is taken).
@@ -42,9 +68,12 @@ struct TTagMatch {
   bool Closed = false;
 };
 TTagMatch MatchTag(std::string_view Text);
+// MatchTag on the tag at Pos of Text, its argument's end found through Ends.
+TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TArgumentEnd& Ends);
 
 // An anchor's argument "name=value" as its record takes it: the name trimmed and in upper
-// case, the value trimmed and cut at a second "=".
+// case; the value everything behind the first "=", trimmed, without one pair of double
+// quotes around it; literal markers in either drawn as their characters.
 struct TAnchorArg {
   std::string Name;
   std::string Value;

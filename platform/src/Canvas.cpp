@@ -151,9 +151,9 @@ const TFontFace& CanvasFace(const TCanvas& Canvas) {
 QFont ToQFont(const TFont& Font) {
   QFont F = UnsizedQFont(Font);
   if (Font.Height() < 0)
-    F.setPixelSize(-Font.Height());
+    F.setPixelSize(std::min(-Font.Height(), MaxFontPixelSize));
   else if (Font.Height() > 0)
-    F.setPixelSize(PixelSizeForCellHeight(F, Font.Height()));
+    F.setPixelSize(PixelSizeForCellHeight(F, std::min(Font.Height(), MaxFontPixelSize)));
   else
     F.setPixelSize(DefaultCharacterHeight);
   return F;

@@ -46,6 +46,9 @@ void TComponent::BeginLoading() {
 }
 
 void TComponent::EndLoading() {
+  // What has been loaded already (one by one, by a reader that places their errors) or was
+  // made in code meanwhile is left alone.
+  if (!FComponentState.Contains(csLoading)) return;
   // By index: a Loaded override may create further owned components.
   for (std::size_t I = 0; I < FComponents.size(); ++I) FComponents[I]->EndLoading();
   Loaded();

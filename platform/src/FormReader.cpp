@@ -4,10 +4,12 @@
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include "FormText.h"
 #include "PlatformClasses.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
@@ -102,10 +104,16 @@ class TFormReader {
   }
 
   YAML::Node Parse();
-  // Walks the tree once before anything is built: finds a quoted string without its end, and
-  // stops an alias that contains itself or repeats beyond the size of the text. Budget: the
-  // nodes still allowed.
+  // Refuses what is no UTF-8 text (invalid bytes, a NUL) at its line and column.
+  void CheckText() const;
+  // Fails for a syntax error at M; a tab in the indentation there is named as such, at the tab.
+  [[noreturn]] void FailSyntax(const YAML::Mark& M, const std::string& What) const;
+  // Walks the tree once before anything is built: finds a quoted string without its end,
+  // refuses nesting beyond MaxFormDepth and stops an alias that contains itself or expands
+  // beyond the node budget. Budget: the nodes still allowed.
   void CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const;
+  // Line and column (1-based) of byte Offset of the text, through the line starts.
+  std::pair<int, int> LineColumn(std::size_t Offset) const;
   // The name of a component entry (its first key), checked and taken.
   std::string TakeName(const YAML::Node& Entry);
   void ReadBody(TComponent& C, const TClassInfo& Class, const YAML::Node& Entry);
@@ -139,6 +147,8 @@ class TFormReader {
   const THandlerTable& FHandlers;
   const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
+  std::vector<YAML::Mark> FCreatedAt;  // where each created component's name stands
+  mutable std::vector<std::size_t> FLineStarts;  // offsets where lines begin, once needed
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
   int FTextPPI = 96;
@@ -175,7 +185,60 @@ class TDocumentMarks : public YAML::EventHandler {
   bool FInDocument = false;
 };
 
+std::pair<int, int> TFormReader::LineColumn(std::size_t Offset) const {
+  if (FLineStarts.empty()) {
+    FLineStarts.push_back(0);
+    for (std::size_t I = FText.find('\n'); I != std::string::npos; I = FText.find('\n', I + 1))
+      FLineStarts.push_back(I + 1);
+  }
+  const auto Line = std::upper_bound(FLineStarts.begin(), FLineStarts.end(), Offset) - 1;
+  return {static_cast<int>(Line - FLineStarts.begin()) + 1, static_cast<int>(Offset - *Line) + 1};
+}
+
+void TFormReader::CheckText() const {
+  for (std::size_t Pos = 0; Pos < FText.size();) {
+    const auto Byte = static_cast<unsigned char>(FText[Pos]);
+    if (Byte < 0x80) {
+      if (Byte == 0) {
+        const auto [Line, Column] = LineColumn(Pos);
+        throw EFormError(FFileName, Line, Column,
+                         "a NUL byte (code 0): a form description is text, without NUL characters");
+      }
+      ++Pos;
+      continue;
+    }
+    const TUtf8Char C = Utf8Decode(FText, Pos);
+    if (C.Code == TUtf8Char::NoCodePoint) {
+      const auto [Line, Column] = LineColumn(Pos);
+      char Code[8];
+      std::snprintf(Code, sizeof Code, "0x%02X", Byte);
+      throw EFormError(FFileName, Line, Column,
+                       std::string("invalid UTF-8 (byte ") + Code + "): a form description is UTF-8 text");
+    }
+    Pos += C.Length;
+  }
+}
+
+void TFormReader::FailSyntax(const YAML::Mark& M, const std::string& What) const {
+  // A tab where YAML wants indentation makes yaml-cpp report whatever it met next: look for
+  // one in the indentation of the line of the error and of the line before it.
+  if (!M.is_null()) {
+    LineColumn(0);
+    for (int Line : {M.line, M.line - 1}) {
+      if (Line < 0 || static_cast<std::size_t>(Line) >= FLineStarts.size()) continue;
+      const std::size_t Start = FLineStarts[static_cast<std::size_t>(Line)];
+      std::size_t Pos = Start;
+      while (Pos < FText.size() && FText[Pos] == ' ') ++Pos;
+      if (Pos < FText.size() && FText[Pos] == '\t')
+        throw EFormError(FFileName, Line + 1, static_cast<int>(Pos - Start) + 1,
+                         "syntax error: a tab in the indentation: YAML indents with blanks only");
+    }
+  }
+  FailAt(M, "syntax error: " + What);
+}
+
 YAML::Node TFormReader::Parse() {
+  CheckText();
   YAML::Node Root;
   try {
     Root = YAML::Load(FText);
@@ -186,23 +249,30 @@ YAML::Node TFormReader::Parse() {
     TDocumentMarks Marks;
     if (Parser.HandleNextDocument(Marks) && Parser.HandleNextDocument(Marks) && Marks.FirstNodes.size() > 1)
       FailAt(Marks.FirstNodes[1], "a form description holds one document, this is a second");
+  } catch (const YAML::DeepRecursion& E) {
+    FailAt(E.mark, "the description is nested too deeply: at most " + std::to_string(MaxFormDepth) + " levels");
   } catch (const YAML::ParserException& E) {
     std::string What = E.msg;
     if (What == YAML::ErrorMsg::END_OF_MAP_FLOW) What = "unterminated flow mapping: '}' missing";
     if (What == YAML::ErrorMsg::END_OF_SEQ_FLOW) What = "unterminated flow sequence: ']' missing";
-    FailAt(E.mark, "syntax error: " + What);
+    FailSyntax(E.mark, What);
   }
   if (Root.IsNull()) throw EFormError(FFileName, 1, 1, "the form description is empty");
-  // Without aliases a text of n bytes has fewer than 2n + 2 nodes.
-  std::size_t Budget = 2 * FText.size() + 2;
+  // Reusing a list through aliases multiplies nodes: a generous budget for real descriptions,
+  // far below what an alias bomb expands to.
+  std::size_t Budget = FormNodesPerByte * FText.size() + FormNodesExtra;
   CheckNodes(Root, Budget, 0);
   return Root;
 }
 
 void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const {
-  constexpr int MaxDepth = 500;
-  if (Budget == 0 || Depth > MaxDepth)
-    Fail(Node, "the description expands beyond its text: an alias contains itself or repeats too often");
+  if (Depth > MaxFormDepth)
+    Fail(Node, "the description is nested too deeply: at most " + std::to_string(MaxFormDepth) +
+                   " levels (or an alias contains itself)");
+  if (Budget == 0)
+    Fail(Node, "the description expands to more than " +
+                   std::to_string(FormNodesPerByte * FText.size() + FormNodesExtra) +
+                   " nodes through its aliases: an alias contains itself or repeats too often");
   --Budget;
   if (Node.IsScalar()) {
     const std::size_t Pos = static_cast<std::size_t>(Node.Mark().pos);
@@ -243,9 +313,21 @@ void TFormReader::Read(const std::string& FormClass) {
     if (FTextPPI != FScreenPPI) FForm.SetPixelsPerInch(FScreenPPI);
     ResolveReferences();
     BindFields();
+    // One by one, so that what a component's Loaded refuses is placed at that component.
+    for (std::size_t I = 0; I < FCreated.size(); ++I) {
+      try {
+        FCreated[I]->EndLoading();
+      } catch (const EFormError&) {
+        throw;
+      } catch (const Exception& E) {
+        FailAt(FCreatedAt[I], "component " + Quoted(FCreated[I]->Name()) + ": " + E.Message());
+      }
+    }
     FForm.EndLoading();
     if (FForm.OnCreate) FForm.OnCreate(&FForm);
   } catch (...) {
+    // No field keeps a component that is freed now.
+    for (const THandlerTable::TField& Field : FHandlers.Fields()) Field.Bind(nullptr);
     // Later ones first: a parent frees what is left of its children itself.
     for (auto It = FCreated.rbegin(); It != FCreated.rend(); ++It) delete *It;
     FForm.AbortLoading();
@@ -277,7 +359,7 @@ void TFormReader::ReadBody(TComponent& C, const TClassInfo& Class, const YAML::N
       continue;
     }
     const TPropertyInfo* P = FindProperty(Class, Name);
-    if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name);
+    if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name + " (component " + Quoted(C.Name()) + ")");
     SetProperty(C, *P, Key, Value);
     CheckText(Class, *P, Value);
   }
@@ -296,11 +378,19 @@ void TFormReader::ReadChildren(TComponent& Parent, const YAML::Node& Key, const 
     if (!Class) Fail(ClassNode, "unknown class " + Quoted(ClassNode.Scalar()) + " of component " + Quoted(Name));
     if (!Class->Create)
       Fail(ClassNode, "class " + Class->Name + " cannot be created by a form description (" + Quoted(Name) + ")");
+    if (FCreated.size() >= static_cast<std::size_t>(MaxFormComponents))
+      Fail(Entry.begin()->first, "a form description holds at most " + std::to_string(MaxFormComponents) +
+                                     " components; " + Quoted(Name) + " is one more");
     TComponent* C = Class->Create(&FForm);
     FCreated.push_back(C);
+    FCreatedAt.push_back(Entry.begin()->first.Mark());
     C->BeginLoading();
     C->SetName(Name);
-    if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(Container);
+    try {
+      if (auto* Control = dynamic_cast<TControl*>(C)) Control->SetParent(Container);
+    } catch (const Exception& E) {
+      Fail(Entry.begin()->first, "component " + Quoted(Name) + ": " + E.Message());
+    }
     ReadBody(*C, *Class, Entry);
   }
 }
@@ -310,8 +400,19 @@ void TFormReader::SetProperty(TComponent& C, const TPropertyInfo& P, const YAML:
   try {
     switch (P.Kind) {
       case TPropertyKind::Integer: {
-        const long long V = Integer(P, Value, P.Min, P.Max);
-        P.SetOrdinal(C, P.Scaled ? Scale(V) : V);
+        if (!P.Scaled) {
+          P.SetOrdinal(C, Integer(P, Value, P.Min, P.Max));
+          break;
+        }
+        // Positions and sizes stay within what a window system shows, before and after scaling.
+        const long long Min = std::max<long long>(P.Min, -MaxFormCoordinate);
+        const long long Max = std::min<long long>(P.Max, MaxFormCoordinate);
+        const long long V = Scale(Integer(P, Value, Min, Max));
+        if (V < Min || V > Max)
+          Fail(Value, "value " + Value.Scalar() + " of property " + Quoted(P.Name) + " is " + std::to_string(V) +
+                          " at this screen's resolution, out of range " + std::to_string(Min) + ".." +
+                          std::to_string(Max));
+        P.SetOrdinal(C, V);
         break;
       }
       case TPropertyKind::Boolean: {
@@ -459,7 +560,8 @@ void TFormReader::ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node
       if (!Item.IsScalar()) Fail(Item, "property " + Quoted(Attribute.Name) + " needs a string");
       Font.SetName(Item.Scalar());
     } else if (Name == "Height") {
-      Font.SetHeight(Scale(Integer(Attribute, Item, -32768, 32767)));
+      Font.SetHeight(std::clamp(Scale(Integer(Attribute, Item, -MaxFontPixelSize, MaxFontPixelSize)),
+                                -MaxFontPixelSize, MaxFontPixelSize));
     } else if (Name == "Color") {
       Font.SetColor(Color(Attribute, Item));
     } else if (Name == "Style") {
@@ -538,10 +640,8 @@ TFormWarning TFormReader::Place(const YAML::Node& Scalar, std::size_t Offset, co
       if (Found != std::string::npos) At = Found;
     }
   }
-  At = std::min(At, FText.size());
-  const std::size_t LineStart = At == 0 ? 0 : FText.rfind('\n', At - 1) + 1;
-  const int Line = static_cast<int>(std::count(FText.begin(), FText.begin() + static_cast<std::ptrdiff_t>(At), '\n')) + 1;
-  return TFormWarning{FFileName, Line, static_cast<int>(At - LineStart) + 1, What};
+  const auto [Line, Column] = LineColumn(std::min(At, FText.size()));
+  return TFormWarning{FFileName, Line, Column, What};
 }
 
 void TFormReader::ResolveReferences() {

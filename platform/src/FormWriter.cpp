@@ -1,5 +1,6 @@
 // Writing a form description: the tree below a form, every stored property in registration
-// order, through yaml-cpp's emitter (which quotes a string only where YAML needs it).
+// order, through yaml-cpp's emitter; strings that a YAML reader could take for something else
+// are quoted.
 
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
@@ -37,6 +38,29 @@ void EmitMembers(YAML::Emitter& Out, const std::vector<std::string>& Names, long
   Out << YAML::EndSeq;
 }
 
+// Whether a reader of YAML 1.1 or 1.2 (whichever schema) could take S, written bare, for
+// anything but a string: booleans (yes, Off, y...), null, numbers in any base and notation,
+// dates, the merge and value keys. Such a string is written in quotes. The test is broad on
+// purpose: a string quoted without need reads the same.
+bool ReadsAsOtherThanString(const std::string& S) {
+  if (S.empty()) return true;
+  static const std::set<std::string> Words = {"y",  "n",   "yes",  "no",   "true", "false", "on",
+                                              "off", "null", "~",   "=",    "<<",   ".inf",  "+.inf",
+                                              "-.inf", ".nan"};
+  std::string Lower;
+  for (const char C : S) Lower += static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+  if (Words.count(Lower)) return true;
+  // Numbers, dates and times begin with a digit, a sign or a point.
+  const char First = S.front();
+  return (First >= '0' && First <= '9') || First == '-' || First == '+' || First == '.';
+}
+
+// S as a scalar that every YAML reader takes for the string S.
+YAML::Emitter& EmitString(YAML::Emitter& Out, const std::string& S) {
+  if (ReadsAsOtherThanString(S)) Out << YAML::DoubleQuoted;
+  return Out << S;
+}
+
 class TFormWriter {
  public:
   explicit TFormWriter(const TForm& Form) : FForm(Form) {}
@@ -62,7 +86,9 @@ std::string TFormWriter::Write(const std::string& FormClass) {
   auto& Form = const_cast<TForm&>(FForm);
   const TClassInfo& FormInfo = *FindClass("TForm");
   CheckName(Form, FormClass);
-  FOut << YAML::BeginMap << YAML::Key << Form.Name() << YAML::Value << FormClass;
+  FOut << YAML::BeginMap << YAML::Key;
+  EmitString(FOut, Form.Name()) << YAML::Value;
+  EmitString(FOut, FormClass);
   // The resolution comes first: every position after it is read at that resolution.
   FOut << YAML::Key << "PixelsPerInch" << YAML::Value << Form.PixelsPerInch();
   WriteProperties(Form, FormInfo);
@@ -96,13 +122,14 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         FOut << YAML::Key << P->Name << YAML::Value << (P->GetOrdinal(C) != 0);
         break;
       case TPropertyKind::String:
-        FOut << YAML::Key << P->Name << YAML::Value << P->GetString(C);
+        FOut << YAML::Key << P->Name << YAML::Value;
+        EmitString(FOut, P->GetString(C));
         break;
       case TPropertyKind::StringList: {
         const TStrings& Lines = P->Strings(C);
         if (Lines.Count() == 0) break;
         FOut << YAML::Key << P->Name << YAML::Value << YAML::BeginSeq;
-        for (int I = 0; I < Lines.Count(); ++I) FOut << Lines.Strings(I);
+        for (int I = 0; I < Lines.Count(); ++I) EmitString(FOut, Lines.Strings(I));
         FOut << YAML::EndSeq;
         break;
       }
@@ -122,7 +149,8 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         for (int I = fsBold; I <= fsStrikeOut; ++I)
           if (Font.Style().Contains(static_cast<TFontStyle>(I))) Style |= 1LL << I;
         FOut << YAML::Key << P->Name << YAML::Value << YAML::Flow << YAML::BeginMap;
-        FOut << YAML::Key << "Name" << YAML::Value << Font.Name();
+        FOut << YAML::Key << "Name" << YAML::Value;
+        EmitString(FOut, Font.Name());
         FOut << YAML::Key << "Height" << YAML::Value << Font.Height();
         FOut << YAML::Key << "Color" << YAML::Value << ColorText(Font.Color());
         FOut << YAML::Key << "Style" << YAML::Value;
@@ -135,11 +163,13 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         FOut << YAML::Key << P->Name << YAML::Value << IdentOf(CursorIdents(), P->GetOrdinal(C));
         break;
       case TPropertyKind::Event: {
-        if (!P->Assigned(C)) break;
+        // A handler named but left unbound (a form read by a tool) is written all the same.
         const std::string Handler = C.BoundHandler(P->Name);
+        if (Handler.empty() && !P->Assigned(C)) break;
         if (Handler.empty())
           Fail("event " + P->Name + " of " + C.Name() + " is assigned in code, not bound to a handler by name");
-        FOut << YAML::Key << P->Name << YAML::Value << Handler;
+        FOut << YAML::Key << P->Name << YAML::Value;
+        EmitString(FOut, Handler);
         break;
       }
       case TPropertyKind::ComponentRef: {
@@ -147,7 +177,8 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         if (!Target) break;
         if (Target->Owner() != &FForm)
           Fail("property " + P->Name + " of " + C.Name() + " refers to " + Target->Name() + ", which the form does not own");
-        FOut << YAML::Key << P->Name << YAML::Value << Target->Name();
+        FOut << YAML::Key << P->Name << YAML::Value;
+        EmitString(FOut, Target->Name());
         break;
       }
     }
@@ -165,7 +196,8 @@ void TFormWriter::WriteChildren(const TWinControl& Parent) {
       Fail("control " + C.Name() + " is a " + DemangledName(typeid(C)) + ", which is no registered class");
     CheckName(C, Class->Name);
     FWritten.insert(&C);
-    FOut << YAML::BeginMap << YAML::Key << C.Name() << YAML::Value << Class->Name;
+    FOut << YAML::BeginMap << YAML::Key;
+    EmitString(FOut, C.Name()) << YAML::Value << Class->Name;
     WriteProperties(C, *Class);
     if (const auto* Container = dynamic_cast<const TWinControl*>(&C)) WriteChildren(*Container);
     FOut << YAML::EndMap;

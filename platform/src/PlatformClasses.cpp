@@ -7,6 +7,7 @@
 #include <DecorLabel/platform/ComboBox.h>
 #include <DecorLabel/platform/Edit.h>
 #include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
@@ -72,8 +73,8 @@ void RegisterPlatformClasses() {
       .Register();
 
   TClassBuilder<TWinControl>("TWinControl", "TControl", TClassBuilder<TWinControl>::NotCreatable)
-      .Integer("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0)
-      .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+      .Integer("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0, MaxFormCoordinate)
+      .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1, MaxFormComponents)
       .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
       .Register();
 
@@ -122,7 +123,7 @@ void RegisterPlatformClasses() {
 
   TClassBuilder<TPanel>("TPanel", "TWinControl")
       .Enumeration("BevelOuter", {"bvNone", "bvLowered", "bvRaised"}, &TPanel::BevelOuter, &TPanel::SetBevelOuter)
-      .Integer("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1)
+      .Integer("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1, MaxFormCoordinate)
       .Register();
 
   TClassBuilder<TButton>("TButton", "TWinControl")
@@ -144,16 +145,16 @@ void RegisterPlatformClasses() {
   // Items come before ItemIndex, which selects among them.
   TClassBuilder<TRadioGroup>("TRadioGroup", "TGroupBox")
       .Strings("Items", [](TRadioGroup& R) -> TStrings& { return R.Items(); })
-      .Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1)
-      .Integer("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1)
+      .Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1, MaxFormComponents)
+      .Integer("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1, MaxFormComponents)
       .Register();
 
   // Items come before Text, so that filling the list leaves the edit field as stored.
   TClassBuilder<TComboBox>("TComboBox", "TWinControl")
       .Strings("Items", [](TComboBox& B) -> TStrings& { return B.Items(); })
       .String("Text", &TComboBox::Text, &TComboBox::SetText)
-      .Integer("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount, 1)
-      .Integer("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 1)
+      .Integer("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount, 1, MaxFormComponents)
+      .Integer("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 1, MaxFormCoordinate)
       .Event("OnChange", "TNotifyEvent", &TComboBox::OnChange)
       .Register();
 

@@ -109,6 +109,8 @@ void SimulateDesktopPalette(const TDesktopPalette& Palette) {
   Set(QPalette::Link, Palette.Link);
   Set(QPalette::ToolTipBase, Palette.ToolTipBase);
   Set(QPalette::ToolTipText, Palette.ToolTipText);
+  if (Palette.Light != clNone) Set(QPalette::Light, Palette.Light);
+  if (Palette.Dark != clNone) Set(QPalette::Dark, Palette.Dark);
   // Disabled text is the window text toned down towards the window.
   const QColor Text = P.color(QPalette::WindowText), Back = P.color(QPalette::Window);
   P.setColor(QPalette::Disabled, QPalette::WindowText,

@@ -121,7 +121,7 @@ TEST_F(ComponentClassesTest, FormattedLabelErrorsNameTheirPlace) {
       {"anchor handler on a parameter event", "OnGetParameter: LinkClick",
        "main.yaml:4:21: handler 'LinkClick' is a TAnchorClickEvent, event 'OnGetParameter' needs a TGetParameter"},
       {"property of another class", "URLCommand: x",
-       "main.yaml:4:5: unknown property 'URLCommand' of class TDecorLabel"},
+       "main.yaml:4:5: unknown property 'URLCommand' of class TDecorLabel (component 'lblTest')"},
   };
   for (const Case& C : Cases) {
     TForm Form(nullptr);

@@ -35,6 +35,8 @@ struct TEllipsisCase {
   std::uint8_t Margin = 0;  // InnerSpace
   bool Text3D = false;
   TEllipsisType Type = etNone;
+  int Narrower = 0;     // pixels taken off the width made for Line
+  int ExtraHeight = 1;  // pixels beyond the height of Lines lines
 };
 
 class EllipsisTest : public DecorLabelTest {
@@ -102,6 +104,14 @@ const std::vector<TEllipsisCase> Cases = {
      "<B>C:\\Prog<I></I>...</B>", {{"C:\\Prog", {fsBold}}, {"...", {fsBold}}}, 1, "", 0, false, etPath},
     {"a path on a line cut for height", true, true, "one\r<B>C:\\dir\\file</B>\rthree",
      "one\r<B>C:\\dir\\file</B>...", {}, 2, "", 0, false, etPath},
+    // One pixel less than the cut line needs: one character fewer before the dots.
+    {"one pixel too narrow for the cut", true, false, "Plain <B>bold words</B>", "Plain <B>bold <I></I>...</B>",
+     {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1, "Plain <B>bold w<I></I>...</B>", 0, false, etNone, 1},
+    // Exactly as high as its lines: nothing is cut; one pixel less: the second line goes.
+    {"exactly high enough", true, true, "first\r<B>second</B>", "first\r<B>second</B>", {}, 2, "", 0, false,
+     etNone, 0, 0},
+    {"one pixel too low", true, true, "first\r<B>second</B>", "first<I></I>...", {}, 2, "first\r<B>second</B>", 0,
+     false, etNone, 0, -1},
     {"off", false, false, "Plain <B>bold words</B>\rsecond", "Plain <B>bold words</B>\rsecond",
      {{"Plain ", {}}, {"bold w", {fsBold}}, {"...", {fsBold}}}, 1, ""},
 };
@@ -113,8 +123,8 @@ TEST_F(EllipsisTest, CutLinesEndInTheStyleOfTheCutRun) {
     Label.SetInnerSpace(C.Margin);
     Label.SetShowText3D(C.Text3D);
     Label.SetEllipsisType(C.Type);
-    const int Width = C.Line.empty() ? 200 : WidthFor(C.Line);
-    Place(0, 0, Width, C.Lines * LineHeight() + 2 * C.Margin + 1, C.Caption);
+    const int Width = C.Line.empty() ? 200 : WidthFor(C.Line) - C.Narrower;
+    Place(0, 0, Width, C.Lines * LineHeight() + 2 * C.Margin + C.ExtraHeight, C.Caption);
     const TBitmap Image = RenderControl(Label);
     ASSERT_FALSE(FindInk(Image).Empty()) << C.Name;
     EXPECT_EQ(DifferingPixels(Image, RenderReference(C.Expected)), 0) << C.Name;

@@ -173,6 +173,42 @@ TEST_F(LinksTest, TheFocusedLinkShowsAFocusFrame) {
   EXPECT_EQ(FrameDotsOn(After, 1), 0);
 }
 
+// A link of several runs (a style change inside it) is framed as a whole, not its last run.
+TEST_F(LinksTest, TheFocusFrameSurroundsEveryRunOfTheLink) {
+  Place(10, 10, 600, 60, "<A NAME=x>one <B>two</B> three</A>");
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  ProcessEvents();
+  ASSERT_EQ(FocusAt(), "Label link 0");
+  const TBitmap Focused = RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  const TRect Whole = Label.Anchor(0).Bounds;
+  ASSERT_GT(Whole.Width(), Label.Anchor(0).Rect.Width()) << "the link has more than one run";
+  EXPECT_EQ(Whole.Width(), TextWidthIn("one ", {fsUnderline}) + TextWidthIn("two", {fsUnderline, fsBold}) +
+                               TextWidthIn(" three", {fsUnderline}));
+  EXPECT_EQ(FrameDotsOn(Focused, 0), DotsAlong(Whole.Width()));
+}
+
+// An anchor that draws nothing is no link: no tab stop, nothing for Enter, no record.
+TEST_F(LinksTest, AnEmptyLinkIsNoStop) {
+  Place(10, 10, 600, 60, "<A NAME=e></A>text <A NAME=f>real</A>");
+  RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  EXPECT_EQ(Label.Anchor(0).Value, "f");
+  Ok->SetFocus();
+  SimulateKey(Form, vkTab);
+  EXPECT_EQ(FocusAt(), "Label link 0");
+  Events.clear();
+  SimulateKey(Form, vkReturn);
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick f", "OnClick"}));
+  // With only an empty link the label is no stop at all.
+  Place(10, 10, 600, 60, "<A NAME=e></A>text");
+  RenderControl(Label);
+  EXPECT_EQ(Label.AnchorCount(), 0);
+  EXPECT_FALSE(Label.TabStop());
+  EXPECT_TRUE(DescribeAccessible(Label).Children.empty());
+}
+
 TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   const TAccessibleNode Node = DescribeAccessible(Label);
   EXPECT_EQ(Node.Role, "static text");

@@ -177,8 +177,8 @@ TEST_F(PaintTest, AnUnclosedSizeTagMeasuresAndDrawsALinkAfterItAtOneSize) {
     Place(0, 0, C.Wrap ? WrapWidth : 300, 100, C.Caption);
     Label.SetWordWrap(C.Wrap);
     const TBitmap Image = RenderControl(Label);
-    // A link moved whole to the next visual line leaves an empty piece on the line before.
-    ASSERT_EQ(Label.AnchorCount(), C.Wrap ? 2 : 1) << C.Name;
+    // A link moved whole to the next visual line leaves no empty piece on the line before.
+    ASSERT_EQ(Label.AnchorCount(), 1) << C.Name;
     const TRect R = Label.Anchor(Label.AnchorCount() - 1).Rect;
     EXPECT_EQ(R.Top, C.Line * BigHeight) << C.Name;
     EXPECT_EQ(R.Bottom - R.Top, BigHeight) << C.Name;

@@ -29,7 +29,7 @@ class TReferenceDrawing {
     if (L.FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
     if (L.FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
     if (L.FShowBeveled && !Calculating) L.DrawBevel();
-    if (!L.FShowText3D && L.FirstTagPos(Text) == 0) {
+    if (!L.FShowText3D && L.FirstTagPos(Text) == 0 && !HasLiteral(Text)) {
       InflateRect(Rect, -L.FInnerSpace, -L.FInnerSpace);
       L.TLabel::DoDrawText(Rect, Flags);
       InflateRect(Rect, L.FInnerSpace, L.FInnerSpace);
@@ -39,6 +39,23 @@ class TReferenceDrawing {
   }
 
  private:
+  // Literal markers draw "<" and ">"; the label's tag finder knows them.
+  static bool HasLiteral(const std::string& Text) {
+    for (std::size_t Pos = Text.find('<'); Pos != std::string::npos; Pos = Text.find('<', Pos + 1))
+      if (LiteralLength(Text, Pos)) return true;
+    return false;
+  }
+  // The length of the literal marker at Pos (0 for none) and the character it draws.
+  static std::size_t LiteralLength(const std::string& Text, std::size_t Pos, char* Char = nullptr) {
+    for (const auto& [Marker, Drawn] : {std::pair<const char*, char>{"<LT>", '<'}, {"<GT>", '>'}, {"<AMP>", '&'}}) {
+      const std::string M = Marker;
+      if (platform::AnsiUpperCase(Text.substr(Pos, M.size())) != M) continue;
+      if (Char) *Char = Drawn;
+      return M.size();
+    }
+    return 0;
+  }
+
   struct TLine {
     std::string LineText;
     int LineWidth = 0;
@@ -139,6 +156,7 @@ class TReferenceDrawing {
     if (Record) {
       L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
       L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
+      L.FAnchor.Current->Text += Text;  // an anchor that drew nothing is no link
     }
     if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
     State.LineWidth += Rect.Right - Rect.Left;
@@ -155,7 +173,11 @@ class TReferenceDrawing {
     State.Height = 0;
     std::string S = State.LineText;
     for (;;) {
-      const int P = L.FirstTagPos(S);
+      int P = L.FirstTagPos(S);
+      std::size_t Literal = S.find('<');
+      while (Literal != std::string::npos && !LiteralLength(S, Literal)) Literal = S.find('<', Literal + 1);
+      if (Literal != std::string::npos && (P == 0 || Literal < static_cast<std::size_t>(P - 1)))
+        P = static_cast<int>(Literal) + 1;
       if (P == 0) break;
       const auto TagStart = static_cast<std::size_t>(P - 1);  // P counts from 1
       if (TagStart > 0) {
@@ -166,6 +188,17 @@ class TReferenceDrawing {
       if (!Rest.empty()) {
         Rest += S;
         break;
+      }
+      char Char = 0;
+      if (const std::size_t Length = LiteralLength(S, 0, &Char)) {
+        std::string Run(1, Char);
+        DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, Run, Rest);
+        if (!Rest.empty()) {  // the character goes to the next visual line, as its marker
+          Rest = S;
+          break;
+        }
+        S.erase(0, Length);
+        continue;
       }
       L.ApplyTag(S, NoRecord);
     }

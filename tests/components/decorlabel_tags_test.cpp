@@ -187,10 +187,19 @@ TEST_F(TagTest, AnchorArgumentsGiveNameAndValue) {
       {"<A HREF=file:test.txt>", "HREF", "file:test.txt"},
       {"<a href = Mixed.Case >", "HREF", "Mixed.Case"},
       {"<A>", "", ""},
-      {"<A HREF=http://x.org/?a=b>", "HREF", "http://x.org/?a"},
+      // The value is everything behind the first "=": a query keeps its own "=".
+      {"<A HREF=http://x.org/?a=b&c=d>", "HREF", "http://x.org/?a=b&c=d"},
       {"<Abc=d>", "BC", "d"},
       {"<A name='q'>", "NAME", "'q'"},
       {"<A NAME>", "NAME", ""},
+      // One pair of double quotes around the value goes; quotes inside or unpaired stay.
+      {"<A HREF=\"https://a.b/?x=1\">", "HREF", "https://a.b/?x=1"},
+      {"<A HREF= \"q\" >", "HREF", "q"},
+      {"<A HREF=\"\"x\"\">", "HREF", "\"x\""},
+      {"<A HREF=\"x>", "HREF", "\"x"},
+      {"<A HREF=a\"b\">", "HREF", "a\"b\""},
+      // Literal markers in the argument draw their characters, and do not end it.
+      {"<A HREF=x<GT>y<LT>z>", "HREF", "x>y<z"},
   };
   for (const Case& C : Cases) {
     Start();
@@ -205,8 +214,9 @@ TEST_F(TagTest, AnchorArgumentsGiveNameAndValue) {
     EXPECT_EQ(Label.AnchorCount(), 0) << "recorded before its end: " << C.Tag;
     Text = "</A>";
     Label.ApplyTag(Text, false);
-    ASSERT_EQ(Label.AnchorCount(), 1) << C.Tag;
-    EXPECT_EQ(&Label.Anchor(0), Label.CurAnchor()) << C.Tag;
+    // Nothing was drawn between start and end: an empty link is no record.
+    EXPECT_EQ(Label.AnchorCount(), 0) << C.Tag;
+    EXPECT_EQ(Label.CurAnchor(), nullptr) << C.Tag;
     EXPECT_FALSE(Label.InAnchor());
   }
 }
@@ -252,8 +262,7 @@ TEST_F(TagTest, SecondAnchorStartReplacesTheFirst) {
   ApplyAll("<A x=1><B><A y=2><I>");
   EXPECT_EQ(Label.CurAnchor()->Name, "Y");
   ApplyAll("</A>");
-  ASSERT_EQ(Label.AnchorCount(), 1);
-  EXPECT_EQ(Label.Anchor(0).Name, "Y");
+  EXPECT_EQ(Label.AnchorCount(), 0) << "nothing was drawn in it";
   // As it was at the later start: bold and underlined by the first anchor, not italic.
   EXPECT_EQ(CanvasFont().Style(), (TFontStyles{fsBold, fsUnderline}));
 }

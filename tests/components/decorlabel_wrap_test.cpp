@@ -120,12 +120,12 @@ TEST_F(WrapTest, FirstCharacterWiderThanTheLabelTakesTheWholeRun) {
 TEST_F(WrapTest, RunWithoutBreakMovesWholeWhenItDoesNotBeginTheLine) {
   PlaceWithLimit(TextWidthIn("cdefgh", Link), "<A a=1>ab</A><A b=2>cdefgh</A>");
   Draw();
-  // The second anchor's start tag ends the first line; its piece there holds no text.
-  ASSERT_EQ(Label.AnchorCount(), 3);
+  // The second anchor's start tag ends the first line; its piece there would hold no text
+  // and is no link, so the piece on the second line begins the link.
+  ASSERT_EQ(Label.AnchorCount(), 2);
   ExpectPiece(0, 0, 1, TextWidthIn("ab", Link), "A");
-  EXPECT_EQ(Label.Anchor(1).Name, "B");
-  EXPECT_EQ(Label.Anchor(1).Rect, TRect{});
-  ExpectPiece(2, 1, 1, TextWidthIn("cdefgh", Link), "B");
+  ExpectPiece(1, 1, 1, TextWidthIn("cdefgh", Link), "B");
+  EXPECT_FALSE(Label.Anchor(1).Continued);
 }
 
 TEST_F(WrapTest, TagBehindACutRunWaitsForTheNextLine) {

@@ -22,7 +22,8 @@ namespace {
 constexpr TDesktopPalette Dark{RGB(32, 33, 36),    RGB(221, 222, 223), RGB(20, 21, 22),
                                RGB(221, 222, 223), RGB(45, 46, 50),    RGB(200, 201, 202),
                                RGB(61, 142, 230),  RGB(255, 255, 255), RGB(125, 185, 255),
-                               RGB(60, 60, 40),    RGB(221, 222, 223)};
+                               RGB(60, 60, 40),    RGB(221, 222, 223), RGB(90, 91, 92),
+                               RGB(10, 11, 12)};
 constexpr TDesktopPalette Dusk{RGB(70, 60, 80),    RGB(250, 240, 200), RGB(50, 40, 60),
                                RGB(250, 240, 200), RGB(80, 70, 90),    RGB(240, 230, 190),
                                RGB(200, 90, 40),   RGB(255, 255, 255), RGB(255, 160, 90),
@@ -59,6 +60,8 @@ TEST_F(DesktopColorsTest, SystemColorsResolveToTheDesktopPalette) {
       {"clWindow", clWindow, &TDesktopPalette::Base},         {"clHighlight", clHighlight, &TDesktopPalette::Highlight},
       {"clHotLight", clHotLight, &TDesktopPalette::Link},     {"clInfoBk", clInfoBk, &TDesktopPalette::ToolTipBase},
       {"clBtnText", clBtnText, &TDesktopPalette::ButtonText}, {"clMenuText", clMenuText, &TDesktopPalette::WindowText},
+      // The bevel, 3D text and disabled text draw with these two.
+      {"clBtnHighlight", clBtnHighlight, &TDesktopPalette::Light}, {"clBtnShadow", clBtnShadow, &TDesktopPalette::Dark},
   };
   Application.SetUseDesktopColors(true);
   for (const TRoleCase& C : Cases) EXPECT_EQ(ColorToRGB(C.System), Dark.*C.Role) << C.Name;

@@ -7,6 +7,7 @@
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/RadioGroup.h>
 #include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
 
@@ -102,15 +103,44 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "bad.yaml:3:13: unknown class 'TLable' of component 'Label1'"},
       {"class not created by descriptions", "Main: TTestForm\nControls:\n  - Thing: TControl\n",
        "bad.yaml:3:12: class TControl cannot be created by a form description ('Thing')"},
-      {"unknown property", Head + "    Colour: clRed\n", "bad.yaml:4:5: unknown property 'Colour' of class TLabel"},
+      {"unknown property", Head + "    Colour: clRed\n", "bad.yaml:4:5: unknown property 'Colour' of class TLabel (component 'Label1')"},
       {"text for a number", Head + "    Width: abc\n",
        "bad.yaml:4:12: invalid value 'abc' for property 'Width': an integer is expected"},
       {"quoted number", Head + "    Width: \"12\"\n",
        "bad.yaml:4:12: invalid value '12' for property 'Width': an integer is expected"},
       {"negative size", Head + "    Width: -5\n",
-       "bad.yaml:4:12: value -5 out of range 0..2147483647 for property 'Width'"},
+       "bad.yaml:4:12: value -5 out of range 0..32767 for property 'Width'"},
       {"beyond 32 bits", Head + "    Left: 4294967296\n",
-       "bad.yaml:4:11: value 4294967296 out of range -2147483648..2147483647 for property 'Left'"},
+       "bad.yaml:4:11: value 4294967296 out of range -32767..32767 for property 'Left'"},
+      // Limits a window system or the font engine sets, each named.
+      {"position beyond the window system", Head + "    Left: 2147483647\n",
+       "bad.yaml:4:11: value 2147483647 out of range -32767..32767 for property 'Left'"},
+      {"size beyond the window system", Head + "    Width: 2147483647\n",
+       "bad.yaml:4:12: value 2147483647 out of range 0..32767 for property 'Width'"},
+      {"bevel width", "Main: TTestForm\nControls:\n  - Panel1: TPanel\n    BevelWidth: 2147483647\n",
+       "bad.yaml:4:17: value 2147483647 out of range 1..32767 for property 'BevelWidth'"},
+      {"border width", "Main: TTestForm\nBorderWidth: 2147483647\n",
+       "bad.yaml:2:14: value 2147483647 out of range 0..32767 for property 'BorderWidth'"},
+      {"columns", "Main: TTestForm\nControls:\n  - Radio1: TRadioGroup\n    Columns: 2147483647\n",
+       "bad.yaml:4:14: value 2147483647 out of range 1..10000 for property 'Columns'"},
+      {"font height", Head + "    Font: {Height: -30000}\n",
+       "bad.yaml:4:20: value -30000 out of range -10000..10000 for property 'Font.Height'"},
+      // What Loaded or the parent refuses is placed at the component.
+      {"item index beyond the items", "Main: TTestForm\nControls:\n  - Radio1: TRadioGroup\n    Items: [a, b]\n    ItemIndex: 5\n",
+       "bad.yaml:3:5: component 'Radio1': Item index 5 out of range (2 items) in Radio1"},
+      {"tab sheet outside a page control", "Main: TTestForm\nControls:\n  - Sheet1: TTabSheet\n",
+       "bad.yaml:3:5: component 'Sheet1': The parent of tab sheet Sheet1 must be a page control, not Main"},
+      // Text that is no UTF-8 text, and YAML's own traps, in words a user understands.
+      {"Latin-1 byte", "Main: TTestForm\nCaption: caf\xe9\n",
+       "bad.yaml:2:13: invalid UTF-8 (byte 0xE9): a form description is UTF-8 text"},
+      {"NUL byte", std::string("Main: TTestForm\nCaption: \"a\0b\"\n", 30),
+       "bad.yaml:2:12: a NUL byte (code 0): a form description is text, without NUL characters"},
+      {"tab in the indentation", "Main: TTestForm\nControls:\n\t- Label1: TLabel\n",
+       "bad.yaml:3:1: syntax error: a tab in the indentation: YAML indents with blanks only"},
+      {"nested too deeply", "Main: TTestForm\nCaption: " + std::string(250, '[') + std::string(250, ']') + "\n",
+       "bad.yaml:2:210: the description is nested too deeply: at most 200 levels (or an alias contains itself)"},
+      {"nested beyond the YAML reader", "Main: TTestForm\nCaption: " + std::string(3000, '[') + std::string(3000, ']') + "\n",
+       "bad.yaml:2:6010: the description is nested too deeply: at most 200 levels"},
       {"not a boolean", Head + "    Visible: yes\n",
        "bad.yaml:4:14: invalid value 'yes' for property 'Visible': true or false is expected"},
       {"unknown enumeration value", Head + "    Alignment: taMiddle\n",
@@ -169,7 +199,12 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
       {"unterminated flow sequence", "Main: TTestForm\nBorderIcons: [biSystemMenu\n",
        "bad.yaml:3:1: syntax error: unterminated flow sequence: ']' missing"},
       {"alias that contains itself", "Main: TTestForm\nHint: &loop [x, *loop]\n",
-       "bad.yaml:2:7: the description expands beyond its text: an alias contains itself or repeats too often"},
+       "bad.yaml:2:14: the description is nested too deeply: at most 200 levels (or an alias contains itself)"},
+      {"alias bomb", "Main: TTestForm\na: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+                     "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+                     "e: [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\n",
+       "bad.yaml:2:8: the description expands to more than 33800 nodes through its aliases: an alias contains "
+       "itself or repeats too often"},
       {"two documents", "Main: TTestForm\n---\nOther: TTestForm\n",
        "bad.yaml:3:1: a form description holds one document, this is a second"},
       {"empty file", "", "bad.yaml:1:1: the form description is empty"},
@@ -338,12 +373,86 @@ TEST_F(FormDescriptionTest, PositionsSizesAndFontHeightsFollowTheScreenResolutio
   }
 }
 
-TEST_F(FormDescriptionTest, PositionScaledBeyond32BitsStopsAtTheLimit) {
+TEST_F(FormDescriptionTest, PositionScaledBeyondTheWindowSystemIsRefused) {
   Screen.SetPixelsPerInch(192);
   TForm Form(nullptr);
-  Read(Form, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 2147483647\nTop: -2147483648\n");
-  EXPECT_EQ(Form.Left(), INT_MAX);
-  EXPECT_EQ(Form.Top(), INT_MIN);
+  decor::test::ExpectRaises<EFormError>(
+      [&] { Read(Form, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 20000\n"); },
+      "test.yaml:3:7: value 20000 of property 'Left' is 40000 at this screen's resolution, out of range "
+      "-32767..32767");
+  TForm Within(nullptr);
+  Read(Within, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 16000\nTop: -16000\n");
+  EXPECT_EQ(Within.Left(), 32000);
+  EXPECT_EQ(Within.Top(), -32000);
+}
+
+TEST_F(FormDescriptionTest, ComponentsBeyondTheLimitAreRefused) {
+  std::string Text = "Main: TTestForm\nControls:\n";
+  for (int I = 0; I <= MaxFormComponents; ++I) Text += "  - L" + std::to_string(I) + ": TLabel\n";
+  TForm Form(nullptr);
+  decor::test::ExpectRaises<EFormError>(
+      [&] { Read(Form, Text); }, "test.yaml:" + std::to_string(MaxFormComponents + 3) +
+                                     ":5: a form description holds at most 10000 components; 'L10000' is one more");
+  EXPECT_EQ(Form.ComponentCount(), 0);
+}
+
+// A description that reuses one list through an alias expands to many times its text, and
+// stays far below the budget.
+TEST_F(FormDescriptionTest, ListReusedThroughAnAliasIsRead) {
+  std::string Lines = "[";
+  for (int I = 0; I < 200; ++I) Lines += (I ? ", " : "") + std::string("x");
+  Lines += "]";
+  std::string Text = "Main: TTestForm\nControls:\n  - Radio0: TRadioGroup\n    Items: &lines " + Lines + "\n";
+  for (int I = 1; I < 60; ++I) Text += "  - Radio" + std::to_string(I) + ": TRadioGroup\n    Items: *lines\n";
+  ASSERT_LT(Text.size(), 3500u);  // about 3 KB, expanding to 12,000 nodes
+  TForm Form(nullptr);
+  Read(Form, Text);
+  EXPECT_EQ(FindTyped<TRadioGroup>(Form, "Radio59")->Items().Count(), 200);
+}
+
+// Whatever makes a read fail, including Loaded and OnCreate, no field keeps a freed component.
+TEST_F(FormDescriptionTest, FailedReadLeavesEveryFieldNull) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+  };
+  const std::string Radio = "Main: TTestForm\nOnCreate: FormCreate\nControls:\n  - Button1: TButton\n"
+                            "  - Radio1: TRadioGroup\n    Items: [a, b]\n";
+  for (const Case& C : std::vector<Case>{{"in Loaded", Radio + "    ItemIndex: 7\n"},
+                                         {"in OnCreate", Radio + "    ItemIndex: 1\n"}}) {
+    TButton* Button = nullptr;
+    TRadioGroup* Group = nullptr;
+    THandlerTable Own;
+    Own.Add("FormCreate", TControl::TNotifyEvent([](TObject*) { throw Exception("refused at create"); }));
+    Own.AddField("Button1", Button);
+    Own.AddField("Radio1", Group);
+    TForm Form(nullptr);
+    EXPECT_THROW(ReadForm(Form, "TTestForm", C.Text, "test.yaml", Own), Exception) << C.Name;
+    EXPECT_EQ(Button, nullptr) << C.Name;
+    EXPECT_EQ(Group, nullptr) << C.Name;
+    EXPECT_EQ(Form.ComponentCount(), 0) << C.Name;
+  }
+}
+
+// Every string kind that a YAML 1.1 or 1.2 reader resolves to something else is quoted, and
+// events a tool read unbound are kept.
+TEST_F(FormDescriptionTest, StringsThatLookLikeOtherValuesAreQuotedAndUnboundEventsKept) {
+  TFormReadOptions Options;
+  Options.UnboundEvents = true;
+  TForm Form(nullptr);
+  ReadForm(Form, "", "Main: TAnyForm\nOnCreate: NoSuchHandler\nControls:\n  - Button1: TButton\n    OnClick: \"yes\"\n",
+           "any.yaml", THandlerTable(), Options);
+  const std::string Text = WriteForm(Form, "TAnyForm");
+  EXPECT_NE(Text.find("OnCreate: NoSuchHandler\n"), std::string::npos) << Text;
+  EXPECT_NE(Text.find("OnClick: \"yes\"\n"), std::string::npos) << Text;
+  for (const char* S : {"yes", "Off", "y", "NULL", "~", "0x10", "0o17", "3.14", ".5", "1e3", "-1", "+1", "0",
+                        "2024-01-01", "12:30:00", ".inf", ".NaN", "=", "<<", "1_000", ""}) {
+    TForm One(nullptr);
+    One.SetName("Main");
+    One.SetCaption(S);
+    const std::string Written = WriteForm(One, "TTestForm");
+    EXPECT_NE(Written.find("Caption: \"" + std::string(S) + "\"\n"), std::string::npos) << Written;
+  }
 }
 
 TEST_F(FormDescriptionTest, ScreenResolutionIsMeasuredUnlessSet) {
@@ -364,7 +473,7 @@ void BuildEveryClass(TForm& Form, THandlerTable& Handlers) {
   Form.SetBorderIcons({biSystemMenu});
   Form.SetPosition(poScreenCenter);
   Form.Font().SetName("Courier New");
-  Form.Font().SetStyle({fsItalic, fsUnderline});
+  Form.Font().SetStyle({fsItalic, fsUnderline, fsStrikeOut});
   Form.Font().SetCharset(EASTEUROPE_CHARSET);
   Form.OnCreate = [](TObject*) {};
   Form.SetBoundHandler("OnCreate", "FormCreate");

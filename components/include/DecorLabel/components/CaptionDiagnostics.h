@@ -15,9 +15,10 @@ using TCaptionProblem = platform::TTextProblem;
 
 // The problems of a caption as written (CaptionStrings' lines joined by line ends, or
 // Caption), in text order: unknown tag-like text, a formatting tag never closed, a closing tag
-// with nothing open, an unknown colour name or hexadecimal digits that are not six, a tag
-// without its ">", an anchor without HREF= or NAME= or whose value a second "=" cuts, a
-// "<VAR>" without "</VAR>" and a "</VAR>" without "<VAR>". Lines end at CR, LF or CR LF.
+// with nothing open, an unknown colour name (or one written with its "cl") or hexadecimal
+// digits that are not six, a tag without its ">", an anchor without HREF= or NAME=, a link
+// nested in another, a "<VAR>" without "</VAR>" and a "</VAR>" without "<VAR>". Literal
+// markers ("<LT>", "<GT>", "<AMP>") are text. Lines end at CR, LF or CR LF.
 std::vector<TCaptionProblem> CheckCaption(std::string_view Caption);
 
 }  // namespace decor

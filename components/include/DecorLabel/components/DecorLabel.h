@@ -44,6 +44,7 @@ class TAnchorInfo : public platform::TObject {
 };
 
 class TDecorLabel;
+class TArgumentEnd;
 
 // The caption list of a TDecorLabel: every change re-measures and repaints the label.
 class TDecorLabelStrings : public platform::TStringList {
@@ -91,6 +92,11 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // fits. While text is hidden, an empty Hint shows the whole caption without its tags.
   bool FormattedEllipsis() const { return FFormattedEllipsis; }
   void SetFormattedEllipsis(bool Value);
+  // Under ParametersAsText (off by default: values keep their tags) every parameter value is
+  // drawn as the text it is, tags and markers included (see LiteralCaption). Turn it on when
+  // values come from outside the program: names, file contents, network data.
+  bool ParametersAsText() const { return FParametersAsText; }
+  void SetParametersAsText(bool Value);
   bool ShowText3D() const { return FShowText3D; }
   void SetShowText3D(bool Value);
   bool ShowBeveled() const { return FShowBeveled; }
@@ -303,14 +309,16 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // line (npos when the whole run stays).
   std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
                           bool NoRecord, std::string_view Run);
-  // ApplyTag on the front of Text without changing it: the tag carried out (-1 for none) and
-  // the number of bytes it takes.
+  // ApplyTag on the tag at Pos of Text without changing Text: the tag carried out (-1 for
+  // none) and the number of bytes it takes.
   struct TAppliedTag {
     int Tag = -1;
     std::size_t Length = 0;
   };
-  TAppliedTag ApplyTagAt(std::string_view Text, bool NoRecord);
-  // Offset of the first tag in Text at or after From; npos when none.
+  // Ends finds the end of a tag's argument (FArgumentEnds for the caption's text).
+  TAppliedTag ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord, TArgumentEnd& Ends);
+  // Offset of the first tag or literal marker ("<LT>", "<GT>", "<AMP>") in Text at or after From;
+  // npos when none.
   static std::size_t FindTag(std::string_view Text, std::size_t From);
   // Text with every tag taken out and its line breaks as "\n": what a reader or a tooltip
   // shows of it.
@@ -327,7 +335,8 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
-  // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set.
+  // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set
+  // (before, or since the ellipsis hint was set).
   void UpdateEllipsisHint(const std::string& Text, bool Hidden);
   // The layout for Text, measured again where anything it depends on has changed.
   const TCaptionLayout& LayoutFor(const std::string& Text, const platform::TRect& Rect, unsigned Format);
@@ -380,8 +389,13 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     std::string Tag;             // the open anchor start tag; empty when none is open
     // The canvas font of the open anchor's start, written back by its end.
     std::unique_ptr<platform::TFontRecall> FontRecall;
+    // Pieces recorded of the open anchor (a wrapped one has a piece per visual line).
+    int Pieces = 0;
     // Drops the saved font without writing it back.
     void DiscardFontRecall();
+    // Ends the open anchor's piece: recorded when it drew something, dropped when it is empty
+    // (nothing to click, focus or read).
+    void Close();
   };
 
   bool FAutoHint = false;
@@ -396,7 +410,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
   TEllipsisType FEllipsisType = etNone;
   bool FFormattedEllipsis = false;
-  bool FEllipsisHint = false;  // the Hint is the one UpdateEllipsisHint set
+  // The hint UpdateEllipsisHint set, while it is shown; a Hint the program sets since wins.
+  std::optional<std::string> FEllipsisHint;
+  bool FParametersAsText = false;
   bool FShowText3D = false;
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
@@ -406,6 +422,7 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   bool FFollowingUp = false;
   TCaptionLayout FLayout;
   TTagSearch FTagSearch;
+  std::unique_ptr<TArgumentEnd> FArgumentEnds;
 };
 
 }  // namespace decor

@@ -33,7 +33,8 @@ class TComponent : public TPersistent {
   void SetDesigning(bool Value);
 
   // Loading brackets the reading of stored properties: BeginLoading sets csLoading on this
-  // component and all it owns; EndLoading calls Loaded on each of them, owned ones first.
+  // component and all it owns; EndLoading calls Loaded on each of them that is still loading,
+  // owned ones first.
   void BeginLoading();
   void EndLoading();
   // Ends loading without Loaded (a read that failed): clears csLoading here and below.

@@ -15,6 +15,12 @@ constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset EASTEUROPE_CHARSET = 238;
 
+// The largest character height, in pixels, that text is drawn at: beyond about 20,000 pixels
+// of line height the font engine's metrics overflow and glyphs turn into boxes, and the
+// tallest line spacing of common fonts is about 1.5 times the character height. Larger fonts
+// are drawn at this size.
+constexpr int MaxFontPixelSize = 10'000;
+
 // A new font is the form font: "MS Sans Serif", height -11 (8 points), clWindowText, no style.
 // Face names of the desktop this was designed on map to metric-compatible free fonts
 // (see FontFamilyFor); unknown names fall back to the system's sans-serif font.

@@ -40,6 +40,17 @@ struct TFormWarning {
   std::string Text() const;
 };
 
+// The limits of a form description, each refused with a message that names it: components
+// in one description, nesting levels of its YAML nodes, positions and sizes (the range a
+// window system shows; scaled values too), font heights in pixels (the largest size the font
+// engine draws), and nodes after aliases are expanded (100 per byte of text, plus 10,000),
+// which a description reusing a list is far below and an alias bomb far beyond.
+inline constexpr int MaxFormComponents = 10'000;
+inline constexpr int MaxFormDepth = 200;
+inline constexpr int MaxFormCoordinate = 32'767;
+inline constexpr std::size_t FormNodesPerByte = 100;
+inline constexpr std::size_t FormNodesExtra = 10'000;
+
 struct TFormReadOptions {
   // Receives each warning, in the order of the text; without it warnings are not looked for.
   std::function<void(const TFormWarning& Warning)> OnWarning;
@@ -54,7 +65,8 @@ struct TFormReadOptions {
 // references are resolved, then every component's Loaded runs, then the form's OnCreate.
 // Positions, sizes and font heights are scaled when the description's PixelsPerInch differs
 // from the screen's. The first error raises EFormError naming FileName, the line and column
-// and the offending name; everything the read created is freed first.
+// and the offending name; everything the read created is freed first and every field bound
+// through Handlers is left null. The text must be UTF-8.
 void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text,
               const std::string& FileName, const THandlerTable& Handlers,
               const TFormReadOptions& Options = {});

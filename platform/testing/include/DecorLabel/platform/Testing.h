@@ -5,6 +5,7 @@
 // tests, tools, fuzz targets and benchmarks link; the shipped library holds none of it.
 
 #include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <functional>
@@ -60,6 +61,8 @@ void SimulatePopupPick(const std::string& Caption);
 struct TDesktopPalette {
   TColor Window, WindowText, Base, Text, Button, ButtonText, Highlight, HighlightedText, Link,
       ToolTipBase, ToolTipText;
+  // The bevel's edges (button highlight and shadow); clNone leaves the desktop's.
+  TColor Light = clNone, Dark = clNone;
 };
 // The desktop switches to Palette, as a change of theme does; controls that use the desktop's
 // colours (Application.SetUseDesktopColors) follow it.
