@@ -7,6 +7,7 @@
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
@@ -16,7 +17,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -67,11 +71,20 @@ Form settings:
 
 Both:
       --param NAME=VALUE value of the parameter <VAR>NAME</VAR> (repeatable; others are empty)
+      --work             print the work done on text to standard error at the end: the
+                         characters measured and the characters searched
   -h, --help             show this text
 
-Exit status: 0 done (with --check: no problem found), 1 --check found problems, 2 bad
-arguments, or an input that cannot be read or rendered.
+Inputs are read up to 16 MB each; folders and devices are refused. Pictures are at most
+16384 pixels wide and high (larger ones are cut, with a note on standard error).
+
+Exit status: 0 done (with --check: no problem found), 1 --check found problems or the picture
+could not be written whole, 2 bad arguments, or an input that cannot be read or rendered.
 )";
+
+// The largest input read, and the largest picture side written.
+constexpr std::size_t MaxInputBytes = 16 * 1024 * 1024;
+constexpr int MaxPictureSide = 16384;
 
 // A mistake in the arguments or an input that cannot be read.
 class EUsage : public Exception {
@@ -98,6 +111,7 @@ struct TSettings {
   bool Bevel = false;
   int Margin = 0;
   bool Disabled = false;
+  bool Work = false;
   std::map<std::string, std::string> Parameters;
 };
 
@@ -169,6 +183,8 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
       S.Margin = Number(A, Value(), 0, 255);
     } else if (A == "--disabled") {
       S.Disabled = true;
+    } else if (A == "--work") {
+      S.Work = true;
     } else if (A == "--param") {
       const std::string& Pair = Value();
       const std::size_t Equals = Pair.find('=');
@@ -187,7 +203,33 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
   return S;
 }
 
-std::string ReadAll(std::istream& In) { return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()}; }
+// Everything In holds, up to MaxInputBytes; Name says what it is in the message beyond that.
+std::string ReadAll(std::istream& In, const std::string& Name) {
+  std::string Text;
+  char Block[65536];
+  while (In.read(Block, sizeof Block) || In.gcount() > 0) {
+    Text.append(Block, static_cast<std::size_t>(In.gcount()));
+    if (Text.size() > MaxInputBytes) throw EUsage(Name + " is larger than 16 MB, the most this tool reads");
+  }
+  if (In.bad()) throw EUsage("cannot read " + Name);
+  return Text;
+}
+
+// The text of the file at Path ("-": standard input), which must be a file, not a folder or
+// a device.
+std::string InputText(const std::string& Path) {
+  if (Path == "-") return ReadAll(std::cin, "standard input");
+  const std::string Name = "\"" + Path + "\"";
+  std::error_code Error;
+  const auto Status = std::filesystem::status(Path, Error);
+  if (Error) throw EUsage("cannot read " + Name + ": " + Error.message());
+  if (std::filesystem::is_directory(Status)) throw EUsage("cannot read " + Name + ": it is a folder");
+  if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
+    throw EUsage("cannot read " + Name + ": it is a device, not a file");
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) throw EUsage("cannot read " + Name + ": " + std::strerror(errno));
+  return ReadAll(In, Name);
+}
 
 // A caption as given: its text, the name its problems are reported under, and whether it
 // holds lines (from a file) or is one Caption (from the command line).
@@ -198,10 +240,7 @@ struct TCaptionInput {
 };
 
 TCaptionInput CaptionFile(const std::string& Path) {
-  if (Path == "-") return {ReadAll(std::cin), "<stdin>", true};
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) throw EUsage("cannot read the caption file \"" + Path + "\"");
-  return {ReadAll(In), Path, true};
+  return {InputText(Path), Path == "-" ? "<stdin>" : Path, true};
 }
 
 bool IsFormDescription(const std::string& Path) {
@@ -224,6 +263,15 @@ void SavePicture(TControl& Control, const std::string& Path) {
   RenderControl(Control).SaveToPng(Path);
 }
 
+// Cuts a control larger than a picture may be to MaxPictureSide, with a note.
+void CapPicture(TControl& Control) {
+  if (Control.Width() <= MaxPictureSide && Control.Height() <= MaxPictureSide) return;
+  std::cerr << "decorlabel-render: the picture is cut to at most " << MaxPictureSide << " pixels (it needs "
+            << Control.Width() << " x " << Control.Height() << ")\n";
+  Control.SetBounds(Control.Left(), Control.Top(), std::min(Control.Width(), MaxPictureSide),
+                    std::min(Control.Height(), MaxPictureSide));
+}
+
 void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
   TForm Form(nullptr);
   Form.SetBorderStyle(bsNone);
@@ -240,20 +288,26 @@ void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
   Label.SetShowBeveled(S.Bevel);
   Label.SetInnerSpace(static_cast<std::uint8_t>(S.Margin));
   Label.SetEnabled(!S.Disabled);
-  Label.SetAutoSize(!S.Height);
+  // The caption is laid out once, at the width asked for: sizing the label to every line as
+  // it comes would wrap each later line at the width of the first.
+  Label.SetAutoSize(false);
   Label.SetBounds(0, 0, S.Width, S.Height.value_or(Label.Height()));
   // A file's lines end in line feeds, which end no line of a Caption: they are its lines.
   if (Caption.Lines)
     Label.CaptionStrings().SetText(Caption.Text);
   else
     Label.SetCaption(Caption.Text);
-  // Automatic sizing gives a wrapped caption the width of its widest line: the picture keeps
-  // the width asked for, so alignment shows.
-  if (S.Wrap && !S.Height) {
-    const int Height = Label.Height();
-    Label.SetAutoSize(false);
-    Label.SetBounds(0, 0, S.Width, Height);
+  if (!S.Height) {
+    Label.SetAutoSize(true);
+    // Automatic sizing gives a wrapped caption the width of its widest line: the picture
+    // keeps the width asked for, so alignment shows.
+    if (S.Wrap) {
+      const int Height = Label.Height();
+      Label.SetAutoSize(false);
+      Label.SetBounds(0, 0, S.Width, Height);
+    }
   }
+  CapPicture(Label);
   Form.SetBounds(0, 0, Label.Width(), Label.Height());
   Form.Show();
   Application.ProcessMessages();
@@ -277,7 +331,7 @@ int RenderForm(const TSettings& S, const std::string& Path) {
     (S.Check ? std::cout : std::cerr) << W.Text() << '\n';
   };
   TForm Form(nullptr);
-  ReadFormFile(Form, "", Path, THandlerTable(), Options);
+  ReadForm(Form, "", InputText(Path), Path, THandlerTable(), Options);
   if (S.Check) return Warnings;
   for (int I = 0; I < Form.ComponentCount(); ++I)
     if (auto* Label = dynamic_cast<TDecorLabel*>(Form.Components(I))) {
@@ -285,6 +339,7 @@ int RenderForm(const TSettings& S, const std::string& Path) {
       Label->AdjustBounds();
     }
   if (S.Page) ShowPage(Form, *S.Page);
+  CapPicture(Form);
   Form.Show();
   Application.ProcessMessages();
   SavePicture(Form, *S.Output);
@@ -316,11 +371,12 @@ int Run(const TSettings& S) {
 
 int main(int argc, char** argv) {
   constexpr int Failed = 2;
+  constexpr int NotWritten = 1;
   TSettings Settings;
   try {
     Settings = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const Exception& E) {
-    std::cerr << "decorlabel-render: " << E.Message() << "\nTry 'decorlabel-render --help'.\n";
+  } catch (const std::exception& E) {
+    std::cerr << "decorlabel-render: " << E.what() << "\nTry 'decorlabel-render --help'.\n";
     return Failed;
   }
   if (Settings.Help) {
@@ -328,6 +384,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Standard error carries this tool's messages only (no font or session notices).
+  Application.SetToolkitMessages(false);
   // The toolkit sees the program's name only: our options are none of its business.
   int ToolkitArgc = 1;
   Application.Initialize(ToolkitArgc, argv);
@@ -335,9 +393,16 @@ int main(int argc, char** argv) {
   int Status = Failed;
   try {
     Status = Run(Settings);
-  } catch (const Exception& E) {
+  } catch (const EWriteError& E) {
     std::cerr << "decorlabel-render: " << E.Message() << '\n';
+    Status = NotWritten;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "decorlabel-render: out of memory\n";
+  } catch (const std::exception& E) {
+    std::cerr << "decorlabel-render: " << E.what() << '\n';
   }
   Application.Finalize();
+  if (Settings.Work)
+    std::cerr << "text work: " << MeasuredTextLength() << " measured, " << ScannedTextLength() << " searched\n";
   return Status;
 }

@@ -11,6 +11,7 @@
 // or an attribute with "=" up to ">" on the same line: "a < b" and "a<b and c>d" are text.
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 
 #include "DecorLabelTags.h"
@@ -77,6 +78,8 @@ class TCaptionChecker {
   explicit TCaptionChecker(std::string_view Caption) : FText(Caption) {}
 
   std::vector<TCaptionProblem> Check() {
+    // The text is read front to back once; the searches ahead remember what they found.
+    CountScannedText(static_cast<long long>(FText.size()));
     std::size_t Pos = FText.find('<');
     while (Pos != std::string_view::npos) Pos = FText.find('<', Pos + Step(Pos));
     for (const TOpen& Open : FOpen)
@@ -139,6 +142,7 @@ class TCaptionChecker {
         break;
       }
     }
+    CountScannedText(static_cast<long long>(std::min(FVarEnd, FText.size()) - std::min(From, FText.size())));
     return FVarEnd;
   }
 
@@ -148,6 +152,7 @@ class TCaptionChecker {
     if (FCloseFrom <= From && From <= FClose) return FClose;
     FCloseFrom = From;
     FClose = FText.find_first_of("<>\r\n", From);
+    CountScannedText(static_cast<long long>(std::min(FClose, FText.size()) - std::min(From, FText.size())));
     return FClose;
   }
 

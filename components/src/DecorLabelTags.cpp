@@ -2,6 +2,7 @@
 // canvas font and to the anchor state.
 
 #include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/SysUtils.h>
@@ -62,13 +63,15 @@ std::size_t TArgumentEnd::Find(std::string_view Text, std::size_t From) {
   FText = Text;
   FFrom = From;
   FFound = std::string_view::npos;
-  for (std::size_t Pos = From; Pos < Text.size(); ++Pos) {
+  std::size_t Pos = From;
+  for (; Pos < Text.size(); ++Pos) {
     if (Text[Pos] == '>') {
       FFound = Pos;
       break;
     }
     if (const TLiteral Literal = LiteralAt(Text, Pos)) Pos += Literal.Length - 1;
   }
+  CountScannedText(static_cast<long long>(std::min(Pos, Text.size()) - From));
   return FFound;
 }
 
@@ -126,10 +129,13 @@ std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   // Every tag (and literal marker) begins with "<": the first "<" that starts any is the
   // smallest position.
   for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1)) {
-    if (LiteralAt(Text, Pos)) return Pos;
-    for (std::string_view Tag : TagTable)
-      if (TagAt(Text, Pos, Tag)) return Pos;
+    if (LiteralAt(Text, Pos) || std::any_of(TagTable.begin(), TagTable.end(),
+                                            [&](std::string_view Tag) { return TagAt(Text, Pos, Tag); })) {
+      CountScannedText(static_cast<long long>(Pos - From + 1));
+      return Pos;
+    }
   }
+  CountScannedText(static_cast<long long>(Text.size() - std::min(From, Text.size())));
   return std::string_view::npos;
 }
 

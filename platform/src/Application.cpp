@@ -49,17 +49,26 @@ void TApplication::Finalize() {
   FMainForm = nullptr;
   EnableDesktopColors(false);
   if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FFinalized = FImpl->App != nullptr || FFinalized;
+  // A control that outlives Finalize (a form on main's stack, freed after it) still needs the
+  // windowing system to free its window: it is left to the ending process then.
+  if (ControlAccess::AnyAlive()) {
+    static_cast<void>(FImpl->App.release());
+    return;
+  }
   FImpl->App.reset();
 }
 
 void TApplication::Initialize() {
   if (QApplication::instance()) return;
+  FFinalized = false;
   FImpl->Argv[0] = FImpl->Arg0.data();
   Initialize(FImpl->Argc, FImpl->Argv);
 }
 
 void TApplication::Initialize(int& Argc, char** Argv) {
   if (QApplication::instance()) return;
+  FFinalized = false;
   // Sizes are pixels, the same on every screen.
   if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
   FImpl->App = std::make_unique<QApplication>(Argc, Argv);
@@ -72,6 +81,12 @@ void TApplication::Initialize(int& Argc, char** Argv) {
 void TApplication::SetUseDesktopColors(bool Value) {
   FUseDesktopColors = Value;
   EnableDesktopColors(Value);
+}
+
+void TApplication::SetToolkitMessages(bool Value) {
+  FToolkitMessages = Value;
+  const QtMessageHandler Silent = [](QtMsgType, const QMessageLogContext&, const QString&) {};
+  qInstallMessageHandler(Value ? nullptr : Silent);
 }
 
 bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }

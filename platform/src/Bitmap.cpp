@@ -6,7 +6,12 @@
 #include "BitmapPrivate.h"
 #include "CanvasPrivate.h"
 
+#include <QBuffer>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -125,8 +130,22 @@ void TBitmap::LoadFromFile(const std::string& Path) {
 }
 
 void TBitmap::SaveToPng(const std::string& Path) const {
-  if (!FImpl->Image.save(QString::fromStdString(Path), "PNG"))
-    throw EInvalidOperation("Cannot write the PNG file \"" + Path + "\"");
+  const std::string Failed = "Cannot write the PNG file \"" + Path + "\": ";
+  if (Empty())
+    throw EWriteError(Failed + "the picture is empty (" + std::to_string(Width()) + " x " +
+                      std::to_string(Height()) + " pixels)");
+  QByteArray Png;
+  QBuffer Buffer(&Png);
+  Buffer.open(QIODevice::WriteOnly);
+  if (!FImpl->Image.save(&Buffer, "PNG")) throw EWriteError(Failed + "the picture cannot be encoded");
+  // Written and closed by hand: a short write or a full disk shows only in their results.
+  std::FILE* File = std::fopen(Path.c_str(), "wb");
+  if (!File) throw EWriteError(Failed + std::strerror(errno));
+  const std::size_t Size = static_cast<std::size_t>(Png.size());
+  const bool Written = std::fwrite(Png.constData(), 1, Size, File) == Size && std::fflush(File) == 0;
+  const int WriteError = errno;
+  const bool Closed = std::fclose(File) == 0;
+  if (!Written || !Closed) throw EWriteError(Failed + std::strerror(Written ? errno : WriteError));
 }
 
 // An empty bitmap has no pixel to take the colour from; it reports clNone.

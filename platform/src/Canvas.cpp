@@ -288,6 +288,14 @@ TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
 
 long long MeasuredTextLength() { return MeasuredLength.load(std::memory_order_relaxed); }
 
+namespace {
+std::atomic<long long> ScannedLength{0};
+}  // namespace
+
+long long ScannedTextLength() { return ScannedLength.load(std::memory_order_relaxed); }
+
+void CountScannedText(long long Count) { ScannedLength.fetch_add(Count, std::memory_order_relaxed); }
+
 int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLineHeight(*this)); }
 
 bool TCanvas::Drawing() const { return FImpl->Painter != nullptr; }

@@ -1,3 +1,4 @@
+#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Clipboard.h>
 #include <DecorLabel/platform/Exception.h>
 
@@ -10,7 +11,8 @@ namespace {
 
 QClipboard& SystemClipboard(const char* What) {
   if (!QGuiApplication::instance())
-    throw EInvalidOperation(std::string("Clipboard ") + What + " before Application.Initialize");
+    throw EInvalidOperation(std::string("Clipboard ") + What +
+                            (Application.Finalized() ? " after Application.Finalize" : " before Application.Initialize"));
   return *QGuiApplication::clipboard();
 }
 

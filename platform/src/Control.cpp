@@ -54,6 +54,8 @@ void ControlAccess::Attach(TControl& C, QWidget* W) {
 
 void ControlAccess::Detach(const TControl& C) { WidgetLinks().erase(C.FWidget); }
 
+bool ControlAccess::AnyAlive() { return !WidgetLinks().empty(); }
+
 void ControlAccess::Paint(TControl& C, QPainter& Painter, const QRect& Area) {
   if (auto* G = dynamic_cast<TGraphicControl*>(&C)) {
     TCanvasBinding Binding(G->FCanvas, Painter, Area);

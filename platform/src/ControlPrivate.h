@@ -39,6 +39,8 @@ struct ControlAccess {
   static void Attach(TControl& C, QWidget* W);
   // Ends the link of a control's widget, before the control goes.
   static void Detach(const TControl& C);
+  // Whether any control still has its widget.
+  static bool AnyAlive();
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter, const QRect& Area);
   // The control's own handling of a key and of a context menu request.

@@ -64,8 +64,13 @@ class TLineMeasure {
   template <class F>
   int Walk(const QString& S, qsizetype From, qsizetype To, int X, F&& Piece, bool PiecesOnly = false) const {
     while (From < To) {
-      qsizetype Tab = FTabStop ? S.indexOf(QLatin1Char('\t'), From) : -1;
-      if (Tab < 0 || Tab > To) Tab = To;
+      // Only the piece is searched: a wrapped paragraph walks many short pieces of one line.
+      qsizetype Tab = To;
+      if (FTabStop) {
+        const qsizetype At = QStringView(S).sliced(From, To - From).indexOf(QLatin1Char('\t'));
+        CountScannedText(At < 0 ? To - From : At + 1);
+        if (At >= 0) Tab = From + At;
+      }
       if (Tab > From) {
         Piece(From, Tab, X);
         if (PiecesOnly && Tab == To) break;

@@ -1,6 +1,7 @@
 // Reading a form description: YAML through yaml-cpp, which keeps the order of keys and the
 // line and column of every node, so errors of meaning name their place as syntax errors do.
 
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Screen.h>
@@ -187,6 +188,7 @@ class TDocumentMarks : public YAML::EventHandler {
 
 std::pair<int, int> TFormReader::LineColumn(std::size_t Offset) const {
   if (FLineStarts.empty()) {
+    CountScannedText(static_cast<long long>(FText.size()));
     FLineStarts.push_back(0);
     for (std::size_t I = FText.find('\n'); I != std::string::npos; I = FText.find('\n', I + 1))
       FLineStarts.push_back(I + 1);

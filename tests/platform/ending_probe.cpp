@@ -1,9 +1,12 @@
 // Ends a program that shows a form with a label in one of the ways programs end:
-//   ending_probe finalize | return | exit-in-handler
+//   ending_probe finalize | return | exit-in-handler | form-outlives-finalize |
+//                clipboard-after-finalize
 // Exits 0 (3 for exit-in-handler) unless the ending touches freed memory or leaks, which
 // crashes or, under the sanitizers, changes the exit status.
 
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Clipboard.h>
+#include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
@@ -16,7 +19,8 @@ using namespace decor::platform;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: " << argv[0] << " finalize|return|exit-in-handler\n";
+    std::cerr << "usage: " << argv[0]
+              << " finalize|return|exit-in-handler|form-outlives-finalize|clipboard-after-finalize\n";
     return 2;
   }
   const std::string Mode = argv[1];
@@ -38,5 +42,25 @@ int main(int argc, char** argv) {
     return 1;  // not reached
   }
   if (Mode == "finalize") Application.Finalize();
+  if (Mode == "form-outlives-finalize") {
+    // A form of main's own, freed when main returns: after Finalize.
+    TForm Stacked(nullptr);
+    auto* Other = new TLabel(&Stacked);
+    Other->SetParent(&Stacked);
+    Stacked.Show();
+    ProcessEvents();
+    Application.Finalize();
+    return 0;
+  }
+  if (Mode == "clipboard-after-finalize") {
+    Application.Finalize();
+    try {
+      Clipboard().AsText();
+    } catch (const Exception& E) {
+      std::cout << E.Message() << '\n';
+      return E.Message() == "Clipboard read after Application.Finalize" ? 0 : 4;
+    }
+    return 5;
+  }
   return 0;
 }

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ namespace {
 
 struct TRun {
   int Status = -1;
-  std::string Output;  // standard output only: Qt may note things on standard error
+  std::string Output;
+  std::string Errors;  // standard error: the tool's own messages only
 };
 
 std::string Quote(const std::string& S) {
@@ -37,18 +40,35 @@ std::string Quote(const std::string& S) {
   return Q + "'";
 }
 
-TRun RunTool(const std::vector<std::string>& Args) {
+// Runs the tool with Args, its standard input read from Input (a path) when one is given.
+TRun RunTool(const std::vector<std::string>& Args, const std::string& Input = "") {
   // SetUp has made sure the variable names the program.
   std::string Command = Quote(std::getenv("DECORLABEL_RENDER"));
   for (const std::string& A : Args) Command += " " + Quote(A);
+  if (!Input.empty()) Command += " <" + Quote(Input);
+  const std::string ErrorFile =
+      (std::filesystem::temp_directory_path() / ("decorlabel-render-errors-" + std::to_string(getpid()))).string();
   TRun Result;
-  FILE* Pipe = popen((Command + " 2>/dev/null").c_str(), "r");
+  FILE* Pipe = popen((Command + " 2>" + Quote(ErrorFile)).c_str(), "r");
   if (!Pipe) return Result;
   char Buffer[4096];
   for (std::size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Result.Output.append(Buffer, N);
   const int Wait = pclose(Pipe);
   Result.Status = WIFEXITED(Wait) ? WEXITSTATUS(Wait) : -1;
+  std::ifstream Errors(ErrorFile, std::ios::binary);
+  Result.Errors.assign(std::istreambuf_iterator<char>(Errors), std::istreambuf_iterator<char>());
+  std::filesystem::remove(ErrorFile);
   return Result;
+}
+
+// The characters measured plus searched that the tool reports with --work; -1 when none.
+long long WorkOf(const TRun& R) {
+  long long Measured = 0, Searched = 0;
+  const std::size_t At = R.Errors.find("text work: ");
+  if (At == std::string::npos ||
+      std::sscanf(R.Errors.c_str() + At, "text work: %lld measured, %lld searched", &Measured, &Searched) != 2)
+    return -1;
+  return Measured + Searched;
 }
 
 std::string Source(const std::string& Path) { return std::string(DECOR_SOURCE_DIR) + "/" + Path; }
@@ -170,6 +190,116 @@ TEST_F(RenderToolTest, CaptionPictureHasTheLabelsSizeAndInk) {
     EXPECT_EQ(Picture.Height(), C.Height) << testing::PrintToString(C.Args);
     EXPECT_GT(test::InkOf(Picture, C.Ink).Count, 20) << testing::PrintToString(C.Args);
     std::filesystem::remove(Png);
+  }
+}
+
+// Inputs and outputs a tool meets in the wild, each answered with its own message and exit
+// status, never an abort, a flood of toolkit notices or a silently broken picture.
+TEST_F(RenderToolTest, HostileInputsAndOutputsGetClearAnswers) {
+  std::string Random;
+  unsigned Seed = 7;
+  for (int I = 0; I < 256 * 1024; ++I) Random += static_cast<char>((Seed = Seed * 1103515245u + 12345u) >> 16);
+  std::string Breaks;
+  for (int I = 0; I < 100000; ++I) Breaks += "<BR>";
+  std::string Siblings = "Main: TAnyForm\nControls:\n";
+  for (int I = 0; I <= 10000; ++I) Siblings += "  - P" + std::to_string(I) + ": TPanel\n";
+  const std::string Big = Write("big.txt", std::string(16 * 1024 * 1024 + 1, 'x'));
+  const std::string Png = (Folder / "out.png").string();
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Input;  // standard input's file
+    int Status;
+    std::string Errors;  // what standard error says (exactly; "*" at the end: begins with)
+  };
+  const std::vector<Case> Cases = {
+      {"a folder as caption", {Folder.string(), "-o", Png}, "", 2,
+       "decorlabel-render: cannot read \"" + Folder.string() + "\": it is a folder\n"},
+      {"a device as caption", {"/dev/zero", "-o", Png}, "", 2,
+       "decorlabel-render: cannot read \"/dev/zero\": it is a device, not a file\n"},
+      {"endless standard input", {"-", "--check"}, "/dev/zero", 2,
+       "decorlabel-render: standard input is larger than 16 MB, the most this tool reads\n"},
+      {"a file beyond the cap", {Big, "--check"}, "", 2,
+       "decorlabel-render: \"" + Big + "\" is larger than 16 MB, the most this tool reads\n"},
+      {"a full disk", {"-c", "x", "-o", "/dev/full"}, "", 1,
+       "decorlabel-render: Cannot write the PNG file \"/dev/full\": No space left on device\n"},
+      {"an empty picture", {Write("empty.yaml", "Main: TAnyForm\nBorderStyle: bsNone\nWidth: 0\nHeight: 0\n"), "-o", Png},
+       "", 1, "decorlabel-render: Cannot write the PNG file \"" + Png + "\": the picture is empty (0 x 0 pixels)\n"},
+      {"more components than a form may hold", {Write("many.yaml", Siblings), "-o", Png}, "", 2,
+       "decorlabel-render: " + (Folder / "many.yaml").string() + ":10003:5: a form description holds at most 10000 "
+       "components; 'P10000' is one more\n"},
+      {"random bytes", {Write("random.bin", Random), "--height", "200", "-o", Png}, "", 0, ""},
+      {"a picture taller than pictures may be", {Write("breaks.txt", Breaks), "-o", Png}, "", 0,
+       "decorlabel-render: the picture is cut to at most 16384 pixels (it needs 300 x *"},
+  };
+  for (const Case& C : Cases) {
+    const TRun R = RunTool(C.Args, C.Input);
+    EXPECT_EQ(R.Status, C.Status) << C.Name;
+    if (!C.Errors.empty() && C.Errors.back() == '*')
+      EXPECT_EQ(R.Errors.substr(0, C.Errors.size() - 1), C.Errors.substr(0, C.Errors.size() - 1)) << C.Name;
+    else
+      EXPECT_EQ(R.Errors, C.Errors) << C.Name;
+    EXPECT_EQ(R.Output, "") << C.Name;
+  }
+  TBitmap Picture;
+  Picture.LoadFromFile(Png);
+  EXPECT_EQ(Picture.Height(), 16384) << "the last picture written is the cut one";
+}
+
+// Captions are laid out once at the width asked for: four times the lines cost about four
+// times the work (each line wrapped at the width of the first cost quadratic work).
+TEST_F(RenderToolTest, WorkGrowsInStepWithTheInput) {
+  struct Case {
+    const char* Name;
+    std::function<std::string(int)> Input;
+    std::vector<std::string> Args;
+    const char* File = "input.txt";
+  };
+  const std::string Png = (Folder / "out.png").string();
+  const std::vector<Case> Cases = {
+      {"short caption lines", [](int N) {
+         std::string S;
+         for (int I = 0; I < N; ++I) S += "line " + std::to_string(I) + "\n";
+         return S;
+       }, {"-o", Png}},
+      {"a paragraph without tags", [](int N) {
+         std::string S;
+         for (int I = 0; I < N; ++I) S += "word" + std::to_string(I % 10) + " ";
+         return S;
+       }, {"-o", Png}},
+      {"anchor starts without '>'", [](int N) {
+         std::string S;
+         for (int I = 0; I < N; ++I) S += "<A ";
+         return S;
+       }, {"-o", Png}},
+      {"unclosed parameters, checked", [](int N) {
+         std::string S;
+         for (int I = 0; I < N; ++I) S += "<VAR>";
+         return S;
+       }, {"--check"}},
+      {"anchor starts without '>', checked", [](int N) {
+         std::string S;
+         for (int I = 0; I < N; ++I) S += "<A ";
+         return S;
+       }, {"--check"}},
+      {"a form with a caption warning on every line", [](int N) {
+         std::string S = "Main: TAnyForm\nControls:\n  - L: TDecorLabel\n    CaptionStrings:\n";
+         for (int I = 0; I < N; ++I) S += "      - a<X>b\n";
+         return S;
+       }, {"--check"}, "form.yaml"},
+  };
+  for (const Case& C : Cases) {
+    auto Work = [&](int N) {
+      std::vector<std::string> Args = C.Args;
+      Args.insert(Args.end(), {"--work", Write(C.File, C.Input(N))});
+      const TRun R = RunTool(Args);
+      EXPECT_NE(R.Status, 2) << C.Name << ": " << R.Errors;
+      return WorkOf(R);
+    };
+    const long long Small = Work(1000);
+    const long long Large = Work(4000);
+    ASSERT_GT(Small, 0) << C.Name;
+    EXPECT_LE(Large, 6 * Small) << C.Name << ": " << Small << " then " << Large;
   }
 }
 

@@ -23,8 +23,11 @@ class TApplication : public TComponent {
   void Initialize(int& Argc, char** Argv);
   bool Initialized() const;
   // Frees every form and shuts the windowing system down; call once after Run, before the
-  // program returns from main.
+  // program returns from main. Controls that still exist then (a form on main's stack) keep
+  // the windowing system up for their destructors, until the process ends.
   void Finalize();
+  // Finalize has run (and Initialize not again since).
+  bool Finalized() const { return FFinalized; }
 
   // Builds a form owned by the application; the first one becomes the main form.
   template <class TFormClass>
@@ -55,6 +58,12 @@ class TApplication : public TComponent {
   bool UseDesktopColors() const { return FUseDesktopColors; }
   void SetUseDesktopColors(bool Value);
 
+  // Whether the windowing toolkit's own messages (font, platform and session notices) reach
+  // standard error; on by default. A command-line tool turns them off to keep its output its
+  // own. May be set before Initialize.
+  bool ToolkitMessages() const { return FToolkitMessages; }
+  void SetToolkitMessages(bool Value);
+
   // Default handling of an exception that escaped an event handler: OnException when
   // assigned, otherwise a message box with the exception's message. The application carries on.
   void HandleException(const std::exception& E);
@@ -67,6 +76,8 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   bool FRunning = false;  // inside Run's message loop
   bool FUseDesktopColors = false;
+  bool FFinalized = false;
+  bool FToolkitMessages = true;
 };
 
 extern TApplication Application;

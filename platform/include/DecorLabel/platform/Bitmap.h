@@ -42,7 +42,8 @@ class TBitmap : public TPersistent {
   // data is no readable bitmap.
   void LoadFromResourceName(const std::string& Name);
   void LoadFromFile(const std::string& Path);
-  // Writes a PNG file; raises EInvalidOperation naming the path on failure.
+  // Writes a PNG file; raises EWriteError naming the path and the reason (an empty picture, a
+  // folder that cannot be written, a full disk) on failure.
   void SaveToPng(const std::string& Path) const;
 
   // When Transparent, pixels of TransparentColor (by default the lower-left pixel's) are

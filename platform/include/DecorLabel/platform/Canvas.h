@@ -53,6 +53,11 @@ class TBrush {
 // program started: the work measuring does, which tests read to check that it grows in step
 // with the text rather than with its square.
 long long MeasuredTextLength();
+// Characters or bytes that searches through text (for tabs, tags, a tag's end, line starts)
+// have read since the program started, as counted by CountScannedText: the other half of the
+// work on text, read by the same checks.
+long long ScannedTextLength();
+void CountScannedText(long long Count);
 
 class TCanvas {
  public:

@@ -46,4 +46,10 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
+// A file that cannot be written whole (no permission, a full disk, a short write).
+class EWriteError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace decor::platform
