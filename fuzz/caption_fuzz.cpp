@@ -6,10 +6,12 @@
 // disabled, bits 5-6 EllipsisType, bit 7 ShowBeveled); byte 1 InnerSpace; byte 2 width / 4;
 // byte 3 (bit 0 AutoSize, bits 1-2 Layout, bits 3-7 height / 16); byte 4 (bits 0-1 parameter
 // handler, bit 2 caption through CaptionStrings, bit 3 ShowAccelChar off, bits 4-7 font
-// height: 6 to 28 pixels in steps of 2, then 64, 128, 256, 400); the rest is the caption.
-// Missing setting bytes count as 0.
+// height: 6 to 28 pixels in steps of 2, then 64, 128, 256, 400); byte 5 (bit 0
+// ParametersAsText, bit 1 the caption given through LiteralCaption, so drawn as written); the
+// rest is the caption. Missing setting bytes count as 0.
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
+#include <DecorLabel/components/CaptionText.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/DrawText.h>
@@ -34,7 +36,7 @@ using decor::fuzz::Check;
 
 namespace {
 
-constexpr std::size_t SettingBytes = 5;
+constexpr std::size_t SettingBytes = 6;
 constexpr int LargeFontHeights[] = {64, 128, 256, 400};
 
 struct TSettings {
@@ -53,6 +55,8 @@ struct TSettings {
   bool ThroughStrings;
   bool AccelChar;
   int FontHeight;
+  bool ParametersAsText;
+  bool Literal;
 };
 
 TSettings ReadSettings(const std::uint8_t* Data, std::size_t Size) {
@@ -80,6 +84,8 @@ TSettings ReadSettings(const std::uint8_t* Data, std::size_t Size) {
   // sizes only through long inputs.
   const int FontStep = B[4] >> 4;
   S.FontHeight = FontStep < 12 ? -(6 + FontStep * 2) : -LargeFontHeights[FontStep - 12];
+  S.ParametersAsText = B[5] & 1;
+  S.Literal = B[5] & 2;
   return S;
 }
 
@@ -153,9 +159,8 @@ void CheckAnchors(TDecorLabel& Label, const TSettings& S, std::size_t CaptionSiz
         "more anchor pieces than the caption can hold");
   for (int I = 0; I < Label.AnchorCount(); ++I) {
     const TRect& R = Label.Anchor(I).Rect;
-    // An anchor start that ends a visual line whose text moved on whole is closed there before
-    // any run is drawn in it: its record keeps the all-zero rectangle it was created with.
-    if (R.Left == 0 && R.Top == 0 && R.Right == 0 && R.Bottom == 0) continue;
+    // An anchor that drew nothing is no link.
+    Check(!Label.Anchor(I).Text.empty(), "an anchor that drew nothing was recorded");
     Check(R.Left <= R.Right && R.Top <= R.Bottom, "anchor rectangle turned inside out");
     // A left-aligned visual line starts one pixel inside the inner margin.
     if (S.Alignment == taLeftJustify)
@@ -241,16 +246,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Label->SetShowAccelChar(S.AccelChar);
   Label->SetAutoSize(S.AutoSize);
   Label->SetEllipsisType(S.Ellipsis);
+  Label->SetParametersAsText(S.ParametersAsText);
   SetParameterHandler(*Label, S.ParameterMode);
   Label->OnAnchorClick = [](TObject*, const std::string& LinkName) {
     Recorder().Clicked.push_back(LinkName);
   };
+  const std::string Given = S.Literal ? LiteralCaption(Caption) : Caption;
   if (S.ThroughStrings)
-    Label->CaptionStrings().SetText(Caption);
+    Label->CaptionStrings().SetText(Given);
   else
-    Label->SetCaption(Caption);
+    Label->SetCaption(Given);
 
-  CheckDiagnostics(Caption);
+  CheckDiagnostics(Given);
+  // Literal text is no tag language: nothing to note, and (with literal values) no link.
+  if (S.Literal) Check(CheckCaption(Given).empty(), "a literal caption has caption problems");
   const std::string Prepared = Label->GetLabelText();
   CheckPrepared(Prepared);
   Check(Label->GetLabelText() == Prepared, "preparing the same caption twice differs");
@@ -268,6 +277,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Check(Image.Width() == Label->Width() && Image.Height() == Label->Height(),
           "painted picture differs from the label's size");
   CheckAnchors(*Label, S, Prepared.size());
+  if (S.Literal && (S.ParametersAsText || S.ParameterMode < 2))
+    Check(Label->AnchorCount() == 0, "a literal caption with literal values has a link");
   ClickAnchors(*Label);
 
   delete Label;

@@ -20,12 +20,14 @@ NO_ELLIPSIS, PATH, END = 0, 1, 2
 
 def caption_input(caption, *, wrap=False, align=LEFT, text3d=False, disabled=False,
                   ellipsis=NO_ELLIPSIS, bevel=False, inner=0, width=200, autosize=False,
-                  layout=TOP, height=64, params=0, strings=False, noaccel=False, font=0):
-    """The five setting bytes of caption_fuzz.cpp followed by the caption."""
+                  layout=TOP, height=64, params=0, strings=False, noaccel=False, font=0,
+                  astext=False, literal=False):
+    """The six setting bytes of caption_fuzz.cpp followed by the caption."""
     b0 = (wrap | align << 1 | text3d << 3 | disabled << 4 | ellipsis << 5 | bevel << 7)
     b3 = autosize | layout << 1 | min(height // 16, 31) << 3
     b4 = params | strings << 2 | noaccel << 3 | font << 4
-    head = bytes([b0, inner, min(width // 4, 255), b3, b4])
+    b5 = astext | literal << 1
+    head = bytes([b0, inner, min(width // 4, 255), b3, b4, b5])
     return head + (caption.encode() if isinstance(caption, str) else caption)
 
 
@@ -129,6 +131,24 @@ def caption_seeds():
     yield caption_input(b"\xff\xfe<B>\xc3</B>\xe2\x82<A NAME=\xf0\x9f>\x80\x80</A>\xc3",
                         wrap=True, width=60)
     yield caption_input(b"<U>" + b"\xe2\x82\xac" * 50 + b"\xe2\x82", wrap=True, width=30)
+
+    # Tag arguments: values up to the ">" with "=" inside, quotes, literal markers.
+    arguments = [
+        "<A HREF=https://example.com/?a=1&b=2>query</A>", '<A HREF="https://a.b/?x=1">quoted</A>',
+        '<A HREF="">empty quotes</A>', '<A HREF=">half</A>', "<A HREF=x<GT>y<LT>z>marked</A>",
+        "<A NAME=<LT>>lt</A>", "<COLOR=<LT>Red<GT>>x", "<A HREF=a<GT>",
+    ]
+    for i, caption in enumerate(arguments):
+        yield caption_input(caption, wrap=i % 2 == 0, width=80 + 40 * (i % 4))
+    # The literal form: markers written by hand, whole captions and parameter values as text.
+    literals = [
+        "<LT>B>not bold<LT>/B>", "<lt><gt><amp> <LT <GT <AMP", "a <LT>A HREF=x<GT>b", "x&y<AMP>z",
+        "<B>bold</B> <A HREF=x>link</A> <VAR>p1</VAR>",
+    ]
+    for i, caption in enumerate(literals):
+        yield caption_input(caption, wrap=True, width=120, literal=i >= 3, params=2 + i % 2)
+    yield caption_input("Hello <VAR>who</VAR>!", params=3, astext=True, wrap=True, width=150)
+    yield caption_input("<A HREF=<VAR>u</VAR>>go</A>", params=2, astext=True)
 
 
 def qstring_seeds():

@@ -9,7 +9,7 @@ packages=(
   libyaml-cpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fontconfig
-  xvfb xauth xdotool x11-utils imagemagick python3-xlib valgrind
+  xvfb xauth xdotool x11-utils imagemagick python3-xlib python3-yaml valgrind
   clang libclang-rt-14-dev
 )
 # Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
