@@ -198,31 +198,27 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
   std::size_t Pos = Begin;
   std::size_t Next = End;  // where the next visual line begins
+  // Draws the run that starts at RunStart; true when wrapping cut it (Next is set then).
+  auto DrawRun = [&](std::string_view Run, std::size_t RunStart, bool LastRun) {
+    State.Ellipsis.LastRun = LastRun;
+    const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Run);
+    // An anchor cut by the "..." ends at the cut; its visible part stays clickable. Cut
+    // before its first character, nothing of it shows, and it is no link to click or to
+    // step to.
+    if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) FAnchor.Close();
+    // A tag behind a cut run belongs to the next visual line.
+    if (Kept == std::string_view::npos) return false;
+    Next = RunStart + Kept;
+    return true;
+  };
   while (Pos < End) {
     std::size_t Tag = FTagSearch.Next(Line, Pos);
     if (Tag == std::string_view::npos) Tag = End;
-    if (Tag > Pos) {
-      State.Ellipsis.LastRun = Tag == End;
-      const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Line.substr(Pos, Tag - Pos));
-      // An anchor cut by the "..." ends at the cut; its visible part stays clickable. Cut
-      // before its first character, nothing of it shows, and it is no link to click or to
-      // step to.
-      if (State.Ellipsis.Done && FAnchor.Open && !NoRecord) FAnchor.Close();
-      // A tag behind a cut run belongs to the next visual line.
-      if (Kept != std::string_view::npos) {
-        Next = Pos + Kept;
-        break;
-      }
-    }
+    if (Tag > Pos && DrawRun(Line.substr(Pos, Tag - Pos), Pos, Tag == End)) break;
     if (Tag == End) break;
     if (const TLiteral Literal = LiteralAt(Line, Tag)) {
-      // A literal marker is a run of its one character.
-      const std::string_view Drawn(&Literal.Char, 1);
-      State.Ellipsis.LastRun = Tag + Literal.Length == End;
-      if (DrawTextRun(State, Rect, Format, Wrap, NoRecord, Drawn) != std::string_view::npos) {
-        Next = Tag;  // it goes to the next visual line
-        break;
-      }
+      // A literal marker is a run of its one character; cut, it goes to the next visual line.
+      if (DrawRun(std::string_view(&Literal.Char, 1), Tag, Tag + Literal.Length == End)) break;
       Pos = Tag + Literal.Length;
       continue;
     }

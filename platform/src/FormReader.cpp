@@ -95,10 +95,12 @@ class TFormReader {
     YAML::Node Value;
   };
 
+  // An error at a node; while a component's properties are read, it names the component.
   [[noreturn]] void Fail(const YAML::Node& At, const std::string& What) const {
+    const std::string Named = FCurrent ? What + " (component " + Quoted(FCurrent->Name()) + ")" : What;
     const YAML::Mark M = At.Mark();
-    if (M.is_null()) throw EFormError(FFileName, 1, 1, What);
-    throw EFormError(FFileName, M.line + 1, M.column + 1, What);
+    if (M.is_null()) throw EFormError(FFileName, 1, 1, Named);
+    throw EFormError(FFileName, M.line + 1, M.column + 1, Named);
   }
   [[noreturn]] void FailAt(const YAML::Mark& M, const std::string& What) const {
     throw EFormError(FFileName, M.is_null() ? 1 : M.line + 1, M.is_null() ? 1 : M.column + 1, What);
@@ -148,7 +150,8 @@ class TFormReader {
   const THandlerTable& FHandlers;
   const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
-  std::vector<YAML::Mark> FCreatedAt;  // where each created component's name stands
+  std::vector<YAML::Mark> FCreatedAt;
+  const TComponent* FCurrent = nullptr;  // whose properties are being read  // where each created component's name stands
   mutable std::vector<std::size_t> FLineStarts;  // offsets where lines begin, once needed
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
@@ -353,18 +356,21 @@ void TFormReader::ReadBody(TComponent& C, const TClassInfo& Class, const YAML::N
   for (auto It = std::next(Entry.begin()); It != Entry.end(); ++It) {
     const YAML::Node Key = It->first;
     const YAML::Node Value = It->second;
+    FCurrent = &C;
     if (!Key.IsScalar()) Fail(Key, "a property name must be a plain name");
     const std::string& Name = Key.Scalar();
     if (!Seen.insert(Name).second) Fail(Key, "property " + Quoted(Name) + " is given twice");
     if (Name == ChildrenKey) {
+      FCurrent = nullptr;  // the children name themselves
       ReadChildren(C, Key, Value);
       continue;
     }
     const TPropertyInfo* P = FindProperty(Class, Name);
-    if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name + " (component " + Quoted(C.Name()) + ")");
+    if (!P) Fail(Key, "unknown property " + Quoted(Name) + " of class " + Class.Name);
     SetProperty(C, *P, Key, Value);
     CheckText(Class, *P, Value);
   }
+  FCurrent = nullptr;
 }
 
 void TFormReader::ReadChildren(TComponent& Parent, const YAML::Node& Key, const YAML::Node& List) {
@@ -474,7 +480,7 @@ void TFormReader::SetProperty(TComponent& C, const TPropertyInfo& P, const YAML:
   } catch (const EFormError&) {
     throw;
   } catch (const Exception& E) {
-    Fail(Value, "cannot set property " + Quoted(P.Name) + " of " + Quoted(C.Name()) + ": " + E.Message());
+    Fail(Value, "cannot set property " + Quoted(P.Name) + ": " + E.Message());
   }
 }
 
@@ -648,6 +654,7 @@ TFormWarning TFormReader::Place(const YAML::Node& Scalar, std::size_t Offset, co
 
 void TFormReader::ResolveReferences() {
   for (const TPendingRef& Ref : FRefs) {
+    FCurrent = Ref.Component;
     const std::string& Name = Ref.Value.Scalar();
     TComponent* Target = FForm.FindComponent(Name);
     if (!Target) Fail(Ref.Value, "unknown component " + Quoted(Name) + " for property " + Quoted(Ref.Property->Name));
@@ -657,9 +664,10 @@ void TFormReader::ResolveReferences() {
     try {
       Ref.Property->SetRef(*Ref.Component, Target);
     } catch (const Exception& E) {
-      Fail(Ref.Value, "cannot set property " + Quoted(Ref.Property->Name) + " of " + Quoted(Ref.Component->Name()) + ": " + E.Message());
+      Fail(Ref.Value, "cannot set property " + Quoted(Ref.Property->Name) + ": " + E.Message());
     }
   }
+  FCurrent = nullptr;
 }
 
 // A field names a component, not a place in the text: the error names the file and the field.

@@ -111,15 +111,15 @@ TEST_F(ComponentClassesTest, FormattedLabelErrorsNameTheirPlace) {
   };
   const std::vector<Case> Cases = {
       {"inner space beyond a byte", "InnerSpace: 256",
-       "main.yaml:4:17: value 256 out of range 0..255 for property 'InnerSpace'"},
+       "main.yaml:4:17: value 256 out of range 0..255 for property 'InnerSpace' (component 'lblTest')"},
       {"unknown ellipsis", "EllipsisType: etMiddle",
-       "main.yaml:4:19: unknown value 'etMiddle' for property 'EllipsisType' (one of etNone, etPath, etEnd)"},
+       "main.yaml:4:19: unknown value 'etMiddle' for property 'EllipsisType' (one of etNone, etPath, etEnd) (component 'lblTest')"},
       {"caption lines not a list", "CaptionStrings: <B>one line</B>",
-       "main.yaml:4:21: property 'CaptionStrings' needs a sequence of strings"},
+       "main.yaml:4:21: property 'CaptionStrings' needs a sequence of strings (component 'lblTest')"},
       {"notify handler on an anchor event", "OnAnchorClick: FormCreate",
-       "main.yaml:4:20: handler 'FormCreate' is a TNotifyEvent, event 'OnAnchorClick' needs a TAnchorClickEvent"},
+       "main.yaml:4:20: handler 'FormCreate' is a TNotifyEvent, event 'OnAnchorClick' needs a TAnchorClickEvent (component 'lblTest')"},
       {"anchor handler on a parameter event", "OnGetParameter: LinkClick",
-       "main.yaml:4:21: handler 'LinkClick' is a TAnchorClickEvent, event 'OnGetParameter' needs a TGetParameter"},
+       "main.yaml:4:21: handler 'LinkClick' is a TAnchorClickEvent, event 'OnGetParameter' needs a TGetParameter (component 'lblTest')"},
       {"property of another class", "URLCommand: x",
        "main.yaml:4:5: unknown property 'URLCommand' of class TDecorLabel (component 'lblTest')"},
   };

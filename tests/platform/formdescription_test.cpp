@@ -105,26 +105,26 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "bad.yaml:3:12: class TControl cannot be created by a form description ('Thing')"},
       {"unknown property", Head + "    Colour: clRed\n", "bad.yaml:4:5: unknown property 'Colour' of class TLabel (component 'Label1')"},
       {"text for a number", Head + "    Width: abc\n",
-       "bad.yaml:4:12: invalid value 'abc' for property 'Width': an integer is expected"},
+       "bad.yaml:4:12: invalid value 'abc' for property 'Width': an integer is expected (component 'Label1')"},
       {"quoted number", Head + "    Width: \"12\"\n",
-       "bad.yaml:4:12: invalid value '12' for property 'Width': an integer is expected"},
+       "bad.yaml:4:12: invalid value '12' for property 'Width': an integer is expected (component 'Label1')"},
       {"negative size", Head + "    Width: -5\n",
-       "bad.yaml:4:12: value -5 out of range 0..32767 for property 'Width'"},
+       "bad.yaml:4:12: value -5 out of range 0..32767 for property 'Width' (component 'Label1')"},
       {"beyond 32 bits", Head + "    Left: 4294967296\n",
-       "bad.yaml:4:11: value 4294967296 out of range -32767..32767 for property 'Left'"},
+       "bad.yaml:4:11: value 4294967296 out of range -32767..32767 for property 'Left' (component 'Label1')"},
       // Limits a window system or the font engine sets, each named.
       {"position beyond the window system", Head + "    Left: 2147483647\n",
-       "bad.yaml:4:11: value 2147483647 out of range -32767..32767 for property 'Left'"},
+       "bad.yaml:4:11: value 2147483647 out of range -32767..32767 for property 'Left' (component 'Label1')"},
       {"size beyond the window system", Head + "    Width: 2147483647\n",
-       "bad.yaml:4:12: value 2147483647 out of range 0..32767 for property 'Width'"},
+       "bad.yaml:4:12: value 2147483647 out of range 0..32767 for property 'Width' (component 'Label1')"},
       {"bevel width", "Main: TTestForm\nControls:\n  - Panel1: TPanel\n    BevelWidth: 2147483647\n",
-       "bad.yaml:4:17: value 2147483647 out of range 1..32767 for property 'BevelWidth'"},
+       "bad.yaml:4:17: value 2147483647 out of range 1..32767 for property 'BevelWidth' (component 'Panel1')"},
       {"border width", "Main: TTestForm\nBorderWidth: 2147483647\n",
-       "bad.yaml:2:14: value 2147483647 out of range 0..32767 for property 'BorderWidth'"},
+       "bad.yaml:2:14: value 2147483647 out of range 0..32767 for property 'BorderWidth' (component 'Main')"},
       {"columns", "Main: TTestForm\nControls:\n  - Radio1: TRadioGroup\n    Columns: 2147483647\n",
-       "bad.yaml:4:14: value 2147483647 out of range 1..10000 for property 'Columns'"},
+       "bad.yaml:4:14: value 2147483647 out of range 1..10000 for property 'Columns' (component 'Radio1')"},
       {"font height", Head + "    Font: {Height: -30000}\n",
-       "bad.yaml:4:20: value -30000 out of range -10000..10000 for property 'Font.Height'"},
+       "bad.yaml:4:20: value -30000 out of range -10000..10000 for property 'Font.Height' (component 'Label1')"},
       // What Loaded or the parent refuses is placed at the component.
       {"item index beyond the items", "Main: TTestForm\nControls:\n  - Radio1: TRadioGroup\n    Items: [a, b]\n    ItemIndex: 5\n",
        "bad.yaml:3:5: component 'Radio1': Item index 5 out of range (2 items) in Radio1"},
@@ -142,30 +142,30 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
       {"nested beyond the YAML reader", "Main: TTestForm\nCaption: " + std::string(3000, '[') + std::string(3000, ']') + "\n",
        "bad.yaml:2:6010: the description is nested too deeply: at most 200 levels"},
       {"not a boolean", Head + "    Visible: yes\n",
-       "bad.yaml:4:14: invalid value 'yes' for property 'Visible': true or false is expected"},
+       "bad.yaml:4:14: invalid value 'yes' for property 'Visible': true or false is expected (component 'Label1')"},
       {"unknown enumeration value", Head + "    Alignment: taMiddle\n",
        "bad.yaml:4:16: unknown value 'taMiddle' for property 'Alignment' (one of taLeftJustify, "
-       "taRightJustify, taCenter)"},
+       "taRightJustify, taCenter) (component 'Label1')"},
       {"unknown set member", "Main: TTestForm\nBorderIcons: [biSystemMenu, biClose]\n",
        "bad.yaml:2:29: unknown member 'biClose' for property 'BorderIcons' (of biSystemMenu, biMinimize, "
-       "biMaximize, biHelp)"},
+       "biMaximize, biHelp) (component 'Main')"},
       {"bad colour", Head + "    Color: \"#12345\"\n",
        "bad.yaml:4:12: invalid value '#12345' for property 'Color': a colour identifier, \"#RRGGBB\" or "
-       "$00BBGGRR is expected"},
+       "$00BBGGRR is expected (component 'Label1')"},
       {"unknown cursor", Head + "    Cursor: crHand\n",
-       "bad.yaml:4:13: unknown value 'crHand' for property 'Cursor': a cursor identifier or number is expected"},
+       "bad.yaml:4:13: unknown value 'crHand' for property 'Cursor': a cursor identifier or number is expected (component 'Label1')"},
       {"unknown font attribute", Head + "    Font: {Name: Arial, Colour: clRed}\n",
-       "bad.yaml:4:25: unknown font attribute 'Colour' (Name, Height, Color, Style, Charset)"},
+       "bad.yaml:4:25: unknown font attribute 'Colour' (Name, Height, Color, Style, Charset) (component 'Label1')"},
       {"font height as text", Head + "    Font: {Height: big}\n",
-       "bad.yaml:4:20: invalid value 'big' for property 'Font.Height': an integer is expected"},
-      {"value missing", Head + "    Caption:\n", "bad.yaml:4:5: property 'Caption' has no value"},
-      {"property twice", Head + "    Caption: a\n    Caption: b\n", "bad.yaml:5:5: property 'Caption' is given twice"},
+       "bad.yaml:4:20: invalid value 'big' for property 'Font.Height': an integer is expected (component 'Label1')"},
+      {"value missing", Head + "    Caption:\n", "bad.yaml:4:5: property 'Caption' has no value (component 'Label1')"},
+      {"property twice", Head + "    Caption: a\n    Caption: b\n", "bad.yaml:5:5: property 'Caption' is given twice (component 'Label1')"},
       {"setter refuses", "Main: TTestForm\nControls:\n  - Edit1: TEdit\n    PasswordChar: ab\n",
-       "bad.yaml:4:19: cannot set property 'PasswordChar' of 'Edit1': 'ab' is more than one character"},
+       "bad.yaml:4:19: cannot set property 'PasswordChar': 'ab' is more than one character (component 'Edit1')"},
       {"unknown handler", Head + "    OnClick: Label1Clik\n",
-       "bad.yaml:4:14: unknown handler 'Label1Clik' for event 'OnClick'"},
+       "bad.yaml:4:14: unknown handler 'Label1Clik' for event 'OnClick' (component 'Label1')"},
       {"handler of another type", Head + "    OnClick: PanelMouseDown\n",
-       "bad.yaml:4:14: handler 'PanelMouseDown' is a TMouseEvent, event 'OnClick' needs a TNotifyEvent"},
+       "bad.yaml:4:14: handler 'PanelMouseDown' is a TMouseEvent, event 'OnClick' needs a TNotifyEvent (component 'Label1')"},
       {"duplicate component name", Head + "  - Label1: TButton\n",
        "bad.yaml:4:5: duplicate component name 'Label1'"},
       {"component named like the form", "Main: TTestForm\nControls:\n  - Main: TLabel\n",
@@ -179,10 +179,10 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
       {"child entry not a mapping", "Main: TTestForm\nControls:\n  - Label1\n",
        "bad.yaml:3:5: a component entry must be a mapping beginning with name: class"},
       {"unknown referenced component", "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Nobody\n",
-       "bad.yaml:4:12: unknown component 'Nobody' for property 'Buddy'"},
+       "bad.yaml:4:12: unknown component 'Nobody' for property 'Buddy' (component 'Probe1')"},
       {"referenced component of another class",
        "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Probe1\n",
-       "bad.yaml:4:12: component 'Probe1' is not a TButton (property 'Buddy')"},
+       "bad.yaml:4:12: component 'Probe1' is not a TButton (property 'Buddy') (component 'Probe1')"},
       {"form of another class", "Main: TOtherForm\n",
        "bad.yaml:1:7: the form description is for class 'TOtherForm', not TTestForm"},
       {"root not a mapping", "- Main: TTestForm\n",
@@ -258,7 +258,7 @@ TEST_F(FormDescriptionTest, ErrorInAFileNamesTheFile) {
   TForm Form(nullptr);
   decor::test::ExpectRaises<EFormError>(
       [&] { ReadFormFile(Form, "TTestForm", Path, Handlers); },
-      Path + ":2:8: invalid value 'wide' for property 'Width': an integer is expected");
+      Path + ":2:8: invalid value 'wide' for property 'Width': an integer is expected (component 'Main')");
   std::remove(Path.c_str());
 }
 
@@ -379,7 +379,7 @@ TEST_F(FormDescriptionTest, PositionScaledBeyondTheWindowSystemIsRefused) {
   decor::test::ExpectRaises<EFormError>(
       [&] { Read(Form, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 20000\n"); },
       "test.yaml:3:7: value 20000 of property 'Left' is 40000 at this screen's resolution, out of range "
-      "-32767..32767");
+      "-32767..32767 (component 'Main')");
   TForm Within(nullptr);
   Read(Within, "Main: TTestForm\nPixelsPerInch: 96\nLeft: 16000\nTop: -16000\n");
   EXPECT_EQ(Within.Left(), 32000);
