@@ -209,7 +209,8 @@ std::string ReadAll(std::istream& In, const std::string& Name) {
   char Block[65536];
   while (In.read(Block, sizeof Block) || In.gcount() > 0) {
     Text.append(Block, static_cast<std::size_t>(In.gcount()));
-    if (Text.size() > MaxInputBytes) throw EUsage(Name + " is larger than 16 MB, the most this tool reads");
+    if (Text.size() > MaxInputBytes)
+      throw EUsage(Name + " is larger than 16 MB, the most this tool reads");
   }
   if (In.bad()) throw EUsage("cannot read " + Name);
   return Text;
@@ -223,7 +224,8 @@ std::string InputText(const std::string& Path) {
   std::error_code Error;
   const auto Status = std::filesystem::status(Path, Error);
   if (Error) throw EUsage("cannot read " + Name + ": " + Error.message());
-  if (std::filesystem::is_directory(Status)) throw EUsage("cannot read " + Name + ": it is a folder");
+  if (std::filesystem::is_directory(Status))
+    throw EUsage("cannot read " + Name + ": it is a folder");
   if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
     throw EUsage("cannot read " + Name + ": it is a device, not a file");
   std::ifstream In(Path, std::ios::binary);
@@ -266,8 +268,8 @@ void SavePicture(TControl& Control, const std::string& Path) {
 // Cuts a control larger than a picture may be to MaxPictureSide, with a note.
 void CapPicture(TControl& Control) {
   if (Control.Width() <= MaxPictureSide && Control.Height() <= MaxPictureSide) return;
-  std::cerr << "decorlabel-render: the picture is cut to at most " << MaxPictureSide << " pixels (it needs "
-            << Control.Width() << " x " << Control.Height() << ")\n";
+  std::cerr << "decorlabel-render: the picture is cut to at most " << MaxPictureSide
+            << " pixels (it needs " << Control.Width() << " x " << Control.Height() << ")\n";
   Control.SetBounds(Control.Left(), Control.Top(), std::min(Control.Width(), MaxPictureSide),
                     std::min(Control.Height(), MaxPictureSide));
 }
@@ -403,6 +405,7 @@ int main(int argc, char** argv) {
   }
   Application.Finalize();
   if (Settings.Work)
-    std::cerr << "text work: " << MeasuredTextLength() << " measured, " << ScannedTextLength() << " searched\n";
+    std::cerr << "text work: " << MeasuredTextLength() << " measured, " << ScannedTextLength()
+              << " searched\n";
   return Status;
 }

@@ -54,7 +54,8 @@ std::size_t TagLikeLength(std::string_view Text) {
 // The names of the tags without an argument, as "<" and a name: "<B" and so on.
 bool BareTagName(std::string_view Name) {
   return std::any_of(TagTable.begin(), TagTable.end(), [&](std::string_view Tag) {
-    return Tag.back() == '>' && Tag.size() == Name.size() + 1 && TagAt(Name, 0, Tag.substr(0, Name.size()));
+    return Tag.back() == '>' && Tag.size() == Name.size() + 1 &&
+           TagAt(Name, 0, Tag.substr(0, Name.size()));
   });
 }
 
@@ -64,7 +65,8 @@ std::size_t BareTagNameLength(std::string_view Text) {
   std::size_t I = 1;
   if (I < Text.size() && Text[I] == '/') ++I;
   while (I < Text.size() && IsLetter(Text[I])) ++I;
-  if (I < Text.size() && (Text[I] == '>' || std::isalnum(static_cast<unsigned char>(Text[I])))) return 0;
+  if (I < Text.size() && (Text[I] == '>' || std::isalnum(static_cast<unsigned char>(Text[I]))))
+    return 0;
   return BareTagName(Text.substr(0, I)) ? I : 0;
 }
 
@@ -111,8 +113,8 @@ class TCaptionChecker {
     // A second anchor start drops the first anchor's record: the links are nested, and the
     // "</A>" meant for the outer one will close nothing.
     if (Kind == kAnchor && O.Tag) {
-      Note(Offset, "link " + Quoted(FText.substr(Offset, Length)) + " is nested in link " + Quoted(*O.Tag) +
-                       ": links cannot be nested, the outer one is lost");
+      Note(Offset, "link " + Quoted(FText.substr(Offset, Length)) + " is nested in link " +
+                       Quoted(*O.Tag) + ": links cannot be nested, the outer one is lost");
       ++FNestedLinks;
     }
     if (O.Tag && Kind != kAnchor) return;
@@ -136,13 +138,15 @@ class TCaptionChecker {
     if (FVarEndFrom <= From && From <= FVarEnd) return FVarEnd;
     FVarEndFrom = From;
     FVarEnd = std::string_view::npos;
-    for (std::size_t Pos = FText.find('<', From); Pos != std::string_view::npos; Pos = FText.find('<', Pos + 1)) {
+    for (std::size_t Pos = FText.find('<', From); Pos != std::string_view::npos;
+         Pos = FText.find('<', Pos + 1)) {
       if (TagAt(FText, Pos, VarEnd)) {
         FVarEnd = Pos;
         break;
       }
     }
-    CountScannedText(static_cast<long long>(std::min(FVarEnd, FText.size()) - std::min(From, FText.size())));
+    CountScannedText(
+        static_cast<long long>(std::min(FVarEnd, FText.size()) - std::min(From, FText.size())));
     return FVarEnd;
   }
 
@@ -152,7 +156,8 @@ class TCaptionChecker {
     if (FCloseFrom <= From && From <= FClose) return FClose;
     FCloseFrom = From;
     FClose = FText.find_first_of("<>\r\n", From);
-    CountScannedText(static_cast<long long>(std::min(FClose, FText.size()) - std::min(From, FText.size())));
+    CountScannedText(
+        static_cast<long long>(std::min(FClose, FText.size()) - std::min(From, FText.size())));
     return FClose;
   }
 
@@ -231,7 +236,8 @@ class TCaptionChecker {
       return true;
     }
     bool TakesTag = false;
-    for (std::size_t I = Match.Arg.find('<'); I != std::string_view::npos && !TakesTag; I = Match.Arg.find('<', I + 1))
+    for (std::size_t I = Match.Arg.find('<'); I != std::string_view::npos && !TakesTag;
+         I = Match.Arg.find('<', I + 1))
       TakesTag = !LiteralAt(Match.Arg, I);
     if (!TakesTag) return false;
     Note(Pos, Quoted(FText.substr(Pos, Match.Length)) + " takes in the next tag: a '>' is missing before it");
@@ -254,9 +260,11 @@ class TCaptionChecker {
       if (!SixHexDigits(Arg.substr(1))) Note(Pos, "colour " + Quoted(Arg) + " needs six hexadecimal digits");
     } else if (!IdentToColor("cl" + std::string(Arg), Ignored)) {
       // "clRed" is the identifier; a caption names the colour without its prefix.
-      const bool Prefixed = Arg.size() > 2 && TagAt(Arg, 0, "CL") && IdentToColor(std::string(Arg), Ignored);
-      Note(Pos, "unknown colour name " + Quoted(Arg) +
-                    (Prefixed ? ": write " + Quoted(Arg.substr(2)) + " without 'cl'" : std::string()));
+      const bool Prefixed =
+          Arg.size() > 2 && TagAt(Arg, 0, "CL") && IdentToColor(std::string(Arg), Ignored);
+      Note(Pos,
+           "unknown colour name " + Quoted(Arg) +
+               (Prefixed ? ": write " + Quoted(Arg.substr(2)) + " without 'cl'" : std::string()));
     }
   }
 

@@ -14,8 +14,10 @@ void RegisterComponentClasses() {
       .Strings("CaptionStrings", &TDecorLabel::CaptionStrings)
       .Enumeration("EllipsisType", {"etNone", "etPath", "etEnd"}, &TDecorLabel::EllipsisType,
                    &TDecorLabel::SetEllipsisType)
-      .Boolean("FormattedEllipsis", &TDecorLabel::FormattedEllipsis, &TDecorLabel::SetFormattedEllipsis)
-      .Boolean("ParametersAsText", &TDecorLabel::ParametersAsText, &TDecorLabel::SetParametersAsText)
+      .Boolean("FormattedEllipsis", &TDecorLabel::FormattedEllipsis,
+               &TDecorLabel::SetFormattedEllipsis)
+      .Boolean("ParametersAsText", &TDecorLabel::ParametersAsText,
+               &TDecorLabel::SetParametersAsText)
       .Boolean("ShowText3D", &TDecorLabel::ShowText3D, &TDecorLabel::SetShowText3D)
       .Boolean("ShowBeveled", &TDecorLabel::ShowBeveled, &TDecorLabel::SetShowBeveled)
       .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)

@@ -58,7 +58,8 @@ std::string DecodeLiterals(std::string_view Text) {
 std::size_t TArgumentEnd::Find(std::string_view Text, std::size_t From) {
   // An answer found from an earlier offset of the same text holds for every offset up to it:
   // an argument starts behind a tag's prefix, never inside a literal marker.
-  const bool Known = Text.data() == FText.data() && Text.size() == FText.size() && FFrom <= From && From <= FFound;
+  const bool Known =
+      Text.data() == FText.data() && Text.size() == FText.size() && FFrom <= From && From <= FFound;
   if (Known) return FFound;
   FText = Text;
   FFrom = From;
@@ -110,7 +111,8 @@ TAnchorArg SplitAnchorArg(std::string_view Arg) {
   const auto IsBlank = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
   while (!Value.empty() && IsBlank(Value.front())) Value.remove_prefix(1);
   while (!Value.empty() && IsBlank(Value.back())) Value.remove_suffix(1);
-  if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"') Value = Value.substr(1, Value.size() - 2);
+  if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
+    Value = Value.substr(1, Value.size() - 2);
   Result.Value = DecodeLiterals(Value);
   return Result;
 }
@@ -128,9 +130,11 @@ TColor HexToColor(const std::string& Digits) {
 std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   // Every tag (and literal marker) begins with "<": the first "<" that starts any is the
   // smallest position.
-  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1)) {
-    if (LiteralAt(Text, Pos) || std::any_of(TagTable.begin(), TagTable.end(),
-                                            [&](std::string_view Tag) { return TagAt(Text, Pos, Tag); })) {
+  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos;
+       Pos = Text.find('<', Pos + 1)) {
+    if (LiteralAt(Text, Pos) ||
+        std::any_of(TagTable.begin(), TagTable.end(),
+                    [&](std::string_view Tag) { return TagAt(Text, Pos, Tag); })) {
       CountScannedText(static_cast<long long>(Pos - From + 1));
       return Pos;
     }
@@ -170,8 +174,8 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
   Text.erase(0, ApplyTagAt(Text, 0, NoRecord, Ends).Length);
 }
 
-TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord,
-                                                 TArgumentEnd& Ends) {
+TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::size_t Pos,
+                                                 bool NoRecord, TArgumentEnd& Ends) {
   const TTagMatch Match = MatchTag(Text, Pos, Ends);
   if (Match.Tag == tgNone) return {};
 

@@ -137,12 +137,14 @@ void TBitmap::SaveToPng(const std::string& Path) const {
   QByteArray Png;
   QBuffer Buffer(&Png);
   Buffer.open(QIODevice::WriteOnly);
-  if (!FImpl->Image.save(&Buffer, "PNG")) throw EWriteError(Failed + "the picture cannot be encoded");
+  if (!FImpl->Image.save(&Buffer, "PNG"))
+    throw EWriteError(Failed + "the picture cannot be encoded");
   // Written and closed by hand: a short write or a full disk shows only in their results.
   std::FILE* File = std::fopen(Path.c_str(), "wb");
   if (!File) throw EWriteError(Failed + std::strerror(errno));
   const std::size_t Size = static_cast<std::size_t>(Png.size());
-  const bool Written = std::fwrite(Png.constData(), 1, Size, File) == Size && std::fflush(File) == 0;
+  const bool Written =
+      std::fwrite(Png.constData(), 1, Size, File) == Size && std::fflush(File) == 0;
   const int WriteError = errno;
   const bool Closed = std::fclose(File) == 0;
   if (!Written || !Closed) throw EWriteError(Failed + std::strerror(Written ? errno : WriteError));

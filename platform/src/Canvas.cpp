@@ -294,7 +294,9 @@ std::atomic<long long> ScannedLength{0};
 
 long long ScannedTextLength() { return ScannedLength.load(std::memory_order_relaxed); }
 
-void CountScannedText(long long Count) { ScannedLength.fetch_add(Count, std::memory_order_relaxed); }
+void CountScannedText(long long Count) {
+  ScannedLength.fetch_add(Count, std::memory_order_relaxed);
+}
 
 int TCanvas::TextHeight(const std::string&) const { return ClampExtent(CanvasLineHeight(*this)); }
 

@@ -12,7 +12,8 @@ namespace {
 QClipboard& SystemClipboard(const char* What) {
   if (!QGuiApplication::instance())
     throw EInvalidOperation(std::string("Clipboard ") + What +
-                            (Application.Finalized() ? " after Application.Finalize" : " before Application.Initialize"));
+                            (Application.Finalized() ? " after Application.Finalize"
+                                                     : " before Application.Initialize"));
   return *QGuiApplication::clipboard();
 }
 

@@ -97,7 +97,8 @@ class TFormReader {
 
   // An error at a node; while a component's properties are read, it names the component.
   [[noreturn]] void Fail(const YAML::Node& At, const std::string& What) const {
-    const std::string Named = FCurrent ? What + " (component " + Quoted(FCurrent->Name()) + ")" : What;
+    const std::string Named =
+        FCurrent ? What + " (component " + Quoted(FCurrent->Name()) + ")" : What;
     const YAML::Mark M = At.Mark();
     if (M.is_null()) throw EFormError(FFileName, 1, 1, Named);
     throw EFormError(FFileName, M.line + 1, M.column + 1, Named);
@@ -151,7 +152,8 @@ class TFormReader {
   const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
   std::vector<YAML::Mark> FCreatedAt;
-  const TComponent* FCurrent = nullptr;  // whose properties are being read  // where each created component's name stands
+  const TComponent* FCurrent =
+      nullptr;  // whose properties are being read  // where each created component's name stands
   mutable std::vector<std::size_t> FLineStarts;  // offsets where lines begin, once needed
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
@@ -217,8 +219,9 @@ void TFormReader::CheckText() const {
       const auto [Line, Column] = LineColumn(Pos);
       char Code[8];
       std::snprintf(Code, sizeof Code, "0x%02X", Byte);
-      throw EFormError(FFileName, Line, Column,
-                       std::string("invalid UTF-8 (byte ") + Code + "): a form description is UTF-8 text");
+      throw EFormError(
+          FFileName, Line, Column,
+          std::string("invalid UTF-8 (byte ") + Code + "): a form description is UTF-8 text");
     }
     Pos += C.Length;
   }
@@ -255,7 +258,8 @@ YAML::Node TFormReader::Parse() {
     if (Parser.HandleNextDocument(Marks) && Parser.HandleNextDocument(Marks) && Marks.FirstNodes.size() > 1)
       FailAt(Marks.FirstNodes[1], "a form description holds one document, this is a second");
   } catch (const YAML::DeepRecursion& E) {
-    FailAt(E.mark, "the description is nested too deeply: at most " + std::to_string(MaxFormDepth) + " levels");
+    FailAt(E.mark, "the description is nested too deeply: at most " + std::to_string(MaxFormDepth) +
+                       " levels");
   } catch (const YAML::ParserException& E) {
     std::string What = E.msg;
     if (What == YAML::ErrorMsg::END_OF_MAP_FLOW) What = "unterminated flow mapping: '}' missing";
@@ -387,8 +391,9 @@ void TFormReader::ReadChildren(TComponent& Parent, const YAML::Node& Key, const 
     if (!Class->Create)
       Fail(ClassNode, "class " + Class->Name + " cannot be created by a form description (" + Quoted(Name) + ")");
     if (FCreated.size() >= static_cast<std::size_t>(MaxFormComponents))
-      Fail(Entry.begin()->first, "a form description holds at most " + std::to_string(MaxFormComponents) +
-                                     " components; " + Quoted(Name) + " is one more");
+      Fail(Entry.begin()->first, "a form description holds at most " +
+                                     std::to_string(MaxFormComponents) + " components; " +
+                                     Quoted(Name) + " is one more");
     TComponent* C = Class->Create(&FForm);
     FCreated.push_back(C);
     FCreatedAt.push_back(Entry.begin()->first.Mark());
@@ -417,9 +422,9 @@ void TFormReader::SetProperty(TComponent& C, const TPropertyInfo& P, const YAML:
         const long long Max = std::min<long long>(P.Max, MaxFormCoordinate);
         const long long V = Scale(Integer(P, Value, Min, Max));
         if (V < Min || V > Max)
-          Fail(Value, "value " + Value.Scalar() + " of property " + Quoted(P.Name) + " is " + std::to_string(V) +
-                          " at this screen's resolution, out of range " + std::to_string(Min) + ".." +
-                          std::to_string(Max));
+          Fail(Value, "value " + Value.Scalar() + " of property " + Quoted(P.Name) + " is " +
+                          std::to_string(V) + " at this screen's resolution, out of range " +
+                          std::to_string(Min) + ".." + std::to_string(Max));
         P.SetOrdinal(C, V);
         break;
       }
@@ -568,8 +573,9 @@ void TFormReader::ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node
       if (!Item.IsScalar()) Fail(Item, "property " + Quoted(Attribute.Name) + " needs a string");
       Font.SetName(Item.Scalar());
     } else if (Name == "Height") {
-      Font.SetHeight(std::clamp(Scale(Integer(Attribute, Item, -MaxFontPixelSize, MaxFontPixelSize)),
-                                -MaxFontPixelSize, MaxFontPixelSize));
+      Font.SetHeight(
+          std::clamp(Scale(Integer(Attribute, Item, -MaxFontPixelSize, MaxFontPixelSize)),
+                     -MaxFontPixelSize, MaxFontPixelSize));
     } else if (Name == "Color") {
       Font.SetColor(Color(Attribute, Item));
     } else if (Name == "Style") {

@@ -44,9 +44,9 @@ void EmitMembers(YAML::Emitter& Out, const std::vector<std::string>& Names, long
 // purpose: a string quoted without need reads the same.
 bool ReadsAsOtherThanString(const std::string& S) {
   if (S.empty()) return true;
-  static const std::set<std::string> Words = {"y",  "n",   "yes",  "no",   "true", "false", "on",
-                                              "off", "null", "~",   "=",    "<<",   ".inf",  "+.inf",
-                                              "-.inf", ".nan"};
+  static const std::set<std::string> Words = {"y",    "n",     "yes",   "no",  "true", "false",
+                                              "on",   "off",   "null",  "~",   "=",    "<<",
+                                              ".inf", "+.inf", "-.inf", ".nan"};
   std::string Lower;
   for (const char C : S) Lower += static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
   if (Words.count(Lower)) return true;

@@ -73,7 +73,8 @@ void RegisterPlatformClasses() {
       .Register();
 
   TClassBuilder<TWinControl>("TWinControl", "TControl", TClassBuilder<TWinControl>::NotCreatable)
-      .Integer("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0, MaxFormCoordinate)
+      .Integer("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0,
+               MaxFormCoordinate)
       .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1, MaxFormComponents)
       .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
       .Register();
@@ -122,7 +123,8 @@ void RegisterPlatformClasses() {
       .Register();
 
   TClassBuilder<TPanel>("TPanel", "TWinControl")
-      .Enumeration("BevelOuter", {"bvNone", "bvLowered", "bvRaised"}, &TPanel::BevelOuter, &TPanel::SetBevelOuter)
+      .Enumeration("BevelOuter", {"bvNone", "bvLowered", "bvRaised"}, &TPanel::BevelOuter,
+                   &TPanel::SetBevelOuter)
       .Integer("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1, MaxFormCoordinate)
       .Register();
 
@@ -145,7 +147,8 @@ void RegisterPlatformClasses() {
   // Items come before ItemIndex, which selects among them.
   TClassBuilder<TRadioGroup>("TRadioGroup", "TGroupBox")
       .Strings("Items", [](TRadioGroup& R) -> TStrings& { return R.Items(); })
-      .Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1, MaxFormComponents)
+      .Integer("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, -1,
+               MaxFormComponents)
       .Integer("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, 1, MaxFormComponents)
       .Register();
 
@@ -153,8 +156,10 @@ void RegisterPlatformClasses() {
   TClassBuilder<TComboBox>("TComboBox", "TWinControl")
       .Strings("Items", [](TComboBox& B) -> TStrings& { return B.Items(); })
       .String("Text", &TComboBox::Text, &TComboBox::SetText)
-      .Integer("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount, 1, MaxFormComponents)
-      .Integer("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 1, MaxFormCoordinate)
+      .Integer("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount, 1,
+               MaxFormComponents)
+      .Integer("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 1,
+               MaxFormCoordinate)
       .Event("OnChange", "TNotifyEvent", &TComboBox::OnChange)
       .Register();
 

@@ -87,15 +87,18 @@ TEST(CaptionDiagnosticsTest, EachMistakeIsNamedAtItsLineAndColumn) {
       {"<A>y</A>", {"1:1: anchor '<A>' has neither HREF= nor NAME="}},
       {"<A NAME=x>y", {"1:1: '<A NAME=x>' is never closed"}},
       {"<A NAME=x>y<A NAME=z>w</A>",
-       {"1:12: link '<A NAME=z>' is nested in link '<A NAME=x>': links cannot be nested, the outer one is lost"}},
+       {"1:12: link '<A NAME=z>' is nested in link '<A NAME=x>': links cannot be nested, the outer "
+        "one is lost"}},
       // The outer link's "</A>" closes nothing, but that is the nesting noted once.
       {"<A NAME=x>y<A NAME=z>w</A>v</A>",
-       {"1:12: link '<A NAME=z>' is nested in link '<A NAME=x>': links cannot be nested, the outer one is lost"}},
+       {"1:12: link '<A NAME=z>' is nested in link '<A NAME=x>': links cannot be nested, the outer "
+        "one is lost"}},
       {"<COLOR=clRed>x", {"1:1: unknown colour name 'clRed': write 'Red' without 'cl'"}},
       {"<COLOR=clReed>x", {"1:1: unknown colour name 'clReed'"}},
       {"text <B bold", {"1:6: '<B' without '>' is drawn as text"}},
       {"<i>a</I <U>b",
-       {"1:1: '<i>' is never closed", "1:5: '</I' without '>' is drawn as text", "1:9: '<U>' is never closed"}},
+       {"1:1: '<i>' is never closed", "1:5: '</I' without '>' is drawn as text",
+        "1:9: '<U>' is never closed"}},
       {"<SMALL", {"1:1: '<SMALL' without '>' is drawn as text"}},
       // Literal markers are text: what they spell is no tag.
       {"<LT>BOLD> <LT>A HREF=x<GT>", {}},
@@ -103,11 +106,13 @@ TEST(CaptionDiagnosticsTest, EachMistakeIsNamedAtItsLineAndColumn) {
       {"y</A>", {"1:2: '</A>' closes nothing"}},
       {"<A NAME=x", {"1:1: '<A' without '>'"}},
       {"<A HREF=x <B>y</B></A>",
-       {"1:1: '<A HREF=x <B>' takes in the next tag: a '>' is missing before it", "1:15: '</B>' closes nothing"}},
+       {"1:1: '<A HREF=x <B>' takes in the next tag: a '>' is missing before it",
+        "1:15: '</B>' closes nothing"}},
       {"<VAR>p1", {"1:1: '<VAR>' without '</VAR>'"}},
       {"p1</var>", {"1:3: '</var>' without '<VAR>'"}},
       {"<B>x</I><BOLD>",
-       {"1:1: '<B>' is never closed", "1:5: '</I>' closes nothing", "1:9: unknown tag '<BOLD>' is drawn as text"}},
+       {"1:1: '<B>' is never closed", "1:5: '</I>' closes nothing",
+        "1:9: unknown tag '<BOLD>' is drawn as text"}},
       // Columns count bytes; a lone LF and a lone CR each end a line as CR LF does.
       {"\xC3\xA9<X>", {"1:3: unknown tag '<X>' is drawn as text"}},
       {"a\nb\rc\r\n<X>", {"4:1: unknown tag '<X>' is drawn as text"}},

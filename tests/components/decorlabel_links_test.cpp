@@ -184,7 +184,8 @@ TEST_F(LinksTest, TheFocusFrameSurroundsEveryRunOfTheLink) {
   ASSERT_EQ(Label.AnchorCount(), 1);
   const TRect Whole = Label.Anchor(0).Bounds;
   ASSERT_GT(Whole.Width(), Label.Anchor(0).Rect.Width()) << "the link has more than one run";
-  EXPECT_EQ(Whole.Width(), TextWidthIn("one ", {fsUnderline}) + TextWidthIn("two", {fsUnderline, fsBold}) +
+  EXPECT_EQ(Whole.Width(), TextWidthIn("one ", {fsUnderline}) +
+                               TextWidthIn("two", {fsUnderline, fsBold}) +
                                TextWidthIn(" three", {fsUnderline}));
   EXPECT_EQ(FrameDotsOn(Focused, 0), DotsAlong(Whole.Width()));
 }

@@ -47,7 +47,8 @@ class TReferenceDrawing {
   }
   // The length of the literal marker at Pos (0 for none) and the character it draws.
   static std::size_t LiteralLength(const std::string& Text, std::size_t Pos, char* Char = nullptr) {
-    for (const auto& [Marker, Drawn] : {std::pair<const char*, char>{"<LT>", '<'}, {"<GT>", '>'}, {"<AMP>", '&'}}) {
+    for (const auto& [Marker, Drawn] :
+         {std::pair<const char*, char>{"<LT>", '<'}, {"<GT>", '>'}, {"<AMP>", '&'}}) {
       const std::string M = Marker;
       if (platform::AnsiUpperCase(Text.substr(Pos, M.size())) != M) continue;
       if (Char) *Char = Drawn;
@@ -175,7 +176,8 @@ class TReferenceDrawing {
     for (;;) {
       int P = L.FirstTagPos(S);
       std::size_t Literal = S.find('<');
-      while (Literal != std::string::npos && !LiteralLength(S, Literal)) Literal = S.find('<', Literal + 1);
+      while (Literal != std::string::npos && !LiteralLength(S, Literal))
+        Literal = S.find('<', Literal + 1);
       if (Literal != std::string::npos && (P == 0 || Literal < static_cast<std::size_t>(P - 1)))
         P = static_cast<int>(Literal) + 1;
       if (P == 0) break;

@@ -58,7 +58,8 @@ TEST_F(UntrustedTextTest, LiteralCaptionDrawsExactlyItsText) {
     const TBitmap Image = RenderControl(Label);
     ASSERT_FALSE(FindInk(Image).Empty()) << Text;
     // Text without a character to escape stays a caption without tags, drawn plain.
-    EXPECT_EQ(DifferingPixels(Image, PlainDrawing(Text, LiteralCaption(Text) == Text ? 0 : 1)), 0) << Text;
+    EXPECT_EQ(DifferingPixels(Image, PlainDrawing(Text, LiteralCaption(Text) == Text ? 0 : 1)), 0)
+        << Text;
     EXPECT_EQ(Label.AnchorCount(), 0) << Text;
     EXPECT_EQ(Label.AccessibleText(), Text);
   }
@@ -121,7 +122,8 @@ TEST_F(ParametersTest, LiteralValuesOfEveryShape) {
     int Asked;
   };
   const std::vector<Case> Cases = {
-      {"markers of the caption language", "[<VAR>v</VAR>]", "<VAR>v</VAR><TAB><BR>", "[<VAR>v</VAR><TAB><BR>]", 1},
+      {"markers of the caption language", "[<VAR>v</VAR>]", "<VAR>v</VAR><TAB><BR>",
+       "[<VAR>v</VAR><TAB><BR>]", 1},
       {"an ampersand", "<B>x</B> <VAR>v</VAR>", "Tom & Jerry", "x Tom & Jerry", 1},
       {"the end of a tag the caption began", "<<VAR>v</VAR>", "B>bold?", "<B>bold?", 1},
       {"literal markers as text", "<VAR>v</VAR>", "<LT>", "<LT>", 1},

@@ -172,11 +172,13 @@ TEST(Bitmap, FileErrorsNameThePath) {
   TBitmap B;
   B.SetSize(2, 2);
   const std::string BadPath = "/nonexistent-folder/out.png";
-  test::ExpectRaises<EWriteError>([&] { B.SaveToPng(BadPath); },
-                                  "Cannot write the PNG file \"" + BadPath + "\": No such file or directory");
+  test::ExpectRaises<EWriteError>(
+      [&] { B.SaveToPng(BadPath); },
+      "Cannot write the PNG file \"" + BadPath + "\": No such file or directory");
   // A full disk shows only when the data is written: it is no success.
-  test::ExpectRaises<EWriteError>([&] { B.SaveToPng("/dev/full"); },
-                                  "Cannot write the PNG file \"/dev/full\": No space left on device");
+  test::ExpectRaises<EWriteError>(
+      [&] { B.SaveToPng("/dev/full"); },
+      "Cannot write the PNG file \"/dev/full\": No space left on device");
   test::ExpectRaises<EWriteError>([&] { TBitmap().SaveToPng(testing::TempDir() + "/empty.png"); },
                                   "Cannot write the PNG file \"" + testing::TempDir() +
                                       "/empty.png\": the picture is empty (0 x 0 pixels)");

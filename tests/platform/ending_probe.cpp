@@ -19,8 +19,9 @@ using namespace decor::platform;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: " << argv[0]
-              << " finalize|return|exit-in-handler|form-outlives-finalize|clipboard-after-finalize\n";
+    std::cerr
+        << "usage: " << argv[0]
+        << " finalize|return|exit-in-handler|form-outlives-finalize|clipboard-after-finalize\n";
     return 2;
   }
   const std::string Mode = argv[1];

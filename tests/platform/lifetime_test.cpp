@@ -149,9 +149,9 @@ TEST(LifetimeTest, ProgramEndsCleanlyWithOrWithoutFinalize) {
     const char* Mode;
     int ExitStatus;
   } Cases[] = {
-      {"finalize", 0},         // Finalize, then return from main
-      {"return", 0},           // return from main without Finalize
-      {"exit-in-handler", 3},  // std::exit(3) from an OnClick
+      {"finalize", 0},                  // Finalize, then return from main
+      {"return", 0},                    // return from main without Finalize
+      {"exit-in-handler", 3},           // std::exit(3) from an OnClick
       {"form-outlives-finalize", 0},    // a form on main's stack freed after Finalize
       {"clipboard-after-finalize", 0},  // the clipboard's message names Finalize
   };

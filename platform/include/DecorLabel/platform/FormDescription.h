@@ -60,13 +60,13 @@ struct TFormReadOptions {
 };
 
 // Reads the description Text into Form, which must be freshly constructed. The root's class
-// must be FormClass (any class when FormClass is empty); its properties are those of TForm. Every component is created and its
-// stored properties set in tree order while all of them are loading (csLoading), component
-// references are resolved, then every component's Loaded runs, then the form's OnCreate.
-// Positions, sizes and font heights are scaled when the description's PixelsPerInch differs
-// from the screen's. The first error raises EFormError naming FileName, the line and column
-// and the offending name; everything the read created is freed first and every field bound
-// through Handlers is left null. The text must be UTF-8.
+// must be FormClass (any class when FormClass is empty); its properties are those of TForm. Every
+// component is created and its stored properties set in tree order while all of them are loading
+// (csLoading), component references are resolved, then every component's Loaded runs, then the
+// form's OnCreate. Positions, sizes and font heights are scaled when the description's
+// PixelsPerInch differs from the screen's. The first error raises EFormError naming FileName, the
+// line and column and the offending name; everything the read created is freed first and every
+// field bound through Handlers is left null. The text must be UTF-8.
 void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text,
               const std::string& FileName, const THandlerTable& Handlers,
               const TFormReadOptions& Options = {});
