@@ -310,18 +310,10 @@ struct TOurs : TEngine {
     Label->SetCaption("");
     Label->SetCaption(Case.Caption);
     Result = Measure();
-    // Painted into a pixmap as the QLabel is (RenderControl would convert the picture twice).
-    Painted = Widget()->grab().width();
+    // Painted into a picture once, as the QLabel is.
+    Painted = RenderControl(*Label).Width();
   }
 
-  // The label's widget: the only child of the form's window.
-  QWidget* Widget() {
-    if (!FWidget)
-      for (QWidget* W : QApplication::topLevelWidgets())
-        if (W->windowTitle() == QString::fromStdString(Host.Caption())) FWidget = W->findChild<QWidget*>();
-    return FWidget;
-  }
-  QWidget* FWidget = nullptr;
   TForm Host{nullptr};
 
   const TCase& Case;
