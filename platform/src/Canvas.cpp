@@ -1,5 +1,6 @@
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Graphemes.h>
 
 #include <DecorLabel/platform/Utf8.h>
 
@@ -261,12 +262,10 @@ TCanvas::TOverflow SearchOverflow(const TCanvas& Canvas, std::string_view Text, 
   return {End(Over), End(Over - 1), 0};
 }
 
-}  // namespace
-
-TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
+TCanvas::TOverflow CharacterOverflow(const TCanvas& Canvas, std::string_view Text, int Limit) {
   // The character advances point at the overflow; two shaped measurements confirm it, and
   // where they do not, the exact search decides.
-  const TFontFace& Face = CanvasFace(*this);
+  const TFontFace& Face = CanvasFace(Canvas);
   long long X = 0;
   std::size_t Pos = 0;
   while (Pos < Text.size()) {
@@ -276,14 +275,27 @@ TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
     Pos += N;
   }
   if (Pos == Text.size()) {
-    const int Width = TextWidth(Text);
+    const int Width = Canvas.TextWidth(Text);
     if (Width <= Limit) return {0, 0, Width};
   } else {
     const std::size_t End = Pos + Utf8CharLength(Text, Pos);
-    if (TextWidth(Text.substr(0, End)) > Limit && (Pos == 0 || TextWidth(Text.substr(0, Pos)) <= Limit))
+    if (Canvas.TextWidth(Text.substr(0, End)) > Limit && (Pos == 0 || Canvas.TextWidth(Text.substr(0, Pos)) <= Limit))
       return {End, Pos, 0};
   }
-  return SearchOverflow(*this, Text, Limit);
+  return SearchOverflow(Canvas, Text, Limit);
+}
+
+// The overflow moved to whole grapheme clusters: the cluster of the first character that
+// overflows is the first one that does (a longer prefix still overflows, a shorter one fits).
+TCanvas::TOverflow WholeClusters(std::string_view Text, const TCanvas::TOverflow& Over) {
+  if (Over.End == 0) return Over;
+  return {GraphemeEnd(Text, Over.LastStart), GraphemeStart(Text, Over.LastStart), 0};
+}
+
+}  // namespace
+
+TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
+  return WholeClusters(Text, CharacterOverflow(*this, Text, Limit));
 }
 
 long long MeasuredTextLength() { return MeasuredLength.load(std::memory_order_relaxed); }

@@ -2,6 +2,7 @@
 #include <DecorLabel/platform/Utf8.h>
 
 #include "CanvasPrivate.h"
+#include "GraphemesPrivate.h"
 
 #include <QRect>
 #include <QString>
@@ -37,19 +38,6 @@ struct TTextLine {
   int Width = -1;
 };
 
-// The end of the character that starts at I: surrogate pairs and combining marks stay whole.
-qsizetype CharacterEnd(const QString& S, qsizetype I) {
-  qsizetype End = I + 1;
-  if (S[I].isHighSurrogate() && End < S.size() && S[End].isLowSurrogate()) ++End;
-  while (End < S.size() && S[End].isMark()) ++End;
-  return End;
-}
-
-// The largest cut position not after K that does not split a character.
-qsizetype CharacterStart(const QString& S, qsizetype K) {
-  while (K > 0 && K < S.size() && (S[K].isLowSurrogate() || S[K].isMark())) --K;
-  return K;
-}
 
 // Lays out lines the way they are drawn: each tab-free piece advances as TCanvas::TextWidth
 // measures it, and an expanded tab moves on to the next stop (every 8 widths of "x").
@@ -221,7 +209,8 @@ qsizetype LargestFitting(qsizetype Count, F&& Fits) {
 void ElideEnd(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
   if (Line.Text.isEmpty() || Measure.Width(Line) <= Limit) return;
   const QString& S = Line.Text;
-  const qsizetype Keep = CharacterStart(
+  // A cut never parts a letter from its marks, nor an emoji sequence.
+  const qsizetype Keep = GraphemeStart(
       S, LargestFitting(S.size(), [&](qsizetype K) { return Measure.Width(S.first(K) + Ellipsis) <= Limit; }));
   std::erase_if(Line.Marks, [Keep](qsizetype M) { return M >= Keep; });
   Line.Text = S.first(Keep) + Ellipsis;
@@ -253,7 +242,7 @@ void ElidePath(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
     ElideEnd(Line, Measure, Limit);
     return;
   }
-  const qsizetype Keep = CharacterStart(
+  const qsizetype Keep = GraphemeStart(
       S, LargestFitting(Separator, [&](qsizetype K) { return Measure.Width(S.first(K) + Tail) <= Limit; }));
   MoveTailMarks(Keep);
   Line.Text = S.first(Keep) + Tail;
@@ -307,7 +296,7 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
       P.setFont(Underlined);
       for (qsizetype M : Line.Marks) {
         if (M >= Line.Text.size() || Line.Text[M] == QLatin1Char('\t')) continue;
-        const qsizetype End = CharacterEnd(Line.Text, M);
+        const qsizetype End = GraphemeEnd(Line.Text, M);
         P.drawText(QPoint(X + Measure.Advance(Line.Text, 0, M, 0), Baseline), Line.Text.sliced(M, End - M));
       }
       P.setFont(Font);

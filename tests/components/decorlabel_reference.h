@@ -7,6 +7,7 @@
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Graphemes.h>
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/platform/Utf8.h>
 
@@ -143,6 +144,9 @@ class TReferenceDrawing {
         if (C.TextWidth(Text.substr(0, End)) > Limit || End == Text.size()) break;
         First = false;
       }
+      // A cut falls between grapheme clusters: the overflowing character's whole cluster goes.
+      PreviousEnd = GraphemeStart(Text, PreviousEnd);
+      First = PreviousEnd == 0;
       const bool BeginsLine = Rect.Left <= L.FInnerSpace + 1 || !State.RunDrawn;
       if (!(First && BeginsLine)) {
         if (Keep == std::string::npos) Keep = BeginsLine ? PreviousEnd : 0;

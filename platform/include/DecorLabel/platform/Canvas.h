@@ -76,8 +76,8 @@ class TCanvas {
   int TextWidth(std::string_view Text) const;
 
   // Where Text first grows wider than Limit, prefix widths taken as TextWidth measures them:
-  // End is the byte length of the shortest prefix of whole characters (Utf8CharLength) that
-  // is wider than Limit and LastStart that prefix without its last character; both are 0
+  // End is the byte length of the shortest prefix of whole grapheme clusters (Graphemes.h)
+  // that is wider than Limit and LastStart that prefix without its last cluster; both are 0
   // when the whole text fits, and Width is then its width.
   struct TOverflow {
     std::size_t End = 0;
