@@ -33,6 +33,10 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
       Update();
     else
       Repaint();
+  } else {
+    // Not on the screen (a page never shown, a hidden form, a disabled label): the links are
+    // laid out by a drawing that paints nothing, as the canvas is bound to no picture.
+    Paint();
   }
   return LinkSpans();
 }

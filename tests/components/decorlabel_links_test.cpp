@@ -210,6 +210,32 @@ TEST_F(LinksTest, AnEmptyLinkIsNoStop) {
   EXPECT_TRUE(DescribeAccessible(Label).Children.empty());
 }
 
+// A label that was never painted (its form never shown) still shows its links to a screen
+// reader, with their names, values and places.
+TEST(UnpaintedLinksTest, ALabelNeverPaintedReportsItsLinks) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 640, 200);
+  auto& Label = *new TDecorLabel(&Form);
+  Label.SetParent(&Form);
+  Label.SetAutoSize(false);
+  Label.SetBounds(10, 10, 600, 60);
+  Label.SetCaption(ThreeLinks);
+  ASSERT_FALSE(Form.Visible());
+  const TAccessibleNode Node = DescribeAccessible(Label);
+  ASSERT_EQ(Node.Children.size(), 3u);
+  EXPECT_EQ(Node.Children[0].Name, "details");
+  EXPECT_EQ(Node.Children[1].Description, "https://example.org/x");
+  EXPECT_EQ(Node.Children[2].Name, "third link");
+  ASSERT_EQ(Label.AnchorCount(), 3);
+  EXPECT_GT(Label.Anchor(1).Rect.Left, Label.Anchor(0).Rect.Right);
+  // Shown, the same links are drawn where the unpainted layout put them.
+  const std::vector<TRect> Unpainted = {Label.Anchor(0).Rect, Label.Anchor(1).Rect, Label.Anchor(2).Rect};
+  Form.Show();
+  RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 3);
+  for (int I = 0; I < 3; ++I) EXPECT_EQ(Label.Anchor(I).Rect, Unpainted[static_cast<std::size_t>(I)]) << I;
+}
+
 TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   const TAccessibleNode Node = DescribeAccessible(Label);
   EXPECT_EQ(Node.Role, "static text");
