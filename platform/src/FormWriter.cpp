@@ -4,6 +4,7 @@
 
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/Utf8.h>
 
 #include "FormText.h"
 #include "PlatformClasses.h"
@@ -71,6 +72,8 @@ class TFormWriter {
     throw EFormError("Cannot write form " + FForm.Name() + ": " + What);
   }
   void CheckName(const TComponent& C, const std::string& ClassName);
+  // A description is UTF-8 text: a string that is not would be refused by every reader.
+  const std::string& Utf8(const std::string& S, const TComponent& C, const std::string& Property) const;
   void WriteProperties(TComponent& C, const TClassInfo& Class);
   void WriteChildren(const TWinControl& Parent);
 
@@ -106,6 +109,20 @@ void TFormWriter::CheckName(const TComponent& C, const std::string& ClassName) {
   if (!FNames.insert(C.Name()).second) Fail("two components are named " + C.Name());
 }
 
+const std::string& TFormWriter::Utf8(const std::string& S, const TComponent& C, const std::string& Property) const {
+  for (std::size_t Pos = 0; Pos < S.size();) {
+    const TUtf8Char Char = Utf8Decode(S, Pos);
+    if (Char.Code == TUtf8Char::NoCodePoint) {
+      char Byte[8];
+      std::snprintf(Byte, sizeof Byte, "0x%02X", static_cast<unsigned char>(S[Pos]));
+      Fail("property " + Property + " of " + C.Name() + " is not UTF-8 text (byte " + Byte + " at offset " +
+           std::to_string(Pos) + ")");
+    }
+    Pos += Char.Length;
+  }
+  return S;
+}
+
 void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
   // Values first, then events, each group in registration order.
   std::vector<const TPropertyInfo*> Properties;
@@ -123,13 +140,13 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         break;
       case TPropertyKind::String:
         FOut << YAML::Key << P->Name << YAML::Value;
-        EmitString(FOut, P->GetString(C));
+        EmitString(FOut, Utf8(P->GetString(C), C, P->Name));
         break;
       case TPropertyKind::StringList: {
         const TStrings& Lines = P->Strings(C);
         if (Lines.Count() == 0) break;
         FOut << YAML::Key << P->Name << YAML::Value << YAML::BeginSeq;
-        for (int I = 0; I < Lines.Count(); ++I) EmitString(FOut, Lines.Strings(I));
+        for (int I = 0; I < Lines.Count(); ++I) EmitString(FOut, Utf8(Lines.Strings(I), C, P->Name));
         FOut << YAML::EndSeq;
         break;
       }
@@ -150,7 +167,7 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
           if (Font.Style().Contains(static_cast<TFontStyle>(I))) Style |= 1LL << I;
         FOut << YAML::Key << P->Name << YAML::Value << YAML::Flow << YAML::BeginMap;
         FOut << YAML::Key << "Name" << YAML::Value;
-        EmitString(FOut, Font.Name());
+        EmitString(FOut, Utf8(Font.Name(), C, P->Name + ".Name"));
         FOut << YAML::Key << "Height" << YAML::Value << Font.Height();
         FOut << YAML::Key << "Color" << YAML::Value << ColorText(Font.Color());
         FOut << YAML::Key << "Style" << YAML::Value;

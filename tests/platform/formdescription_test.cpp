@@ -606,6 +606,15 @@ TEST_F(FormDescriptionTest, WriterRefusesWhatItCannotExpress) {
        "Cannot write form Main: a TLabel has the invalid name ''"},
       {"component outside the control tree", [](TForm& F) { (new TLabel(&F))->SetName("Loose"); },
        "Cannot write form Main: component Loose has no place in the control tree"},
+      // Every reader, ours included, refuses a description that is not UTF-8.
+      {"caption that is not UTF-8",
+       [](TForm& F) {
+         auto* L = new TLabel(&F);
+         L->SetName("Label1");
+         L->SetParent(&F);
+         L->SetCaption("caf\xe9");
+       },
+       "Cannot write form Main: property Caption of Label1 is not UTF-8 text (byte 0xE9 at offset 3)"},
   };
   for (const Case& C : Cases) {
     TForm Form(nullptr);
