@@ -72,13 +72,21 @@ void TDecorLabel::AdjustBounds() {
   TLabel::AdjustBounds();
 }
 
+void TDecorLabel::PreparePaint() { FPrepared = GetLabelText(); }
+
 void TDecorLabel::Paint() {
+  // The text prepared for this paint, if any: the measuring and drawing passes inside it ask
+  // no handler again.
+  FPaintText = std::move(FPrepared);
+  FPrepared.reset();
   if (FBusy > 0) {
+    FPaintText.reset();
     Invalidate();
     return;
   }
   TBusyScope Busy(*this, false);
   TLabel::Paint();
+  FPaintText.reset();
   FAnchorsDrawn = true;
   FHasLinks = AnchorCount() > 0;
   DrawFocusFrame();

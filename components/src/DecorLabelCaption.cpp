@@ -112,6 +112,7 @@ struct TParameterText {
 }  // namespace
 
 std::string TDecorLabel::GetLabelText() {
+  if (FPaintText) return *FPaintText;  // prepared for the paint that runs now
   if (FPreparing) return "";
   const TBusyScope Busy(*this, true);
   std::string S = TrimRight(FCaptionStrings->Text());

@@ -36,6 +36,7 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
   } else {
     // Not on the screen (a page never shown, a hidden form, a disabled label): the links are
     // laid out by a drawing that paints nothing, as the canvas is bound to no picture.
+    FPrepared.reset();
     Paint();
   }
   return LinkSpans();

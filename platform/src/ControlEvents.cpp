@@ -167,6 +167,11 @@ void ForwardEvents(QWidget* Widget) {
 void ControlWidget::paintEvent(QPaintEvent* Event) {
   TControl* C = ControlAccess::FromWidget(this);
   if (!C) return;
+  if (auto* G = dynamic_cast<TGraphicControl*>(C)) {
+    const TComponentGuard Alive(G);
+    Guarded([&] { ControlAccess::PreparePaint(*G); });
+    if (!Alive.Alive()) return;  // a handler freed the control
+  }
   QPainter Painter(this);
   Guarded([&] { ControlAccess::Paint(*C, Painter, Event->rect()); });
 }

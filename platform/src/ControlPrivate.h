@@ -41,6 +41,8 @@ struct ControlAccess {
   static void Detach(const TControl& C);
   // Whether any control still has its widget.
   static bool AnyAlive();
+  // A graphic control's preparation for the paint that follows.
+  static void PreparePaint(TGraphicControl& C) { C.PreparePaint(); }
   // Paints a control's own content (graphic controls and plain containers).
   static void Paint(TControl& C, QPainter& Painter, const QRect& Area);
   // The control's own handling of a key and of a context menu request.

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -334,5 +335,23 @@ void ProcessEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+struct TRepaintRecorder::TFilter : QObject {
+  explicit TFilter(TRepaintRecorder& ARecorder) : Recorder(ARecorder) {}
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint) {
+      const QRect R = static_cast<QPaintEvent*>(Event)->rect();
+      Recorder.Areas.push_back(TRect{R.x(), R.y(), R.x() + R.width(), R.y() + R.height()});
+    }
+    return false;
+  }
+  TRepaintRecorder& Recorder;
+};
+
+TRepaintRecorder::TRepaintRecorder(TControl& Control) : FFilter(std::make_unique<TFilter>(*this)) {
+  ControlAccess::Widget(Control)->installEventFilter(FFilter.get());
+}
+
+TRepaintRecorder::~TRepaintRecorder() = default;
 
 }  // namespace decor::platform

@@ -1,5 +1,6 @@
 // Caption preparation of TDecorLabel: parameters, markers, line ends, automatic hint.
 
+#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Strings.h>
 
@@ -151,6 +152,32 @@ TEST_F(CaptionTest, HintFollowsCaptionOnlyForLabelsLoadedWithoutHint) {
   LoadedWithHint.SetCaption("text");
   LoadedWithHint.GetLabelText();
   EXPECT_EQ(LoadedWithHint.Hint(), "own hint");
+}
+
+// Parameters are asked for when a paint is prepared, before the canvas draws anything: no
+// handler of the program runs while the caption is drawn, in any layout or drawing path.
+TEST_F(CaptionTest, NoHandlerRunsWhileTheCaptionIsDrawn) {
+  struct Case {
+    const char* Name;
+    std::string Caption;
+    TTextLayout Layout;
+  };
+  std::vector<bool> DrawingWhenAsked;
+  Label.OnGetParameter = [&](TObject*, std::string& Value) {
+    DrawingWhenAsked.push_back(Label.Canvas().Drawing());
+    Value = "value";
+  };
+  Form.Show();
+  for (const Case& C : std::vector<Case>{{"formatted", "<B>a</B> <VAR>p</VAR>", tlTop},
+                                         {"formatted, centred vertically", "<B>a</B> <VAR>p</VAR>", tlCenter},
+                                         {"plain", "a <VAR>p</VAR>", tlTop}}) {
+    Place(0, 0, 200, 40, C.Caption);
+    Label.SetLayout(C.Layout);
+    DrawingWhenAsked.clear();
+    RenderControl(Label);
+    ASSERT_FALSE(DrawingWhenAsked.empty()) << C.Name;
+    for (bool Drawing : DrawingWhenAsked) EXPECT_FALSE(Drawing) << C.Name;
+  }
 }
 
 }  // namespace

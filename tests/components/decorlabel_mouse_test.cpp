@@ -21,8 +21,6 @@ class MouseTest : public DecorLabelTest {
     });
     Label.OnGetParameter = [this](TObject*, std::string& ParamStr) {
       ++Preparations;
-      // Painting prepares the caption: what the painting may change is what is repainted.
-      if (Label.Canvas().Drawing()) Repainted.push_back(Label.Canvas().ClipRect());
       ParamStr = "";
     };
     Label.OnClick = [this](TObject* Sender) {
@@ -50,16 +48,16 @@ class MouseTest : public DecorLabelTest {
     return Image.CountPixels(Label.Anchor(Index).Rect, ColorToRGB(Color));
   }
 
-  // Whether one of the areas repainted since the last Repainted.clear() holds R.
+  // Whether one of the areas repainted since the last Repainted.Areas.clear() holds R.
   bool RepaintedAll(const TRect& R) const {
-    for (const TRect& Area : Repainted)
+    for (const TRect& Area : Repainted.Areas)
       if (Area.Left <= R.Left && Area.Top <= R.Top && R.Right <= Area.Right && R.Bottom <= Area.Bottom)
         return true;
     return false;
   }
 
   TShellOpener PreviousOpener;
-  std::vector<TRect> Repainted;
+  TRepaintRecorder Repainted{Label};
   std::vector<std::string> Opened;
   std::vector<std::string> Events;
   int Preparations = 0;
@@ -139,7 +137,7 @@ TEST_F(MouseTest, AMoveRepaintsTheAnchorsWhoseColourChangesAndNoMore) {
   for (const TCase& C : Cases) {
     MoveTo(C.From);
     ProcessEvents();
-    Repainted.clear();
+    Repainted.Areas.clear();
     MoveTo(C.To);
     EXPECT_EQ(RepaintedAll(First), C.FirstRepainted) << C.Name;
     EXPECT_EQ(RepaintedAll(Second), C.SecondRepainted) << C.Name;

@@ -117,7 +117,7 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // The caption as drawn: parameters filled in, "<TAB>" and "<BR>" turned into a tab and a
   // carriage return, line feeds removed, no empty line. Copies itself into Hint when the label
   // was loaded with an empty Hint. Asked for again while it is being prepared (from
-  // OnGetParameter), it is empty.
+  // OnGetParameter), it is empty; during a paint, it is the text prepared for that paint.
   std::string GetLabelText() override;
   // Re-measures an auto-size label. Asked for while the caption is being prepared or drawn
   // (OnGetParameter changed the caption), it waits until the outermost of those calls returns
@@ -174,6 +174,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
 
  protected:
   void Loaded() override;
+  // Prepares the caption for the paint that follows (OnGetParameter runs here, before any
+  // drawing), so that the drawing itself calls no handler of the program.
+  void PreparePaint() override;
   // A paint asked for while the caption is being prepared or drawn (OnGetParameter called
   // Repaint) is not nested in it but follows later, so one drawing records its anchors alone.
   void Paint() override;
@@ -421,6 +424,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   bool FAdjustPending = false;
   bool FFollowingUp = false;
   TCaptionLayout FLayout;
+  // The caption PreparePaint prepared, and the one the paint running now draws.
+  std::optional<std::string> FPrepared;
+  std::optional<std::string> FPaintText;
   TTagSearch FTagSearch;
   std::unique_ptr<TArgumentEnd> FArgumentEnds;
 };

@@ -13,6 +13,9 @@ class TGraphicControl : public TControl {
   TCanvas& Canvas() { return FCanvas; }
 
  protected:
+  // Runs when the window system asks for a paint, before the canvas is bound: what calls a
+  // program's handlers or changes the control belongs here, so that Paint only draws.
+  virtual void PreparePaint() {}
   virtual void Paint() {}
 
  private:

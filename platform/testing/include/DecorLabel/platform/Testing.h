@@ -9,6 +9,7 @@
 #include <DecorLabel/platform/Types.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ class TWinControl;
 TBitmap ScreenImage(TControl& Control);
 
 void SimulateMouseMove(TControl& Control, int X, int Y, TShiftState Shift = {});
+
+// Records the areas that the window system has Control repaint, while the recorder lives.
+class TRepaintRecorder {
+ public:
+  explicit TRepaintRecorder(TControl& Control);
+  ~TRepaintRecorder();
+  TRepaintRecorder(const TRepaintRecorder&) = delete;
+  TRepaintRecorder& operator=(const TRepaintRecorder&) = delete;
+  std::vector<TRect> Areas;
+
+ private:
+  struct TFilter;
+  std::unique_ptr<TFilter> FFilter;
+};
 void SimulateMouseEnter(TControl& Control);
 void SimulateMouseLeave(TControl& Control);
 // Left button pressed and released at (X, Y), delivered where the window system would: to
