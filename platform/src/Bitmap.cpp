@@ -119,14 +119,14 @@ void TBitmap::LoadFromResourceName(const std::string& Name) {
   QImage Loaded;
   if (!Loaded.loadFromData(Data.Data, static_cast<int>(Data.Size), "BMP"))
     throw EInvalidOperation("Resource \"" + Name + "\" is not a readable bitmap");
-  BitmapAccess::TakeImage(*this, Loaded);
+  BitmapAccess::TakeImage(*this, std::move(Loaded));
 }
 
 void TBitmap::LoadFromFile(const std::string& Path) {
   QImage Loaded;
   if (!Loaded.load(QString::fromStdString(Path)))
     throw EInvalidOperation("Cannot read the image file \"" + Path + "\"");
-  BitmapAccess::TakeImage(*this, Loaded);
+  BitmapAccess::TakeImage(*this, std::move(Loaded));
 }
 
 void TBitmap::SaveToPng(const std::string& Path) const {
@@ -155,8 +155,8 @@ TColor TBitmap::TransparentColor() const { return Empty() ? clNone : Pixel(0, He
 
 const QImage& BitmapAccess::Image(const TBitmap& Bitmap) { return Bitmap.FImpl->Image; }
 
-void BitmapAccess::TakeImage(TBitmap& Bitmap, const QImage& Image) {
-  Bitmap.FImpl->SetImage(Image.convertToFormat(QImage::Format_RGB32));
+void BitmapAccess::TakeImage(TBitmap& Bitmap, QImage Image) {
+  Bitmap.FImpl->SetImage(std::move(Image).convertToFormat(QImage::Format_RGB32));
   NotifyChange(Bitmap);
 }
 

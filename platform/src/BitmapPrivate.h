@@ -12,8 +12,9 @@ namespace decor::platform {
 struct BitmapAccess {
   // The pixels of Bitmap (a null image when it is empty).
   static const QImage& Image(const TBitmap& Bitmap);
-  // Replaces the picture of Bitmap by Image (as RGB32), raising OnChange.
-  static void TakeImage(TBitmap& Bitmap, const QImage& Image);
+  // Replaces the picture of Bitmap by Image (as RGB32), raising OnChange. An image handed
+  // over with std::move is taken without a copy.
+  static void TakeImage(TBitmap& Bitmap, QImage Image);
 };
 
 // Bitmap with every pixel of its TransparentColor made fully transparent, whatever its

@@ -21,7 +21,7 @@ TBitmap RenderControl(TControl& Control) {
   Widget->render(&Image, QPoint(), QRegion(),
                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
   TBitmap Bitmap;
-  BitmapAccess::TakeImage(Bitmap, Image);
+  BitmapAccess::TakeImage(Bitmap, std::move(Image));
   return Bitmap;
 }
 

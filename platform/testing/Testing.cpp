@@ -299,7 +299,7 @@ TBitmap DesktopImage(const TRect& Area) {
                             "x" + std::to_string(Area.Height()) + " on platform " +
                             QGuiApplication::platformName().toStdString());
   TBitmap Bitmap;
-  BitmapAccess::TakeImage(Bitmap, Shot);
+  BitmapAccess::TakeImage(Bitmap, std::move(Shot));
   return Bitmap;
 }
 
