@@ -5,6 +5,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
+#include "DecorLabelTags.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -38,6 +40,15 @@ TMarkers MarkersIn(const std::string& S) {
     }
   }
   return M;
+}
+
+// Offset of the first Marker (ASCII, upper case) in Text at or after From, in any letter
+// case; npos when none. Upper-casing maps no other character to ASCII, so this finds what a
+// search of the upper-cased text would, without upper-casing the caption for every search.
+std::size_t FindMarker(std::string_view Text, std::string_view Marker, std::size_t From) {
+  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1))
+    if (TagAt(Text, Pos, Marker)) return Pos;
+  return std::string_view::npos;
 }
 
 // Removes every line feed, moving the bytes between them once each.
@@ -76,13 +87,12 @@ struct TParameterText {
     if (From < Front.size()) {
       // Markers are ASCII: their case folds the same in any surrounding.
       const std::string Joint = Front + Caption.substr(Tail, Pattern.size() - 1);
-      const int P = FindPos(Pattern, Joint, static_cast<int>(From) + 1, false);
-      if (P > 0) return static_cast<std::size_t>(P - 1);
+      const std::size_t P = FindMarker(Joint, Pattern, From);
+      if (P != std::string::npos) return P;
       From = Front.size();
     }
-    const int P =
-        FindPos(Pattern, Caption, static_cast<int>(Tail + From - Front.size()) + 1, false);
-    return P > 0 ? Front.size() + static_cast<std::size_t>(P - 1) - Tail : std::string::npos;
+    const std::size_t P = FindMarker(Caption, Pattern, Tail + From - Front.size());
+    return P != std::string::npos ? Front.size() + P - Tail : std::string::npos;
   }
 
   std::string Between(std::size_t From, std::size_t To) const {
