@@ -17,31 +17,6 @@ using namespace platform;
 
 namespace {
 
-// Which of the markers S holds, in any letter case, found in one pass. The search and replace
-// routines would find nothing either, but only after copying the whole caption in upper case.
-struct TMarkers {
-  bool Tab = false, Break = false;
-};
-
-TMarkers MarkersIn(const std::string& S) {
-  const auto Upper = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; };
-  const auto At = [&](std::size_t Pos, std::string_view Marker) {
-    if (S.size() - Pos < Marker.size()) return false;
-    for (std::size_t I = 2; I < Marker.size(); ++I)
-      if (Upper(S[Pos + I]) != Marker[I]) return false;
-    return true;
-  };
-  TMarkers M;
-  for (std::size_t Pos = S.find('<'); Pos != std::string::npos && Pos + 1 < S.size(); Pos = S.find('<', Pos + 1)) {
-    switch (Upper(S[Pos + 1])) {
-      case 'T': M.Tab = M.Tab || At(Pos, "<TAB>"); break;
-      case 'B': M.Break = M.Break || At(Pos, "<BR>"); break;
-      default: break;
-    }
-  }
-  return M;
-}
-
 // Offset of the first Marker (ASCII, upper case) in Text at or after From, in any letter
 // case; npos when none. Upper-casing maps no other character to ASCII, so this finds what a
 // search of the upper-cased text would, without upper-casing the caption for every search.
@@ -154,9 +129,9 @@ std::string TDecorLabel::GetLabelText() {
   }
   S = Parameters.Text();
 
-  const TMarkers Markers = MarkersIn(S);
-  if (Markers.Tab) S = ReplaceSub("<TAB>", "\t", S, true, false);
-  if (Markers.Break) S = ReplaceSub("<BR>", "\r", S, true, false);
+  // Replacing copies the caption in upper case: only when there is something to replace.
+  if (FindMarker(S, "<TAB>", 0) != std::string::npos) S = ReplaceSub("<TAB>", "\t", S, true, false);
+  if (FindMarker(S, "<BR>", 0) != std::string::npos) S = ReplaceSub("<BR>", "\r", S, true, false);
   // Every line feed goes, so CR LF and a lone CR both end a line. Letter case plays no part
   // here: one pass, rather than a search through the whole caption for each line end.
   RemoveLineFeeds(S);
