@@ -12,6 +12,7 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/DrawText.h>
+#include <DecorLabel/platform/Graphemes.h>
 #include <DecorLabel/platform/SysUtils.h>
 
 #include "DecorLabelTags.h"
@@ -76,8 +77,10 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
       Advance = Over.Width;
     } else if (!(Over.LastStart == 0 && BeginsLine)) {
       std::size_t Keep = std::string_view::npos;
+      // Break characters are ASCII, never inside a character; one that carries a combining
+      // mark is no place to cut.
       for (std::size_t I = 0; I < Over.End; ++I)
-        if (IsBreakChar(Text[I])) Keep = I + 1;  // break characters are ASCII: never inside a character
+        if (IsBreakChar(Text[I]) && GraphemeStart(Text, I + 1) == I + 1) Keep = I + 1;
       if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
       // A break character that ends the run cuts nothing off.
       if (Keep < Text.size()) Kept = Keep;

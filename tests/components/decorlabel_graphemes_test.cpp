@@ -35,6 +35,8 @@ const std::vector<TClusterWord> Words = {
     {"a flag of two regional indicators", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", 6},
     {"a thumb with a skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 6},
     {"a letter with a variation selector", "\xE2\x9C\x8C\xEF\xB8\x8F", 8},
+    // A break character that carries a mark is no place to cut.
+    {"a point with a combining acute", ".\xCC\x81", 14},
 };
 
 class GraphemesTest : public DecorLabelTest {

@@ -139,7 +139,7 @@ class TReferenceDrawing {
         PreviousEnd = End;
         End += Utf8CharLength(Text, End);
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
-            Text[PreviousEnd] != '\0')
+            Text[PreviousEnd] != '\0' && GraphemeStart(Text, End) == End)
           Keep = End;
         if (C.TextWidth(Text.substr(0, End)) > Limit || End == Text.size()) break;
         First = false;
