@@ -80,7 +80,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
       // Break characters are ASCII, never inside a character; one that carries a combining
       // mark is no place to cut.
       for (std::size_t I = 0; I < Over.End; ++I)
-        if (IsBreakChar(Text[I]) && GraphemeStart(Text, I + 1) == I + 1) Keep = I + 1;
+        if (IsBreakChar(Text[I]) && GraphemeAt(Text, I + 1).Start == I + 1) Keep = I + 1;
       if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
       // A break character that ends the run cuts nothing off.
       if (Keep < Text.size()) Kept = Keep;

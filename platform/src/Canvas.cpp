@@ -289,7 +289,8 @@ TCanvas::TOverflow CharacterOverflow(const TCanvas& Canvas, std::string_view Tex
 // overflows is the first one that does (a longer prefix still overflows, a shorter one fits).
 TCanvas::TOverflow WholeClusters(std::string_view Text, const TCanvas::TOverflow& Over) {
   if (Over.End == 0) return Over;
-  return {GraphemeEnd(Text, Over.LastStart), GraphemeStart(Text, Over.LastStart), 0};
+  const TGrapheme Cluster = GraphemeAt(Text, Over.LastStart);
+  return {Cluster.End, Cluster.Start, 0};
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ bool AsciiAround(std::string_view Text, std::size_t Pos) {
   return true;
 }
 
-// The cluster that holds byte Pos, as [start, end) byte offsets.
-std::pair<std::size_t, std::size_t> ClusterAround(std::string_view Text, std::size_t Pos) {
+}  // namespace
+
+TGrapheme GraphemeAt(std::string_view Text, std::size_t Pos) {
   if (Pos >= Text.size()) return {Text.size(), Text.size()};
   if (AsciiAround(Text, Pos)) return {Pos, Pos + 1};
   const std::size_t From = Utf8CharStart(Text, Pos > Context ? Pos - Context : 0);
@@ -36,13 +37,20 @@ std::pair<std::size_t, std::size_t> ClusterAround(std::string_view Text, std::si
   // The window as UTF-16, with the byte offset of every code unit.
   QString Window;
   std::vector<std::size_t> ByteAt;
+  Window.reserve(static_cast<qsizetype>(To - From));
+  ByteAt.reserve(To - From + 1);
   std::size_t I = From;
   while (I < To) {
     const TUtf8Char C = Utf8Decode(Text, I);
     const char32_t Code = C.Code == TUtf8Char::NoCodePoint ? 0xFFFD : C.Code;
-    const QString Unit = QString::fromUcs4(&Code, 1);
-    for (qsizetype U = 0; U < Unit.size(); ++U) ByteAt.push_back(I);
-    Window += Unit;
+    if (QChar::requiresSurrogates(Code)) {
+      Window += QChar(QChar::highSurrogate(Code));
+      Window += QChar(QChar::lowSurrogate(Code));
+      ByteAt.push_back(I);
+    } else {
+      Window += QChar(static_cast<char16_t>(Code));
+    }
+    ByteAt.push_back(I);
     I += C.Length;
   }
   ByteAt.push_back(I);  // the end of the window
@@ -59,12 +67,6 @@ std::pair<std::size_t, std::size_t> ClusterAround(std::string_view Text, std::si
   }
   return {Start, End};
 }
-
-}  // namespace
-
-std::size_t GraphemeStart(std::string_view Text, std::size_t Pos) { return ClusterAround(Text, Pos).first; }
-
-std::size_t GraphemeEnd(std::string_view Text, std::size_t Pos) { return ClusterAround(Text, Pos).second; }
 
 qsizetype GraphemeStart(const QString& S, qsizetype K) {
   if (K <= 0 || K >= S.size()) return K;

@@ -139,13 +139,13 @@ class TReferenceDrawing {
         PreviousEnd = End;
         End += Utf8CharLength(Text, End);
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
-            Text[PreviousEnd] != '\0' && GraphemeStart(Text, End) == End)
+            Text[PreviousEnd] != '\0' && GraphemeAt(Text, End).Start == End)
           Keep = End;
         if (C.TextWidth(Text.substr(0, End)) > Limit || End == Text.size()) break;
         First = false;
       }
       // A cut falls between grapheme clusters: the overflowing character's whole cluster goes.
-      PreviousEnd = GraphemeStart(Text, PreviousEnd);
+      PreviousEnd = GraphemeAt(Text, PreviousEnd).Start;
       First = PreviousEnd == 0;
       const bool BeginsLine = Rect.Left <= L.FInnerSpace + 1 || !State.RunDrawn;
       if (!(First && BeginsLine)) {

@@ -8,10 +8,13 @@
 
 namespace decor::platform {
 
-// For UTF-8 Text and a byte offset Pos inside it: the start of the cluster that holds the
-// byte at Pos, and the end of that cluster. Invalid bytes are clusters of their own. A
+// The cluster of UTF-8 Text that holds the byte at Pos, as byte offsets [Start, End); both are
+// the text's length when Pos is past its end. Invalid bytes are clusters of their own. A
 // cluster is looked for within 64 bytes on either side of Pos (longer ones are cut there).
-std::size_t GraphemeStart(std::string_view Text, std::size_t Pos);
-std::size_t GraphemeEnd(std::string_view Text, std::size_t Pos);
+struct TGrapheme {
+  std::size_t Start = 0;
+  std::size_t End = 0;
+};
+TGrapheme GraphemeAt(std::string_view Text, std::size_t Pos);
 
 }  // namespace decor::platform
