@@ -132,33 +132,18 @@ class TCaptionChecker {
     FOpen[Kind].Tag.reset();
   }
 
-  // Offset of the first "</VAR>" at or after From; npos when none. Remembers its last answer,
-  // which holds for every offset up to it: the text is searched once, front to back.
+  // Offset of the first "</VAR>" at or after From; npos when none.
   std::size_t FindVarEnd(std::size_t From) {
-    if (FVarEndFrom <= From && From <= FVarEnd) return FVarEnd;
-    FVarEndFrom = From;
-    FVarEnd = std::string_view::npos;
-    for (std::size_t Pos = FText.find('<', From); Pos != std::string_view::npos;
-         Pos = FText.find('<', Pos + 1)) {
-      if (TagAt(FText, Pos, VarEnd)) {
-        FVarEnd = Pos;
-        break;
-      }
-    }
-    CountScannedText(
-        static_cast<long long>(std::min(FVarEnd, FText.size()) - std::min(From, FText.size())));
-    return FVarEnd;
+    return FVarEnds.Find(FText, From, [](std::string_view Text, std::size_t At) { return FindMarker(Text, VarEnd, At); });
   }
 
-  // Offset of the first "<", ">" or line end at or after From; npos when none. Remembers its last
-  // answer as FindVarEnd does.
+  // Offset of the first "<", ">" or line end at or after From; npos when none.
   std::size_t FindCloseOrLineEnd(std::size_t From) {
-    if (FCloseFrom <= From && From <= FClose) return FClose;
-    FCloseFrom = From;
-    FClose = FText.find_first_of("<>\r\n", From);
-    CountScannedText(
-        static_cast<long long>(std::min(FClose, FText.size()) - std::min(From, FText.size())));
-    return FClose;
+    return FCloses.Find(FText, From, [](std::string_view Text, std::size_t At) {
+      const std::size_t Found = Text.find_first_of("<>\r\n", At);
+      CountScannedText(static_cast<long long>(std::min(Found, Text.size()) - std::min(At, Text.size())));
+      return Found;
+    });
   }
 
   // Reads what begins at Pos (a "<"); returns how many bytes it takes.
@@ -290,11 +275,10 @@ class TCaptionChecker {
   std::array<TOpen, kKinds> FOpen{};
   bool FColorSet = false;
   int FNestedLinks = 0;
-  TArgumentEnd FEnds;
-  std::size_t FVarEndFrom = std::string_view::npos;
-  std::size_t FVarEnd = 0;
-  std::size_t FCloseFrom = std::string_view::npos;
-  std::size_t FClose = 0;
+  // The searches ahead, each remembering its last answer: the text is read once, front to back.
+  TForwardSearch FEnds;
+  TForwardSearch FVarEnds;
+  TForwardSearch FCloses;
   std::vector<TCaptionProblem> FProblems;
 };
 

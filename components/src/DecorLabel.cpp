@@ -22,7 +22,8 @@ void TDecorLabelStrings::Changed() {
 TDecorLabel::TDecorLabel(TComponent* AOwner)
     : TLabel(AOwner),
       FCaptionStrings(std::make_unique<TDecorLabelStrings>(this)),
-      FArgumentEnds(std::make_unique<TArgumentEnd>()) {}
+      FTagSearch(std::make_unique<TForwardSearch>()),
+      FArgumentEnds(std::make_unique<TForwardSearch>()) {}
 
 TDecorLabel::~TDecorLabel() {
   // The hand shown over a hot link goes with the link.
@@ -72,13 +73,14 @@ void TDecorLabel::AdjustBounds() {
   TLabel::AdjustBounds();
 }
 
-void TDecorLabel::PreparePaint() { FPrepared = GetLabelText(); }
+void TDecorLabel::PreparePaint() {
+  FPaintText.reset();  // else GetLabelText would give back the last paint's text
+  FPaintText = GetLabelText();
+}
 
 void TDecorLabel::Paint() {
-  // The text prepared for this paint, if any: the measuring and drawing passes inside it ask
-  // no handler again.
-  FPaintText = std::move(FPrepared);
-  FPrepared.reset();
+  // The measuring and drawing passes of the paint read the text prepared for it (GetLabelText
+  // returns it) and ask no handler again.
   if (FBusy > 0) {
     FPaintText.reset();
     Invalidate();

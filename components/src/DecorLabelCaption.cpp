@@ -17,15 +17,6 @@ using namespace platform;
 
 namespace {
 
-// Offset of the first Marker (ASCII, upper case) in Text at or after From, in any letter
-// case; npos when none. Upper-casing maps no other character to ASCII, so this finds what a
-// search of the upper-cased text would, without upper-casing the caption for every search.
-std::size_t FindMarker(std::string_view Text, std::string_view Marker, std::size_t From) {
-  for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1))
-    if (TagAt(Text, Pos, Marker)) return Pos;
-  return std::string_view::npos;
-}
-
 // Removes every line feed, moving the bytes between them once each.
 void RemoveLineFeeds(std::string& S) {
   std::size_t To = S.find('\n');

@@ -36,7 +36,7 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
   } else {
     // Not on the screen (a page never shown, a hidden form, a disabled label): the links are
     // laid out by a drawing that paints nothing, as the canvas is bound to no picture.
-    FPrepared.reset();
+    FPaintText.reset();  // prepared by no paint event: the drawing prepares the caption itself
     Paint();
   }
   return LinkSpans();

@@ -192,7 +192,7 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
                            FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == WordWrap() &&
                            FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
   if (SameSetting && FLayout.Text == Text) return FLayout;
-  FTagSearch = {};
+  *FTagSearch = {};
   *FArgumentEnds = {};
   TCanvas& C = Canvas();
   C.SetFont(Font());
@@ -252,7 +252,7 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
   TCanvas& C = Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
   // The layout's text may have moved.
-  FTagSearch = {};
+  *FTagSearch = {};
   *FArgumentEnds = {};
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;

@@ -46,17 +46,6 @@ constexpr int AnchorEndIndex = 11;
 
 }  // namespace
 
-std::size_t TDecorLabel::TTagSearch::Next(std::string_view In, std::size_t Pos) {
-  // The answer for an earlier position of the same text holds for every position up to it.
-  const bool Known = In.data() == Text.data() && In.size() == Text.size() && From <= Pos && Pos <= Found;
-  if (!Known) {
-    Text = In;
-    From = Pos;
-    Found = FindTag(In, Pos);
-  }
-  return Found;
-}
-
 std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
                                      bool NoRecord, std::string_view Run) {
   TCanvas& C = Canvas();
@@ -180,9 +169,9 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
   // Tags of the caption find their argument's end through the label's search, which reads the
   // caption once; a reopened anchor tag and the closing "</A>" are short texts of their own.
-  TArgumentEnd OwnEnds;
+  TForwardSearch OwnEnds;
   auto Apply = [&](std::string_view In, std::size_t At) {
-    TArgumentEnd& Ends = In.data() == Text.data() ? *FArgumentEnds : OwnEnds;
+    TForwardSearch& Ends = In.data() == Text.data() ? *FArgumentEnds : OwnEnds;
     const TAppliedTag Applied = ApplyTagAt(In, At, NoRecord || State.Ellipsis.Done, Ends);
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
       State.FirstAnchorTag = TLineState::Start;
@@ -215,7 +204,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     return true;
   };
   while (Pos < End) {
-    std::size_t Tag = FTagSearch.Next(Line, Pos);
+    std::size_t Tag = FTagSearch->Find(Line, Pos, FindTag);
     if (Tag == std::string_view::npos) Tag = End;
     if (Tag > Pos && DrawRun(Line.substr(Pos, Tag - Pos), Pos, Tag == End)) break;
     if (Tag == End) break;

@@ -55,33 +55,30 @@ std::string DecodeLiterals(std::string_view Text) {
   return Decoded;
 }
 
-std::size_t TArgumentEnd::Find(std::string_view Text, std::size_t From) {
-  // An answer found from an earlier offset of the same text holds for every offset up to it:
-  // an argument starts behind a tag's prefix, never inside a literal marker.
-  const bool Known =
-      Text.data() == FText.data() && Text.size() == FText.size() && FFrom <= From && From <= FFound;
-  if (Known) return FFound;
-  FText = Text;
-  FFrom = From;
-  FFound = std::string_view::npos;
+std::size_t FindMarker(std::string_view Text, std::string_view Marker, std::size_t From) {
+  std::size_t Pos = Text.find('<', From);
+  while (Pos != std::string_view::npos && !TagAt(Text, Pos, Marker)) Pos = Text.find('<', Pos + 1);
+  CountScannedText(static_cast<long long>(std::min(Pos, Text.size()) - std::min(From, Text.size())));
+  return Pos;
+}
+
+std::size_t ArgumentEnd(std::string_view Text, std::size_t From) {
+  // An argument starts behind a tag's prefix, never inside a literal marker.
   std::size_t Pos = From;
-  for (; Pos < Text.size(); ++Pos) {
-    if (Text[Pos] == '>') {
-      FFound = Pos;
-      break;
-    }
-    if (const TLiteral Literal = LiteralAt(Text, Pos)) Pos += Literal.Length - 1;
+  while (Pos < Text.size() && Text[Pos] != '>') {
+    const TLiteral Literal = LiteralAt(Text, Pos);
+    Pos += Literal ? Literal.Length : 1;
   }
-  CountScannedText(static_cast<long long>(std::min(Pos, Text.size()) - From));
-  return FFound;
+  CountScannedText(static_cast<long long>(std::min(Pos, Text.size()) - std::min(From, Text.size())));
+  return Pos < Text.size() ? Pos : std::string_view::npos;
 }
 
 TTagMatch MatchTag(std::string_view Text) {
-  TArgumentEnd Ends;
+  TForwardSearch Ends;
   return MatchTag(Text, 0, Ends);
 }
 
-TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TArgumentEnd& Ends) {
+TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TForwardSearch& Ends) {
   std::size_t Index = 0;
   while (Index < TagTable.size() && !TagAt(Text, Pos, TagTable[Index])) ++Index;
   if (Index == TagTable.size()) return {};
@@ -91,7 +88,7 @@ TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TArgumentEnd& Ends) {
   Match.Length = Prefix.size();
   if (Match.Tag == tgAnchor || Match.Tag == tgColor) {
     // The argument runs up to the first ">"; without one it is empty and the tag is the prefix.
-    const std::size_t Close = Ends.Find(Text, Pos + Prefix.size());
+    const std::size_t Close = Ends.Find(Text, Pos + Prefix.size(), ArgumentEnd);
     if (Close != std::string_view::npos) {
       Match.Closed = true;
       Match.Length = Close + 1 - Pos;
@@ -146,7 +143,7 @@ std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
 std::string TDecorLabel::PlainText(std::string_view Text) {
   std::string Plain;
   std::size_t From = 0;
-  TArgumentEnd Ends;
+  TForwardSearch Ends;
   for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
     Plain.append(Text.substr(From, Tag - From));
     if (const TLiteral Literal = LiteralAt(Text, Tag)) {
@@ -170,12 +167,12 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 }
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
-  TArgumentEnd Ends;  // Text is the caller's and changes between calls
+  TForwardSearch Ends;  // Text is the caller's and changes between calls
   Text.erase(0, ApplyTagAt(Text, 0, NoRecord, Ends).Length);
 }
 
 TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::size_t Pos,
-                                                 bool NoRecord, TArgumentEnd& Ends) {
+                                                 bool NoRecord, TForwardSearch& Ends) {
   const TTagMatch Match = MatchTag(Text, Pos, Ends);
   if (Match.Tag == tgNone) return {};
 

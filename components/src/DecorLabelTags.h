@@ -45,12 +45,32 @@ TLiteral LiteralAt(std::string_view Text, std::size_t Pos);
 // Text with its literal markers turned into the characters they draw.
 std::string DecodeLiterals(std::string_view Text);
 
-// The first ">" that ends a tag's argument, at or after an offset of a text: literal markers
-// are skipped. It remembers its last answer, so that reading a text from front to back (many
-// "<A" without a ">") searches every byte once.
-class TArgumentEnd {
+// Offset of the first Marker (ASCII, upper case) in Text at or after From, in any letter
+// case; npos when none. Upper-casing maps no other character to ASCII, so this finds what a
+// search of the upper-cased text would, without upper-casing the text.
+std::size_t FindMarker(std::string_view Text, std::string_view Marker, std::size_t From);
+
+// Offset of the first ">" that ends a tag's argument, at or after From: literal markers are
+// skipped. npos when none.
+std::size_t ArgumentEnd(std::string_view Text, std::size_t From);
+
+// A forward search that remembers its last answer: what it found from an offset of a text
+// holds for every offset up to it, so reading a text front to back searches every byte once
+// (many "<A" without ">", many "<VAR>" without "</VAR>", one long line of many visual lines).
+class TForwardSearch {
  public:
-  std::size_t Find(std::string_view Text, std::size_t From);
+  // Search(Text, From) is the search: the offset found, npos for none.
+  template <class F>
+  std::size_t Find(std::string_view Text, std::size_t From, F&& Search) {
+    const bool Known =
+        Text.data() == FText.data() && Text.size() == FText.size() && FFrom <= From && From <= FFound;
+    if (!Known) {
+      FText = Text;
+      FFrom = From;
+      FFound = Search(Text, From);
+    }
+    return FFound;
+  }
 
  private:
   std::string_view FText;
@@ -69,7 +89,7 @@ struct TTagMatch {
 };
 TTagMatch MatchTag(std::string_view Text);
 // MatchTag on the tag at Pos of Text, its argument's end found through Ends.
-TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TArgumentEnd& Ends);
+TTagMatch MatchTag(std::string_view Text, std::size_t Pos, TForwardSearch& Ends);
 
 // An anchor's argument "name=value" as its record takes it: the name trimmed and in upper
 // case; the value everything behind the first "=", trimmed, without one pair of double

@@ -44,7 +44,7 @@ class TAnchorInfo : public platform::TObject {
 };
 
 class TDecorLabel;
-class TArgumentEnd;
+class TForwardSearch;
 
 // The caption list of a TDecorLabel: every change re-measures and repaints the label.
 class TDecorLabelStrings : public platform::TStringList {
@@ -319,22 +319,13 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
     std::size_t Length = 0;
   };
   // Ends finds the end of a tag's argument (FArgumentEnds for the caption's text).
-  TAppliedTag ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord, TArgumentEnd& Ends);
+  TAppliedTag ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord, TForwardSearch& Ends);
   // Offset of the first tag or literal marker ("<LT>", "<GT>", "<AMP>") in Text at or after From;
   // npos when none.
   static std::size_t FindTag(std::string_view Text, std::size_t From);
   // Text with every tag taken out and its line breaks as "\n": what a reader or a tooltip
   // shows of it.
   static std::string PlainText(std::string_view Text);
-  // FindTag, remembering its last answer: every visual line of a long caption line without
-  // tags would otherwise search the whole rest of it again.
-  struct TTagSearch {
-    std::string_view Text;
-    std::size_t From = 0;
-    std::size_t Found = 0;
-    std::size_t Next(std::string_view In, std::size_t Pos);
-  };
-
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
@@ -424,11 +415,13 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   bool FAdjustPending = false;
   bool FFollowingUp = false;
   TCaptionLayout FLayout;
-  // The caption PreparePaint prepared, and the one the paint running now draws.
-  std::optional<std::string> FPrepared;
+  // The caption PreparePaint prepared for the paint that follows it; the paint reads it, and
+  // drops it when it ends.
   std::optional<std::string> FPaintText;
-  TTagSearch FTagSearch;
-  std::unique_ptr<TArgumentEnd> FArgumentEnds;
+  // FindTag and the end of a tag's argument, remembering their last answers: every visual
+  // line of a long caption line would otherwise search the whole rest of it again.
+  std::unique_ptr<TForwardSearch> FTagSearch;
+  std::unique_ptr<TForwardSearch> FArgumentEnds;
 };
 
 }  // namespace decor
