@@ -116,6 +116,8 @@ class TFormReader {
   // refuses nesting beyond MaxFormDepth and stops an alias that contains itself or expands
   // beyond the node budget. Budget: the nodes still allowed.
   void CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const;
+  // The offsets where the text's lines begin, found once when first needed.
+  const std::vector<std::size_t>& LineStarts() const;
   // Line and column (1-based) of byte Offset of the text, through the line starts.
   std::pair<int, int> LineColumn(std::size_t Offset) const;
   // The name of a component entry (its first key), checked and taken.
@@ -151,10 +153,9 @@ class TFormReader {
   const THandlerTable& FHandlers;
   const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
-  std::vector<YAML::Mark> FCreatedAt;
-  const TComponent* FCurrent =
-      nullptr;  // whose properties are being read  // where each created component's name stands
-  mutable std::vector<std::size_t> FLineStarts;  // offsets where lines begin, once needed
+  std::vector<YAML::Mark> FCreatedAt;  // where each created component's name stands
+  const TComponent* FCurrent = nullptr;  // whose properties are being read
+  mutable std::vector<std::size_t> FLineStarts;  // see LineStarts
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
   int FTextPPI = 96;
@@ -191,39 +192,36 @@ class TDocumentMarks : public YAML::EventHandler {
   bool FInDocument = false;
 };
 
-std::pair<int, int> TFormReader::LineColumn(std::size_t Offset) const {
+const std::vector<std::size_t>& TFormReader::LineStarts() const {
   if (FLineStarts.empty()) {
     CountScannedText(static_cast<long long>(FText.size()));
     FLineStarts.push_back(0);
     for (std::size_t I = FText.find('\n'); I != std::string::npos; I = FText.find('\n', I + 1))
       FLineStarts.push_back(I + 1);
   }
-  const auto Line = std::upper_bound(FLineStarts.begin(), FLineStarts.end(), Offset) - 1;
-  return {static_cast<int>(Line - FLineStarts.begin()) + 1, static_cast<int>(Offset - *Line) + 1};
+  return FLineStarts;
+}
+
+std::pair<int, int> TFormReader::LineColumn(std::size_t Offset) const {
+  const std::vector<std::size_t>& Starts = LineStarts();
+  const auto Line = std::upper_bound(Starts.begin(), Starts.end(), Offset) - 1;
+  return {static_cast<int>(Line - Starts.begin()) + 1, static_cast<int>(Offset - *Line) + 1};
 }
 
 void TFormReader::CheckText() const {
-  for (std::size_t Pos = 0; Pos < FText.size();) {
-    const auto Byte = static_cast<unsigned char>(FText[Pos]);
-    if (Byte < 0x80) {
-      if (Byte == 0) {
-        const auto [Line, Column] = LineColumn(Pos);
-        throw EFormError(FFileName, Line, Column,
-                         "a NUL byte (code 0): a form description is text, without NUL characters");
-      }
-      ++Pos;
-      continue;
-    }
-    const TUtf8Char C = Utf8Decode(FText, Pos);
-    if (C.Code == TUtf8Char::NoCodePoint) {
-      const auto [Line, Column] = LineColumn(Pos);
-      char Code[8];
-      std::snprintf(Code, sizeof Code, "0x%02X", Byte);
-      throw EFormError(
-          FFileName, Line, Column,
-          std::string("invalid UTF-8 (byte ") + Code + "): a form description is UTF-8 text");
-    }
-    Pos += C.Length;
+  const std::size_t Nul = FText.find('\0');
+  const std::size_t Invalid = Utf8InvalidAt(FText);
+  if (Nul < Invalid) {
+    const auto [Line, Column] = LineColumn(Nul);
+    throw EFormError(FFileName, Line, Column,
+                     "a NUL byte (code 0): a form description is text, without NUL characters");
+  }
+  if (Invalid != std::string::npos) {
+    const auto [Line, Column] = LineColumn(Invalid);
+    char Code[8];
+    std::snprintf(Code, sizeof Code, "0x%02X", static_cast<unsigned char>(FText[Invalid]));
+    throw EFormError(FFileName, Line, Column,
+                     std::string("invalid UTF-8 (byte ") + Code + "): a form description is UTF-8 text");
   }
 }
 
@@ -231,10 +229,10 @@ void TFormReader::FailSyntax(const YAML::Mark& M, const std::string& What) const
   // A tab where YAML wants indentation makes yaml-cpp report whatever it met next: look for
   // one in the indentation of the line of the error and of the line before it.
   if (!M.is_null()) {
-    LineColumn(0);
+    const std::vector<std::size_t>& Starts = LineStarts();
     for (int Line : {M.line, M.line - 1}) {
-      if (Line < 0 || static_cast<std::size_t>(Line) >= FLineStarts.size()) continue;
-      const std::size_t Start = FLineStarts[static_cast<std::size_t>(Line)];
+      if (Line < 0 || static_cast<std::size_t>(Line) >= Starts.size()) continue;
+      const std::size_t Start = Starts[static_cast<std::size_t>(Line)];
       std::size_t Pos = Start;
       while (Pos < FText.size() && FText[Pos] == ' ') ++Pos;
       if (Pos < FText.size() && FText[Pos] == '\t')

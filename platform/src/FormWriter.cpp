@@ -110,15 +110,12 @@ void TFormWriter::CheckName(const TComponent& C, const std::string& ClassName) {
 }
 
 const std::string& TFormWriter::Utf8(const std::string& S, const TComponent& C, const std::string& Property) const {
-  for (std::size_t Pos = 0; Pos < S.size();) {
-    const TUtf8Char Char = Utf8Decode(S, Pos);
-    if (Char.Code == TUtf8Char::NoCodePoint) {
-      char Byte[8];
-      std::snprintf(Byte, sizeof Byte, "0x%02X", static_cast<unsigned char>(S[Pos]));
-      Fail("property " + Property + " of " + C.Name() + " is not UTF-8 text (byte " + Byte + " at offset " +
-           std::to_string(Pos) + ")");
-    }
-    Pos += Char.Length;
+  const std::size_t Invalid = Utf8InvalidAt(S);
+  if (Invalid != std::string::npos) {
+    char Byte[8];
+    std::snprintf(Byte, sizeof Byte, "0x%02X", static_cast<unsigned char>(S[Invalid]));
+    Fail("property " + Property + " of " + C.Name() + " is not UTF-8 text (byte " + Byte +
+         " at offset " + std::to_string(Invalid) + ")");
   }
   return S;
 }

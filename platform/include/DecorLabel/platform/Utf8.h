@@ -64,6 +64,21 @@ inline TUtf8Char Utf8Decode(std::string_view S, std::size_t Pos) {
   return {Pos, N, Valid ? Code : TUtf8Char::NoCodePoint};
 }
 
+// Offset of the first character of S that is not well-formed UTF-8 (see Utf8Decode); npos
+// when S is all well-formed.
+inline std::size_t Utf8InvalidAt(std::string_view S) {
+  for (std::size_t Pos = 0; Pos < S.size();) {
+    if (static_cast<unsigned char>(S[Pos]) < 0x80) {
+      ++Pos;
+      continue;
+    }
+    const TUtf8Char C = Utf8Decode(S, Pos);
+    if (C.Code == TUtf8Char::NoCodePoint) return Pos;
+    Pos += C.Length;
+  }
+  return std::string_view::npos;
+}
+
 // The UTF-8 bytes of a code point up to U+10FFFF (surrogates included, as they stand).
 inline std::string Utf8Encode(char32_t Code) {
   std::string Out;
