@@ -49,7 +49,7 @@ void TApplication::Finalize() {
   FMainForm = nullptr;
   EnableDesktopColors(false);
   if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  FFinalized = FImpl->App != nullptr || FFinalized;
+  FFinalized = true;
   // A control that outlives Finalize (a form on main's stack, freed after it) still needs the
   // windowing system to free its window: it is left to the ending process then.
   if (ControlAccess::AnyAlive()) {
@@ -61,7 +61,6 @@ void TApplication::Finalize() {
 
 void TApplication::Initialize() {
   if (QApplication::instance()) return;
-  FFinalized = false;
   FImpl->Argv[0] = FImpl->Arg0.data();
   Initialize(FImpl->Argc, FImpl->Argv);
 }
