@@ -333,7 +333,7 @@ int RenderForm(const TSettings& S, const std::string& Path) {
     (S.Check ? std::cout : std::cerr) << W.Text() << '\n';
   };
   TForm Form(nullptr);
-  ReadForm(Form, "", InputText(Path), Path, THandlerTable(), Options);
+  ReadFormFile(Form, "", Path, THandlerTable(), Options);
   if (S.Check) return Warnings;
   for (int I = 0; I < Form.ComponentCount(); ++I)
     if (auto* Label = dynamic_cast<TDecorLabel*>(Form.Components(I))) {

@@ -696,10 +696,19 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
     return EFormError("Cannot read the form description \"" + Path + "\": " + Why);
   };
   std::error_code Ignored;
-  if (std::filesystem::is_directory(Path, Ignored)) throw Unreadable("it is a folder");
+  const auto Status = std::filesystem::status(Path, Ignored);
+  if (std::filesystem::is_directory(Status)) throw Unreadable("it is a folder");
+  // A device would be read for ever (/dev/zero) or wait for input.
+  if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
+    throw Unreadable("it is a device, not a file");
   std::ifstream In(Path, std::ios::binary);
   if (!In) throw Unreadable(std::strerror(errno));
-  const std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  std::string Text;
+  char Block[65536];
+  while (In.read(Block, sizeof Block) || In.gcount() > 0) {
+    Text.append(Block, static_cast<std::size_t>(In.gcount()));
+    if (Text.size() > MaxFormBytes) throw Unreadable("it is larger than 16 MB, the most a description may be");
+  }
   if (In.bad()) throw Unreadable("read error");
   ReadForm(Form, FormClass, Text, Path, Handlers, Options);
 }

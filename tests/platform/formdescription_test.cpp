@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -239,14 +240,19 @@ TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
     std::string Message;
   };
   const std::string Folder = testing::TempDir();
+  const std::string Big = Folder + "/formdescription_big.yaml";
+  std::ofstream(Big, std::ios::binary) << "Main: TTestForm\nCaption: " << std::string(MaxFormBytes, 'x') << "\n";
   for (const Case& C : std::vector<Case>{
+           {Big, "Cannot read the form description \"" + Big + "\": it is larger than 16 MB, the most a description may be"},
            {"/nonexistent-folder/main.yaml",
             "Cannot read the form description \"/nonexistent-folder/main.yaml\": No such file or directory"},
-           {Folder, "Cannot read the form description \"" + Folder + "\": it is a folder"}}) {
+           {Folder, "Cannot read the form description \"" + Folder + "\": it is a folder"},
+           {"/dev/zero", "Cannot read the form description \"/dev/zero\": it is a device, not a file"}}) {
     TForm Form(nullptr);
     decor::test::ExpectRaises<EFormError>(
         [&] { ReadFormFile(Form, "TTestForm", C.Path, Handlers); }, C.Message);
   }
+  std::remove(Big.c_str());
 }
 
 TEST_F(FormDescriptionTest, ErrorInAFileNamesTheFile) {

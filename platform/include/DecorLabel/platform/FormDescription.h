@@ -40,11 +40,13 @@ struct TFormWarning {
   std::string Text() const;
 };
 
-// The limits of a form description, each refused with a message that names it: components
+// The limits of a form description, each refused with a message that names it: its size
+// (ReadFormFile reads no more), components
 // in one description, nesting levels of its YAML nodes, positions and sizes (the range a
 // window system shows; scaled values too), font heights in pixels (the largest size the font
 // engine draws), and nodes after aliases are expanded (100 per byte of text, plus 10,000),
 // which a description reusing a list is far below and an alias bomb far beyond.
+inline constexpr std::size_t MaxFormBytes = 16 * 1024 * 1024;
 inline constexpr int MaxFormComponents = 10'000;
 inline constexpr int MaxFormDepth = 200;
 inline constexpr int MaxFormCoordinate = 32'767;
