@@ -5,7 +5,7 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
-#include "DecorLabelTags.h"
+#include "DecorLabelImpl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -88,10 +88,10 @@ struct TParameterText {
 }  // namespace
 
 std::string TDecorLabel::GetLabelText() {
-  if (FPaintText) return *FPaintText;  // prepared for the paint that runs now
-  if (FPreparing) return "";
-  const TBusyScope Busy(*this, true);
-  std::string S = TrimRight(FCaptionStrings->Text());
+  if (FImpl->FPaintText) return *FImpl->FPaintText;  // prepared for the paint that runs now
+  if (FImpl->FPreparing) return "";
+  const TImpl::TBusyScope Busy(*this, true);
+  std::string S = TrimRight(FImpl->FCaptionStrings->Text());
   if (S.empty()) S = Caption();
 
   const bool Designing = ComponentState().Contains(csDesigning);
@@ -109,7 +109,7 @@ std::string TDecorLabel::GetLabelText() {
       Value = Name;
       OnGetParameter(this, Value);
     }
-    if (FParametersAsText) {
+    if (FImpl->FParametersAsText) {
       Value = LiteralCaption(Value);
     } else {
       // A value brings no markers of its own into the text.
@@ -130,7 +130,7 @@ std::string TDecorLabel::GetLabelText() {
   if (!S.empty() && S.front() == '\r') S = " " + S;
   while (S.find("\r\r") != std::string::npos) S = ReplaceSub("\r\r", "\r \r", S, true, false);
 
-  if (!Designing && FAutoHint) SetHint(S);
+  if (!Designing && FImpl->FAutoHint) SetHint(S);
   return S;
 }
 

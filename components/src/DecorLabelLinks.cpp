@@ -7,15 +7,17 @@
 #include <DecorLabel/platform/PopupMenu.h>
 #include <DecorLabel/platform/SysUtils.h>
 
+#include "DecorLabelImpl.h"
+
 namespace decor {
 
 using namespace platform;
 
-bool TDecorLabel::TabStop() const { return FTabStop && FHasLinks; }
+bool TDecorLabel::TabStop() const { return FImpl->FTabStop && FImpl->FHasLinks; }
 
-void TDecorLabel::SetTabStop(bool Value) { FTabStop = Value; }
+void TDecorLabel::SetTabStop(bool Value) { FImpl->FTabStop = Value; }
 
-std::vector<TDecorLabel::TLinkSpan> TDecorLabel::LinkSpans() const {
+std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::LinkSpans() const {
   std::vector<TLinkSpan> Spans;
   for (int I = 0; I < FAnchor.Records.Count(); ++I) {
     if (Spans.empty() || !FAnchor.Records.Items(I)->Continued)
@@ -26,23 +28,23 @@ std::vector<TDecorLabel::TLinkSpan> TDecorLabel::LinkSpans() const {
   return Spans;
 }
 
-std::vector<TDecorLabel::TLinkSpan> TDecorLabel::DrawnLinks() {
+std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::DrawnLinks() {
   // A measuring emptied the records, or a change waits to be painted: paint now.
-  if (CanFocus()) {
+  if (FLabel.CanFocus()) {
     if (FAnchorsDrawn)
-      Update();
+      FLabel.Update();
     else
-      Repaint();
+      FLabel.Repaint();
   } else {
     // Not on the screen (a page never shown, a hidden form, a disabled label): the links are
     // laid out by a drawing that paints nothing, as the canvas is bound to no picture.
     FPaintText.reset();  // prepared by no paint event: the drawing prepares the caption itself
-    Paint();
+    FLabel.Paint();
   }
   return LinkSpans();
 }
 
-std::string TDecorLabel::LinkText(const TLinkSpan& Span) const {
+std::string TDecorLabel::TImpl::LinkText(const TLinkSpan& Span) const {
   std::string Text;
   for (int I = Span.First; I < Span.First + Span.Count; ++I) {
     // The pieces of a wrapped link are one text, one blank where it wrapped.
@@ -52,60 +54,61 @@ std::string TDecorLabel::LinkText(const TLinkSpan& Span) const {
   return Trim(Text);
 }
 
-void TDecorLabel::FocusLink(int Index) {
+void TDecorLabel::TImpl::FocusLink(int Index) {
   FFocusedLink = Index;
-  Invalidate();
-  NotifyAccessibleLinkFocus(*this, Index);
+  FLabel.Invalidate();
+  NotifyAccessibleLinkFocus(FLabel, Index);
 }
 
 void TDecorLabel::TabEntered(bool Backward) {
-  const auto Links = DrawnLinks();
-  FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
+  const auto Links = FImpl->DrawnLinks();
+  FImpl->FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
 }
 
-void TDecorLabel::ActivateLink(int Index) {
+void TDecorLabel::TImpl::ActivateLink(int Index) {
   const auto Links = DrawnLinks();
   if (Index < 0 || Index >= static_cast<int>(Links.size())) return;
   FAnchor.Current = FAnchor.Records.Items(Links[static_cast<std::size_t>(Index)].First);
-  if (OpenTarget(FAnchor.Current->Name, FAnchor.Current->Value)) TLabel::Click();
+  if (OpenTarget(FAnchor.Current->Name, FAnchor.Current->Value)) FLabel.TLabel::Click();
 }
 
 void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
   const bool Plain = !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
-  const auto Links = DrawnLinks();
+  const auto Links = FImpl->DrawnLinks();
   const int Count = static_cast<int>(Links.size());
-  const bool Valid = FFocusedLink >= 0 && FFocusedLink < Count;
+  const bool Valid = FImpl->FFocusedLink >= 0 && FImpl->FFocusedLink < Count;
   if (Key == VK_TAB && Plain) {
     const bool Back = Shift.Contains(ssShift);
     // Without a focused link (the focus came by SetFocus) the first step enters the links.
-    const int Next = !Valid ? (Back ? Count - 1 : 0) : FFocusedLink + (Back ? -1 : 1);
+    const int Next = !Valid ? (Back ? Count - 1 : 0) : FImpl->FFocusedLink + (Back ? -1 : 1);
     if (Next < 0 || Next >= Count) return;  // on to the next or previous control
-    FocusLink(Next);
+    FImpl->FocusLink(Next);
     Key = 0;
   } else if ((Key == VK_RETURN || Key == VK_SPACE) && Plain && Valid) {
     Key = 0;
-    ActivateLink(FFocusedLink);
-  } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) && ShowFocusedLinkMenu(Links)) {
+    FImpl->ActivateLink(FImpl->FFocusedLink);
+  } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) &&
+             FImpl->ShowFocusedLinkMenu(Links)) {
     Key = 0;
   }
 }
 
 void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
-  const auto Links = DrawnLinks();
+  const auto Links = FImpl->DrawnLinks();
   if (MousePos.X == -1 && MousePos.Y == -1) {
-    Handled = Focused() && ShowFocusedLinkMenu(Links);
+    Handled = Focused() && FImpl->ShowFocusedLinkMenu(Links);
     return;
   }
-  const int Piece = AnchorAt(MousePos.X, MousePos.Y);
-  for (const TLinkSpan& Span : Links)
+  const int Piece = FImpl->AnchorAt(MousePos.X, MousePos.Y);
+  for (const TImpl::TLinkSpan& Span : Links)
     if (Piece >= Span.First && Piece < Span.First + Span.Count) {
       Handled = true;
-      ShowLinkMenu(Span, MousePos);
+      FImpl->ShowLinkMenu(Span, MousePos);
       return;
     }
 }
 
-bool TDecorLabel::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
+bool TDecorLabel::TImpl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
   if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return false;
   const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
   const TRect& First = FAnchor.Records.Items(Span.First)->Bounds;
@@ -113,7 +116,7 @@ bool TDecorLabel::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
   return true;
 }
 
-void TDecorLabel::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
+void TDecorLabel::TImpl::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
   // Copies: the records are drawn again before an item is picked.
   const TAnchorInfo& First = *FAnchor.Records.Items(Span.First);
   const std::string Name = First.Name;
@@ -126,39 +129,38 @@ void TDecorLabel::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
     FLinkMenu->Add("Copy link address", [Value](TObject*) { Clipboard().SetAsText(Value); });
   else
     FLinkMenu->Add("Copy link text", [Text](TObject*) { Clipboard().SetAsText(Text); });
-  const TPoint Where = ClientToScreen(At);
+  const TPoint Where = FLabel.ClientToScreen(At);
   FLinkMenu->Popup(Where.X, Where.Y);
 }
 
-void TDecorLabel::DrawFocusFrame() {
-  if (!Focused()) return;
+void TDecorLabel::TImpl::DrawFocusFrame() {
+  if (!FLabel.Focused()) return;
   const auto Links = LinkSpans();
   if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return;
-  TCanvas& C = Canvas();
+  TCanvas& C = FLabel.Canvas();
   TPenRecall SavedPen(C.Pen());
-  C.Pen().SetColor(Font().Color());
+  C.Pen().SetColor(FLabel.Font().Color());
   const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
   for (int I = Span.First; I < Span.First + Span.Count; ++I) C.DrawFocusRect(FAnchor.Records.Items(I)->Bounds);
 }
 
-std::string TDecorLabel::AccessibleText() {
-  return PlainText(GetLabelText());
-}
+std::string TDecorLabel::AccessibleText() { return FImpl->PlainText(GetLabelText()); }
 
 std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
   std::vector<TLink> Result;
-  for (const TLinkSpan& Span : DrawnLinks()) {
+  for (const TImpl::TLinkSpan& Span : FImpl->DrawnLinks()) {
     TLink Link;
-    Link.Name = LinkText(Span);
-    Link.Description = FAnchor.Records.Items(Span.First)->Value;
-    for (int I = Span.First; I < Span.First + Span.Count; ++I) Link.Rects.push_back(FAnchor.Records.Items(I)->Bounds);
+    Link.Name = FImpl->LinkText(Span);
+    Link.Description = FImpl->FAnchor.Records.Items(Span.First)->Value;
+    for (int I = Span.First; I < Span.First + Span.Count; ++I)
+      Link.Rects.push_back(FImpl->FAnchor.Records.Items(I)->Bounds);
     Result.push_back(std::move(Link));
   }
   return Result;
 }
 
-int TDecorLabel::AccessibleFocusedLink() const { return Focused() ? FFocusedLink : -1; }
+int TDecorLabel::AccessibleFocusedLink() const { return Focused() ? FImpl->FFocusedLink : -1; }
 
-void TDecorLabel::AccessibleActivateLink(int Index) { ActivateLink(Index); }
+void TDecorLabel::AccessibleActivateLink(int Index) { FImpl->ActivateLink(Index); }
 
 }  // namespace decor

@@ -6,23 +6,25 @@
 #include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/WinControl.h>
 
+#include "DecorLabelImpl.h"
+
 namespace decor {
 
 using namespace platform;
 
 void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
-  const int Old = FAnchor.Hot;
-  FAnchor.Hot = AnchorAt(X, Y);
-  Screen.SetCursor(FAnchor.Hot != -1 ? crHandPoint : Cursor());
-  if (Old != FAnchor.Hot) {
+  const int Old = FImpl->FAnchor.Hot;
+  FImpl->FAnchor.Hot = FImpl->AnchorAt(X, Y);
+  Screen.SetCursor(FImpl->FAnchor.Hot != -1 ? crHandPoint : Cursor());
+  if (Old != FImpl->FAnchor.Hot) {
     // Each repaint rebuilds the records, so the new one is looked up after the old is painted.
-    if (Old != -1) RepaintAnchor(Old);
-    if (FAnchor.Hot != -1) RepaintAnchor(FAnchor.Hot);
+    if (Old != -1) FImpl->RepaintAnchor(Old);
+    if (FImpl->FAnchor.Hot != -1) FImpl->RepaintAnchor(FImpl->FAnchor.Hot);
   }
   TLabel::MouseMove(Shift, X, Y);
 }
 
-int TDecorLabel::AnchorAt(int X, int Y) const {
+int TDecorLabel::TImpl::AnchorAt(int X, int Y) const {
   for (int I = 0; I < FAnchor.Records.Count(); ++I) {
     const TRect& R = FAnchor.Records.Items(I)->Rect;
     // Strict on every side: a point on an edge is outside.
@@ -31,37 +33,37 @@ int TDecorLabel::AnchorAt(int X, int Y) const {
   return -1;
 }
 
-void TDecorLabel::RepaintAnchor(int Index) {
-  if (Index >= FAnchor.Records.Count() || !Parent()) return;
+void TDecorLabel::TImpl::RepaintAnchor(int Index) {
+  if (Index >= FAnchor.Records.Count() || !FLabel.Parent()) return;
   TRect R = FAnchor.Records.Items(Index)->Rect;
-  OffsetRect(R, Left(), Top());
-  Parent()->InvalidateRect(R);
-  Parent()->Update();
+  OffsetRect(R, FLabel.Left(), FLabel.Top());
+  FLabel.Parent()->InvalidateRect(R);
+  FLabel.Parent()->Update();
 }
 
 void TDecorLabel::MouseLeave() {
   Screen.SetCursor(Cursor());
-  if (FAnchor.Hot == -1) return;
-  FAnchor.Hot = -1;
+  if (FImpl->FAnchor.Hot == -1) return;
+  FImpl->FAnchor.Hot = -1;
   Repaint();
 }
 
-bool TDecorLabel::OpenTarget(std::string Name, std::string Value) {
+bool TDecorLabel::TImpl::OpenTarget(std::string Name, std::string Value) {
   if (Name == "HREF") {
     ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
-  } else if (OnAnchorClick) {
-    const TComponentGuard Alive(this);
-    OnAnchorClick(this, Value);
+  } else if (FLabel.OnAnchorClick) {
+    const TComponentGuard Alive(&FLabel);
+    FLabel.OnAnchorClick(&FLabel, Value);
     return Alive.Alive();  // the handler may have freed the label (or its form)
   }
   return true;
 }
 
 void TDecorLabel::Click() {
-  if (FAnchor.Hot != -1 && FAnchor.Hot < FAnchor.Records.Count()) {
+  if (FImpl->FAnchor.Hot != -1 && FImpl->FAnchor.Hot < FImpl->FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
-    FAnchor.Current = FAnchor.Records.Items(FAnchor.Hot);
-    if (!OpenTarget(FAnchor.Current->Name, FAnchor.Current->Value)) return;
+    FImpl->FAnchor.Current = FImpl->FAnchor.Records.Items(FImpl->FAnchor.Hot);
+    if (!FImpl->OpenTarget(FImpl->FAnchor.Current->Name, FImpl->FAnchor.Current->Value)) return;
   }
   TLabel::Click();
 }

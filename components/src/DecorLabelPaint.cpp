@@ -6,7 +6,7 @@
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/SysUtils.h>
 
-#include "DecorLabelTags.h"
+#include "DecorLabelImpl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,38 +39,42 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
 void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   ClearAnchors();
-  if (Calculating) FAnchorsDrawn = false;
+  if (Calculating) FImpl->FAnchorsDrawn = false;
   const std::string Text = GetLabelText();
   if (Text.empty()) return;
-  FUseColors = true;
-  if (FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
-  if (FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
-  if (FShowBeveled && !Calculating) DrawBevel();
+  FImpl->FUseColors = true;
+  if (FImpl->FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
+  if (FImpl->FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
+  if (FImpl->FShowBeveled && !Calculating) FImpl->DrawBevel();
 
-  if (!FShowText3D && FindTag(Text, 0) == std::string_view::npos) {
-    InflateRect(Rect, -FInnerSpace, -FInnerSpace);
+  if (!FImpl->FShowText3D && FImpl->FindTag(Text, 0) == std::string_view::npos) {
+    InflateRect(Rect, -FImpl->FInnerSpace, -FImpl->FInnerSpace);
     TLabel::DoDrawText(Rect, Flags);
-    InflateRect(Rect, FInnerSpace, FInnerSpace);
+    InflateRect(Rect, FImpl->FInnerSpace, FImpl->FInnerSpace);
     return;
   }
-  DrawFormattedText(Text, Rect, Flags);
+  FImpl->DrawFormattedText(Text, Rect, Flags);
 }
 
-void TDecorLabel::DrawBevel() {
-  TCanvas& C = Canvas();
+void TDecorLabel::TImpl::DrawBevel() {
+  TCanvas& C = FLabel.Canvas();
   TPenRecall SavedPen(C.Pen());
-  const int Right = Width() - 1;
-  const int Bottom = Height() - 1;
+  const int Right = FLabel.Width() - 1;
+  const int Bottom = FLabel.Height() - 1;
   C.Pen().SetColor(clBtnShadow);
   C.Polyline({{0, Bottom}, {0, 0}, {Right, 0}});
   C.Pen().SetColor(clBtnHighlight);
   C.Polyline({{Right, 0}, {Right, Bottom}, {0, Bottom}});
 }
 
-TDecorLabel::TFontState::TFontState(const TFont& Font)
-    : Name(Font.Name()), Height(Font.Height()), Style(Font.Style()), Color(Font.Color()), Charset(Font.Charset()) {}
+TDecorLabel::TImpl::TFontState::TFontState(const TFont& Font)
+    : Name(Font.Name()),
+      Height(Font.Height()),
+      Style(Font.Style()),
+      Color(Font.Color()),
+      Charset(Font.Charset()) {}
 
-void TDecorLabel::TFontState::ApplyTo(TFont& Font) const {
+void TDecorLabel::TImpl::TFontState::ApplyTo(TFont& Font) const {
   Font.SetName(Name);
   Font.SetHeight(Height);
   Font.SetStyle(Style);
@@ -78,23 +82,22 @@ void TDecorLabel::TFontState::ApplyTo(TFont& Font) const {
   Font.SetCharset(Charset);
 }
 
-bool TDecorLabel::TFontState::SameShape(const TFontState& Other) const {
+bool TDecorLabel::TImpl::TFontState::SameShape(const TFontState& Other) const {
   return Name == Other.Name && Height == Other.Height && Style == Other.Style && Charset == Other.Charset;
 }
 
-TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::size_t Begin,
-                                                  std::size_t LineEnd, const std::string& Reopen,
-                                                  const TRect& Rect, unsigned Format,
-                                                  std::string& NextReopen) {
+TDecorLabel::TImpl::TVisualLine TDecorLabel::TImpl::MeasureLine(
+    const std::string& Text, std::size_t Begin, std::size_t LineEnd, const std::string& Reopen,
+    const TRect& Rect, unsigned Format, std::string& NextReopen) {
   TVisualLine Line;
   Line.Reopen = Reopen;
   Line.Begin = Begin;
-  Line.StartFont = TFontState(Canvas().Font());
+  Line.StartFont = TFontState(FLabel.Canvas().Font());
   Line.SavedAtStart = FAnchor.FontRecall != nullptr;
   TLineState State;
   TRect MeasuringRect = Rect;
-  Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, WordWrap(), Text, Begin,
-                          LineEnd, Reopen, NextReopen);
+  Line.End = DrawTextLine(State, MeasuringRect, Format, Pass::Measure, FLabel.WordWrap(), Text,
+                          Begin, LineEnd, Reopen, NextReopen);
   Line.Width = State.LineWidth;
   // As high as its tallest run, so that a larger run earlier on the line keeps its descenders.
   Line.Height = State.Height;
@@ -103,10 +106,12 @@ TDecorLabel::TVisualLine TDecorLabel::MeasureLine(const std::string& Text, std::
   return Line;
 }
 
-void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
-                                 std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
-                                 const TRect& Rect, unsigned Format) {
-  TCanvas& C = Canvas();
+void TDecorLabel::TImpl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin,
+                                        std::string_view OldText,
+                                        std::vector<TCaptionLine> OldLines,
+                                        std::vector<TVisualLine> OldVisual, const TRect& Rect,
+                                        unsigned Format) {
+  TCanvas& C = FLabel.Canvas();
   const std::string& Text = Layout.Text;
   // An unchanged line that starts with the same font is taken over rather than measured
   // again. Most changes move the lines behind them by one at most (a line added, edited or
@@ -186,24 +191,26 @@ void TDecorLabel::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std:
   Layout.EndFont = TFontState(C.Font());
 }
 
-const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Text, const TRect& Rect,
-                                                          unsigned Format) {
-  const bool SameSetting = FLayout.LabelWidth == Width() && FLayout.Left == Rect.Left &&
-                           FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == WordWrap() &&
-                           FLayout.Tabs == (Format & DT_EXPANDTABS) && FLayout.LabelFont == TFontState(Font());
+const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const std::string& Text,
+                                                                        const TRect& Rect,
+                                                                        unsigned Format) {
+  const bool SameSetting = FLayout.LabelWidth == FLabel.Width() && FLayout.Left == Rect.Left &&
+                           FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == FLabel.WordWrap() &&
+                           FLayout.Tabs == (Format & DT_EXPANDTABS) &&
+                           FLayout.LabelFont == TFontState(FLabel.Font());
   if (SameSetting && FLayout.Text == Text) return FLayout;
-  *FTagSearch = {};
-  *FArgumentEnds = {};
-  TCanvas& C = Canvas();
-  C.SetFont(Font());
+  FTagSearch = {};
+  FArgumentEnds = {};
+  TCanvas& C = FLabel.Canvas();
+  C.SetFont(FLabel.Font());
   if (!SameSetting) {
     FLayout = {};
-    FLayout.LabelWidth = Width();
+    FLayout.LabelWidth = FLabel.Width();
     FLayout.Left = Rect.Left;
     FLayout.InnerSpace = FInnerSpace;
-    FLayout.Wrap = WordWrap();
+    FLayout.Wrap = FLabel.WordWrap();
     FLayout.Tabs = Format & DT_EXPANDTABS;
-    FLayout.LabelFont = TFontState(Font());
+    FLayout.LabelFont = TFontState(FLabel.Font());
   }
   // The caption lines in front of the first changed byte stay as they are, as long as no
   // anchor's saved font crosses the end of the last of them; a line counts as unchanged when
@@ -244,23 +251,23 @@ const TDecorLabel::TCaptionLayout& TDecorLabel::LayoutFor(const std::string& Tex
   return FLayout;
 }
 
-void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
+void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
-  const unsigned Format = DrawTextBiDiModeFlags((Flags & ~PlainOnlyFlags) | DT_NOPREFIX);
+  const unsigned Format = FLabel.DrawTextBiDiModeFlags((Flags & ~PlainOnlyFlags) | DT_NOPREFIX);
   const int PassedRight = Rect.Right;
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
-  TCanvas& C = Canvas();
+  TCanvas& C = FLabel.Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
   // The layout's text may have moved.
-  *FTagSearch = {};
-  *FArgumentEnds = {};
+  FTagSearch = {};
+  FArgumentEnds = {};
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;
 
   if (Calculating) {
     Layout.EndFont.ApplyTo(C.Font());
   } else {
-    C.SetFont(Font());
+    C.SetFont(FLabel.Font());
     MaxWidth = 0;
     TotalHeight = 0;
     TRect DrawingRect = Rect;
@@ -312,12 +319,14 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         TotalHeight = ClampExtent(static_cast<long long>(TotalHeight) + Line->Height);
 
         int X = Rect.Left + 1;
-        if (Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
-        if (Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
+        if (FLabel.Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
+        if (FLabel.Alignment() == taCenter)
+          X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
         // The right edge that an autosized label's text reaches; a line cut there starts at the left.
         const int Right = Rect.Right - 2;
         State.Ellipsis.Always = HeightCut && Drawn + 1 == Visible;
-        const bool WidthCut = FFormattedEllipsis && !WordWrap() && static_cast<long long>(X) + Line->Width > Right;
+        const bool WidthCut = FFormattedEllipsis && !FLabel.WordWrap() &&
+                              static_cast<long long>(X) + Line->Width > Right;
         State.Ellipsis.Active = State.Ellipsis.Always || WidthCut;
         if (WidthCut) X = Rect.Left + 1;
         Hidden = Hidden || WidthCut;
@@ -327,14 +336,14 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
         auto MeasuredAdvances = [&]() -> const std::vector<int>* {
           return !Line->SavedAtStart && !FAnchor.FontRecall ? &Line->Advances : nullptr;
         };
-        if (!Enabled() || FShowText3D) {
+        if (!FLabel.Enabled() || FShowText3D) {
           // The shadow records no anchors: the records, and the hot index compared with their
           // count, follow the pass that shows the link colours.
           FUseColors = false;
           {
             TFontRecall SavedFont(C.Font());
             OffsetRect(DrawingRect, 1, 1);
-            C.Font().SetColor(Enabled() ? clBtnShadow : clBtnHighlight);
+            C.Font().SetColor(FLabel.Enabled() ? clBtnShadow : clBtnHighlight);
             State.Measured = MeasuredAdvances();
             State.Ellipsis.Right = Right + 1;
             DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
@@ -342,9 +351,9 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
           }
           OffsetRect(DrawingRect, -1, -1);
           DrawingRect.Left = X;
-          if (!Enabled()) C.Font().SetColor(clBtnShadow);
+          if (!FLabel.Enabled()) C.Font().SetColor(clBtnShadow);
         }
-        FUseColors = Enabled();
+        FUseColors = FLabel.Enabled();
         State.Measured = MeasuredAdvances();
         State.Ellipsis.Right = Right;
         DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
@@ -359,24 +368,26 @@ void TDecorLabel::DrawFormattedText(const std::string& Text, TRect& Rect, unsign
 
   // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
   // empty or negative size.
-  Rect.Right = WordWrap() ? PassedRight : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
+  Rect.Right = FLabel.WordWrap()
+                   ? PassedRight
+                   : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
   Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);
 }
 
-void TDecorLabel::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
+void TDecorLabel::TImpl::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
   // The program's own Hint, set before the ellipsis hint or since, is never replaced.
-  const bool Ours = FEllipsisHint && Hint() == *FEllipsisHint;
-  if (!Hint().empty() && !Ours && !FAutoHint) {
+  const bool Ours = FEllipsisHint && FLabel.Hint() == *FEllipsisHint;
+  if (!FLabel.Hint().empty() && !Ours && !FAutoHint) {
     FEllipsisHint.reset();
     return;
   }
   if (!Hidden) {
-    if (Ours) SetHint(FAutoHint ? Text : "");
+    if (Ours) FLabel.SetHint(FAutoHint ? Text : "");
     FEllipsisHint.reset();
     return;
   }
-  SetHint(PlainText(Text));
-  FEllipsisHint = Hint();
+  FLabel.SetHint(PlainText(Text));
+  FEllipsisHint = FLabel.Hint();
 }
 
 }  // namespace decor

@@ -15,7 +15,7 @@
 #include <DecorLabel/platform/Graphemes.h>
 #include <DecorLabel/platform/SysUtils.h>
 
-#include "DecorLabelTags.h"
+#include "DecorLabelImpl.h"
 
 #include <algorithm>
 #include <string_view>
@@ -46,9 +46,9 @@ constexpr int AnchorEndIndex = 11;
 
 }  // namespace
 
-std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format, bool Wrap,
-                                     bool NoRecord, std::string_view Run) {
-  TCanvas& C = Canvas();
+std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format,
+                                            bool Wrap, bool NoRecord, std::string_view Run) {
+  TCanvas& C = FLabel.Canvas();
   std::size_t Kept = std::string_view::npos;
   std::string_view Text = Run;
   std::string Trimmed;  // the part of a cut run that stays
@@ -57,7 +57,7 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   ++State.Run;
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
-    const int Limit = Width() - 3 - FInnerSpace - Rect.Left;
+    const int Limit = FLabel.Width() - 3 - FInnerSpace - Rect.Left;
     const TCanvas::TOverflow Over = C.Overflow(Text, Limit);
     // Whatever the pen position, the first run of a visual line takes at least one character,
     // so that wrapping always makes progress.
@@ -144,18 +144,18 @@ std::size_t TDecorLabel::DrawTextRun(TLineState& State, TRect& Rect, unsigned Fo
   return Kept;
 }
 
-void TDecorLabel::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
-  TCanvas& C = Canvas();
+void TDecorLabel::TImpl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
+  TCanvas& C = FLabel.Canvas();
   TRect DotsRect = Rect;
   DrawText(C, EllipsisText, static_cast<int>(EllipsisText.size()), DotsRect, Format);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText));
   State.Ellipsis.Done = true;
 }
 
-std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format, Pass APass,
-                                      bool Wrap, const std::string& Text, std::size_t Begin,
-                                      std::size_t End, const std::string& Reopen,
-                                      std::string& NextReopen) {
+std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format,
+                                             Pass APass, bool Wrap, const std::string& Text,
+                                             std::size_t Begin, std::size_t End,
+                                             const std::string& Reopen, std::string& NextReopen) {
   const bool NoRecord = APass != Pass::Draw;
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
   NextReopen.clear();
@@ -171,7 +171,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   // caption once; a reopened anchor tag and the closing "</A>" are short texts of their own.
   TForwardSearch OwnEnds;
   auto Apply = [&](std::string_view In, std::size_t At) {
-    TForwardSearch& Ends = In.data() == Text.data() ? *FArgumentEnds : OwnEnds;
+    TForwardSearch& Ends = In.data() == Text.data() ? FArgumentEnds : OwnEnds;
     const TAppliedTag Applied = ApplyTagAt(In, At, NoRecord || State.Ellipsis.Done, Ends);
     if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
       State.FirstAnchorTag = TLineState::Start;
@@ -204,7 +204,7 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
     return true;
   };
   while (Pos < End) {
-    std::size_t Tag = FTagSearch->Find(Line, Pos, FindTag);
+    std::size_t Tag = FTagSearch.Find(Line, Pos, FindTag);
     if (Tag == std::string_view::npos) Tag = End;
     if (Tag > Pos && DrawRun(Line.substr(Pos, Tag - Pos), Pos, Tag == End)) break;
     if (Tag == End) break;
@@ -218,12 +218,12 @@ std::size_t TDecorLabel::DrawTextLine(TLineState& State, TRect& Rect, unsigned F
   }
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
-  if (APass == Pass::Measure && !State.RunDrawn) State.Height = Canvas().TextHeight("");
+  if (APass == Pass::Measure && !State.RunDrawn) State.Height = FLabel.Canvas().TextHeight("");
   // Hidden lines follow: the "..." goes behind the line's text in the style it ends with,
   // unless tags behind that text switched to a font whose "..." does not fit the room the
   // text left: then in the font of the text.
   if (State.Ellipsis.Active && State.Ellipsis.Always && !State.Ellipsis.Done) {
-    TCanvas& C = Canvas();
+    TCanvas& C = FLabel.Canvas();
     const bool Overruns =
         static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText) > State.Ellipsis.Right;
     TFontRecall SavedFont(C.Font());

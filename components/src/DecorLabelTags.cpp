@@ -8,7 +8,7 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
-#include "DecorLabelTags.h"
+#include "DecorLabelImpl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -124,7 +124,7 @@ TColor HexToColor(const std::string& Digits) {
   }
 }
 
-std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
+std::size_t TDecorLabel::TImpl::FindTag(std::string_view Text, std::size_t From) {
   // Every tag (and literal marker) begins with "<": the first "<" that starts any is the
   // smallest position.
   for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos;
@@ -140,7 +140,7 @@ std::size_t TDecorLabel::FindTag(std::string_view Text, std::size_t From) {
   return std::string_view::npos;
 }
 
-std::string TDecorLabel::PlainText(std::string_view Text) {
+std::string TDecorLabel::TImpl::PlainText(std::string_view Text) {
   std::string Plain;
   std::size_t From = 0;
   TForwardSearch Ends;
@@ -168,15 +168,16 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
   TForwardSearch Ends;  // Text is the caller's and changes between calls
-  Text.erase(0, ApplyTagAt(Text, 0, NoRecord, Ends).Length);
+  Text.erase(0, FImpl->ApplyTagAt(Text, 0, NoRecord, Ends).Length);
 }
 
-TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::size_t Pos,
-                                                 bool NoRecord, TForwardSearch& Ends) {
+TDecorLabel::TImpl::TAppliedTag TDecorLabel::TImpl::ApplyTagAt(std::string_view Text,
+                                                               std::size_t Pos, bool NoRecord,
+                                                               TForwardSearch& Ends) {
   const TTagMatch Match = MatchTag(Text, Pos, Ends);
   if (Match.Tag == tgNone) return {};
 
-  TFont& CanvasFont = Canvas().Font();
+  TFont& CanvasFont = FLabel.Canvas().Font();
   switch (Match.Tag) {
     case tgNone: break;
     case tgBold: CanvasFont.SetStyle(CanvasFont.Style() + fsBold); break;
@@ -196,7 +197,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::siz
     }
     // Back to the label font's size exactly: its height, not a rounded point size.
     case tgBigEnd:
-    case tgSmallEnd: CanvasFont.SetHeight(Font().Height()); break;
+    case tgSmallEnd: CanvasFont.SetHeight(FLabel.Font().Height()); break;
     case tgAnchor: {
       FAnchor.Tag = Match.Closed ? std::string(Text.substr(Pos, Match.Length)) : std::string();
       FAnchor.DiscardFontRecall();
@@ -232,7 +233,7 @@ TDecorLabel::TAppliedTag TDecorLabel::ApplyTagAt(std::string_view Text, std::siz
       break;
     }
     case tgColorEnd:
-      if (FUseColors) CanvasFont.SetColor(Font().Color());
+      if (FUseColors) CanvasFont.SetColor(FLabel.Font().Color());
       break;
   }
   return {Match.Tag, Match.Length};

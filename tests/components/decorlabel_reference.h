@@ -11,6 +11,8 @@
 #include <DecorLabel/platform/SysUtils.h>
 #include <DecorLabel/platform/Utf8.h>
 
+#include "DecorLabelImpl.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -20,32 +22,15 @@ namespace decor {
 
 class TReferenceDrawing {
  public:
-  static void DoDrawText(TDecorLabel& L, platform::TRect& Rect, unsigned Flags) {
-    using namespace platform;
-    const bool Calculating = (Flags & DT_CALCRECT) != 0;
-    L.ClearAnchors();
-    const std::string Text = L.GetLabelText();
-    if (Text.empty()) return;
-    L.FUseColors = true;
-    if (L.FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
-    if (L.FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
-    if (L.FShowBeveled && !Calculating) L.DrawBevel();
-    if (!L.FShowText3D && L.FirstTagPos(Text) == 0 && !HasLiteral(Text)) {
-      InflateRect(Rect, -L.FInnerSpace, -L.FInnerSpace);
-      L.TLabel::DoDrawText(Rect, Flags);
-      InflateRect(Rect, L.FInnerSpace, L.FInnerSpace);
-      return;
-    }
-    DrawFormattedText(L, Text, Rect, Flags);
-  }
+  // The label's private side, which the reference reads and writes as the label's own drawing does.
+  static auto& Private(TDecorLabel& L) { return DecorLabelAccess::State(L); }
 
- private:
-  // Literal markers draw "<" and ">"; the label's tag finder knows them.
   static bool HasLiteral(const std::string& Text) {
     for (std::size_t Pos = Text.find('<'); Pos != std::string::npos; Pos = Text.find('<', Pos + 1))
       if (LiteralLength(Text, Pos)) return true;
     return false;
   }
+
   // The length of the literal marker at Pos (0 for none) and the character it draws.
   static std::size_t LiteralLength(const std::string& Text, std::size_t Pos, char* Char = nullptr) {
     for (const auto& [Marker, Drawn] :
@@ -73,7 +58,7 @@ class TReferenceDrawing {
         (Flags & ~(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORDBREAK | DT_RIGHT | DT_CENTER)) |
         DT_NOPREFIX);
     const int PassedRight = Rect.Right;
-    InflateRect(Rect, -L.FInnerSpace, -L.FInnerSpace);
+    InflateRect(Rect, -Private(L).FInnerSpace, -Private(L).FInnerSpace);
     TCanvas& C = L.Canvas();
     C.SetFont(L.Font());
     TRect DrawingRect = Rect;
@@ -104,8 +89,8 @@ class TReferenceDrawing {
         if (L.Alignment() == taCenter) X = Rect.Left + (Rect.Right - Rect.Left - State.LineWidth) / 2;
         DrawingRect.Left = X;
         std::string Ignored;
-        if (!L.Enabled() || L.FShowText3D) {
-          L.FUseColors = false;
+        if (!L.Enabled() || Private(L).FShowText3D) {
+          Private(L).FUseColors = false;
           {
             TFontRecall SavedFont(C.Font());
             OffsetRect(DrawingRect, 1, 1);
@@ -116,13 +101,13 @@ class TReferenceDrawing {
           DrawingRect.Left = X;
           if (!L.Enabled()) C.Font().SetColor(clBtnShadow);
         }
-        L.FUseColors = L.Enabled();
+        Private(L).FUseColors = L.Enabled();
         DrawTextLine(L, State, DrawingRect, Format, false, false, false, Ignored);
         DrawingRect.Top = Rect.Top + TotalHeight;
       }
     }
-    Rect.Right = L.WordWrap() ? PassedRight : Rect.Left + MaxWidth + 3 + L.FInnerSpace;
-    Rect.Bottom = Rect.Top + TotalHeight + 2 + L.FInnerSpace;
+    Rect.Right = L.WordWrap() ? PassedRight : Rect.Left + MaxWidth + 3 + Private(L).FInnerSpace;
+    Rect.Bottom = Rect.Top + TotalHeight + 2 + Private(L).FInnerSpace;
   }
 
   static void DrawTextRun(TDecorLabel& L, TLine& State, platform::TRect& Rect, unsigned Format,
@@ -130,7 +115,7 @@ class TReferenceDrawing {
     using namespace platform;
     TCanvas& C = L.Canvas();
     Rest.clear();
-    const int Limit = L.Width() - 3 - L.FInnerSpace - Rect.Left;
+    const int Limit = L.Width() - 3 - Private(L).FInnerSpace - Rect.Left;
     if (Wrap && C.TextWidth(Text) > Limit) {
       // One prefix width per character, up to the first that overflows.
       std::size_t End = 0, PreviousEnd = 0, Keep = std::string::npos;
@@ -147,21 +132,22 @@ class TReferenceDrawing {
       // A cut falls between grapheme clusters: the overflowing character's whole cluster goes.
       PreviousEnd = GraphemeAt(Text, PreviousEnd).Start;
       First = PreviousEnd == 0;
-      const bool BeginsLine = Rect.Left <= L.FInnerSpace + 1 || !State.RunDrawn;
+      const bool BeginsLine = Rect.Left <= Private(L).FInnerSpace + 1 || !State.RunDrawn;
       if (!(First && BeginsLine)) {
         if (Keep == std::string::npos) Keep = BeginsLine ? PreviousEnd : 0;
         Rest = Text.substr(Keep);
         Text = Trim(Text.substr(0, Keep));
       }
     }
-    const bool Record = L.FAnchor.Open && !NoRecord;
-    if (Record) L.FAnchor.Current->Rect = Rect;
+    const bool Record = Private(L).FAnchor.Open && !NoRecord;
+    if (Record) Private(L).FAnchor.Current->Rect = Rect;
     DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
     const int Advance = C.TextWidth(Text);
     if (Record) {
-      L.FAnchor.Current->Rect.Right = L.FAnchor.Current->Rect.Left + Advance;
-      L.FAnchor.Current->Rect.Bottom = L.FAnchor.Current->Rect.Top + C.TextHeight(Text);
-      L.FAnchor.Current->Text += Text;  // an anchor that drew nothing is no link
+      Private(L).FAnchor.Current->Rect.Right = Private(L).FAnchor.Current->Rect.Left + Advance;
+      Private(L).FAnchor.Current->Rect.Bottom =
+          Private(L).FAnchor.Current->Rect.Top + C.TextHeight(Text);
+      Private(L).FAnchor.Current->Text += Text;  // an anchor that drew nothing is no link
     }
     if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
     State.LineWidth += Rect.Right - Rect.Left;
@@ -211,8 +197,8 @@ class TReferenceDrawing {
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
     if (Measuring && !State.RunDrawn) State.Height = L.Canvas().TextHeight("");
-    if (!L.FAnchor.Tag.empty()) {
-      if (!Rest.empty()) Rest.insert(0, L.FAnchor.Tag);
+    if (!Private(L).FAnchor.Tag.empty()) {
+      if (!Rest.empty()) Rest.insert(0, Private(L).FAnchor.Tag);
       std::string Close = "</A>";
       L.ApplyTag(Close, NoRecord);
     }
@@ -224,7 +210,23 @@ class TReferenceLabel : public TDecorLabel {
  public:
   using TDecorLabel::TDecorLabel;
   void DoDrawText(platform::TRect& Rect, unsigned Flags) override {
-    TReferenceDrawing::DoDrawText(*this, Rect, Flags);
+    using namespace platform;
+    auto& S = TReferenceDrawing::Private(*this);
+    const bool Calculating = (Flags & DT_CALCRECT) != 0;
+    ClearAnchors();
+    const std::string Text = GetLabelText();
+    if (Text.empty()) return;
+    S.FUseColors = true;
+    if (S.FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
+    if (S.FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
+    if (S.FShowBeveled && !Calculating) S.DrawBevel();
+    if (!S.FShowText3D && FirstTagPos(Text) == 0 && !TReferenceDrawing::HasLiteral(Text)) {
+      InflateRect(Rect, -S.FInnerSpace, -S.FInnerSpace);
+      TLabel::DoDrawText(Rect, Flags);
+      InflateRect(Rect, S.FInnerSpace, S.FInnerSpace);
+      return;
+    }
+    TReferenceDrawing::DrawFormattedText(*this, Text, Rect, Flags);
   }
 };
 

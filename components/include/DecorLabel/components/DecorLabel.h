@@ -7,7 +7,6 @@
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/List.h>
 #include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -15,14 +14,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace decor::platform {
-class TPopupMenu;
-}
 
 namespace decor {
 
@@ -44,7 +38,6 @@ class TAnchorInfo : public platform::TObject {
 };
 
 class TDecorLabel;
-class TForwardSearch;
 
 // The caption list of a TDecorLabel: every change re-measures and repaints the label.
 class TDecorLabelStrings : public platform::TStringList {
@@ -78,31 +71,31 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
 
   // The multi-line caption; it wins over Caption whenever it holds more than blank lines.
   // Editing the list itself leaves Caption alone.
-  platform::TStrings& CaptionStrings() { return *FCaptionStrings; }
+  platform::TStrings& CaptionStrings();
   // Copies the lines of Value, then empties Caption.
   void SetCaptionStrings(const platform::TStrings& Value);
 
   // Ellipses apply to captions without tags only; etPath or etEnd turns AutoSize off.
-  TEllipsisType EllipsisType() const { return FEllipsisType; }
+  TEllipsisType EllipsisType() const;
   void SetEllipsisType(TEllipsisType Value);
   // Under FormattedEllipsis (off by default) a caption with tags that does not fit the label's
   // height (or, without word wrap, its width) ends its last visible visual line (each too wide
   // line) with "..." in the style of the run where it is cut; under etPath a line cut for width
   // keeps its last path component behind the "..." when that lies in the line's last run and
   // fits. While text is hidden, an empty Hint shows the whole caption without its tags.
-  bool FormattedEllipsis() const { return FFormattedEllipsis; }
+  bool FormattedEllipsis() const;
   void SetFormattedEllipsis(bool Value);
   // Under ParametersAsText (off by default: values keep their tags) every parameter value is
   // drawn as the text it is, tags and markers included (see LiteralCaption). Turn it on when
   // values come from outside the program: names, file contents, network data.
-  bool ParametersAsText() const { return FParametersAsText; }
+  bool ParametersAsText() const;
   void SetParametersAsText(bool Value);
-  bool ShowText3D() const { return FShowText3D; }
+  bool ShowText3D() const;
   void SetShowText3D(bool Value);
-  bool ShowBeveled() const { return FShowBeveled; }
+  bool ShowBeveled() const;
   void SetShowBeveled(bool Value);
   // Margin in pixels between the border and the text on every side (default 0).
-  std::uint8_t InnerSpace() const { return FInnerSpace; }
+  std::uint8_t InnerSpace() const;
   void SetInnerSpace(std::uint8_t Value);
 
   // Turning AutoSize on turns the ellipsis off.
@@ -136,18 +129,18 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void ClearAnchors();
 
   // The anchor pieces found by the last drawing, in drawing order.
-  int AnchorCount() const { return FAnchor.Records.Count(); }
-  const TAnchorInfo& Anchor(int Index) const { return *FAnchor.Records.Items(Index); }
+  int AnchorCount() const;
+  const TAnchorInfo& Anchor(int Index) const;
   // Index of the anchor under the mouse; -1 when none.
-  int HotAnchor() const { return FAnchor.Hot; }
+  int HotAnchor() const;
   // Whether colour tags and link colours took effect in the last drawing pass.
-  bool UseColors() const { return FUseColors; }
-  bool InAnchor() const { return FAnchor.Open; }
+  bool UseColors() const;
+  bool InAnchor() const;
   // The open anchor start tag ("<A ...>"); empty when no anchor is open.
-  const std::string& AnchorTag() const { return FAnchor.Tag; }
+  const std::string& AnchorTag() const;
   // The record being filled while an anchor is open, or the one the last click activated.
-  const TAnchorInfo* CurAnchor() const { return FAnchor.Current; }
-  bool AutoHint() const { return FAutoHint; }
+  const TAnchorInfo* CurAnchor() const;
+  bool AutoHint() const;
 
   // Tab stops at the label while its last drawing showed links, unless TabStop is turned off
   // (it is on by default). Tab and Shift+Tab then move through the links in drawing order and
@@ -157,7 +150,7 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void SetTabStop(bool Value);
   // Index of the link (all its pieces, a wrapped link being one link) that has the keyboard
   // focus; -1 when none. Counts while the label has the focus.
-  int FocusedLink() const { return FFocusedLink; }
+  int FocusedLink() const;
 
   // Screen readers: the prepared caption without its tags; each link with its drawn text as
   // name and its value as description; pressing a link activates it as a click does.
@@ -190,238 +183,11 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   void ContextPopup(const platform::TPoint& MousePos, bool& Handled) override;
 
  private:
-  // Marks one call that prepares (Preparing) or draws the caption; the outermost carries out,
-  // as it ends, a re-measuring asked for meanwhile.
-  class TBusyScope {
-   public:
-    TBusyScope(TDecorLabel& Label, bool Preparing);
-    ~TBusyScope() noexcept(false);
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-   private:
-    TDecorLabel& FLabel;
-    platform::TComponentGuard FAlive;
-    bool FPreparing;
-    int FExceptions;
-  };
-
-
-  // The straightforward drawing that the tests compare the label's own with.
-  friend class TReferenceDrawing;
-
-  // A pass over a visual line: Measure finds where it wraps and how wide and high it is
-  // (nothing drawn, no anchor recorded); Shadow draws the 3D or disabled copy (no anchor
-  // recorded); Draw draws it and records its anchors.
-  enum class Pass { Measure, Shadow, Draw };
-
-  // The attributes of a font, as a value.
-  struct TFontState {
-    std::string Name;
-    int Height = 0;
-    platform::TFontStyles Style;
-    platform::TColor Color = 0;
-    platform::TFontCharset Charset = 0;
-    TFontState() = default;
-    explicit TFontState(const platform::TFont& Font);
-    void ApplyTo(platform::TFont& Font) const;
-    bool operator==(const TFontState&) const = default;
-    // Whether text measures the same in both (the colour plays no part).
-    bool SameShape(const TFontState& Other) const;
-  };
-
-  // What one visual line shares with the run drawing: its measured width and height (that of
-  // its tallest run), whether a run has been drawn (or measured) on it yet, and which anchor
-  // tag it met first.
-  struct TLineState {
-    int LineWidth = 0;
-    int Height = 0;  // Measure only
-    bool RunDrawn = false;
-    enum { None, Start, End } FirstAnchorTag = None;
-    // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
-    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
-    std::vector<int> Advances;
-    const std::vector<int>* Measured = nullptr;
-    std::size_t Run = 0;
-    // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
-    // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
-    // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
-    // TextFont: under Always, the font of the line's last text drawn.
-    struct {
-      bool Active = false;
-      bool Always = false;
-      bool Done = false;
-      bool LastRun = false;
-      int Right = 0;
-      std::optional<TFontState> TextFont;
-    } Ellipsis;
-  };
-
-  // One visual line as the measuring pass found it.
-  struct TVisualLine {
-    std::string Reopen;      // the anchor start tag that opens it again (a wrapped anchor)
-    std::size_t Begin = 0;   // its bytes in the prepared caption, behind Reopen
-    std::size_t End = 0;
-    int Width = 0;
-    int Height = 0;
-    TFontState StartFont;    // the canvas font it was measured with
-    bool EndFirst = false;   // the first anchor tag on it is an anchor end
-    bool SavedAtStart = false;  // an anchor's saved font was held when it was measured
-    std::vector<int> Advances;  // of its runs (TLineState::Advances)
-  };
-
-  // One caption line and its visual lines, so that an unchanged line measured from the same
-  // font is taken over when the caption changes elsewhere.
-  struct TCaptionLine {
-    std::size_t Begin = 0;
-    std::size_t End = 0;
-    std::size_t FirstVisual = 0;
-    std::size_t VisualCount = 0;
-    TFontState StartFont;
-    TFontState EndFont;
-    bool Reusable = true;    // no saved anchor font crosses its start or its end
-    bool SavedAtEnd = false; // an anchor's saved font is held at its end
-    int MaxWidth = 0;        // of its visual lines
-    int Height = 0;          // of its visual lines together
-  };
-
-  // The measured layout of the prepared caption, shared by automatic sizing, the paint's
-  // measuring and its drawing passes; kept while nothing it was measured for changes.
-  struct TCaptionLayout {
-    std::string Text;
-    int LabelWidth = -1;
-    int Left = 0;
-    std::uint8_t InnerSpace = 0;
-    bool Wrap = false;
-    unsigned Tabs = 0;
-    TFontState LabelFont;
-    std::vector<TVisualLine> Lines;
-    std::vector<TCaptionLine> CaptionLines;
-    int MaxWidth = 0;
-    int TotalHeight = 0;
-    TFontState EndFont;
-  };
-
-  // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind Reopen;
-  // returns where the next visual line begins (End when the whole line was taken) and puts
-  // the anchor tag that must reopen it into NextReopen.
-  std::size_t DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, Pass APass,
-                           bool Wrap, const std::string& Text, std::size_t Begin, std::size_t End,
-                           const std::string& Reopen, std::string& NextReopen);
-  // Draws or measures one run; when wrapping cuts it, returns the length that stays on the
-  // line (npos when the whole run stays).
-  std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
-                          bool NoRecord, std::string_view Run);
-  // ApplyTag on the tag at Pos of Text without changing Text: the tag carried out (-1 for
-  // none) and the number of bytes it takes.
-  struct TAppliedTag {
-    int Tag = -1;
-    std::size_t Length = 0;
-  };
-  // Ends finds the end of a tag's argument (FArgumentEnds for the caption's text).
-  TAppliedTag ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord, TForwardSearch& Ends);
-  // Offset of the first tag or literal marker ("<LT>", "<GT>", "<AMP>") in Text at or after From;
-  // npos when none.
-  static std::size_t FindTag(std::string_view Text, std::size_t From);
-  // Text with every tag taken out and its line breaks as "\n": what a reader or a tooltip
-  // shows of it.
-  static std::string PlainText(std::string_view Text);
-  void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
-  // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
-  void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
-  // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set
-  // (before, or since the ellipsis hint was set).
-  void UpdateEllipsisHint(const std::string& Text, bool Hidden);
-  // The layout for Text, measured again where anything it depends on has changed.
-  const TCaptionLayout& LayoutFor(const std::string& Text, const platform::TRect& Rect, unsigned Format);
-  // Measures the caption lines of Layout.Text from the one at Begin on; Old holds the caption
-  // lines measured before and their visual lines, which unchanged lines take over.
-  void MeasureCaption(TCaptionLayout& Layout, std::size_t Begin, std::string_view OldText,
-                      std::vector<TCaptionLine> OldLines, std::vector<TVisualLine> OldVisual,
-                      const platform::TRect& Rect, unsigned Format);
-  // Measures the visual line at Begin behind Reopen on the caption line ending at LineEnd.
-  TVisualLine MeasureLine(const std::string& Text, std::size_t Begin, std::size_t LineEnd,
-                          const std::string& Reopen, const platform::TRect& Rect, unsigned Format,
-                          std::string& NextReopen);
-  void DrawBevel();
-  void RepaintAnchor(int Index);
-  // Index of the anchor record under (X, Y), strict on every side; -1 when none.
-  int AnchorAt(int X, int Y) const;
-  // Opens an HREF target through the shell, or raises OnAnchorClick with Value; false when
-  // the handler freed the label. Takes copies: opening the target or the handler may repaint
-  // the label, which frees the records they may come from.
-  bool OpenTarget(std::string Name, std::string Value);
-
-  // The links of the last drawing: the first record of each and how many it has.
-  struct TLinkSpan {
-    int First = 0;
-    int Count = 0;
-  };
-  std::vector<TLinkSpan> LinkSpans() const;
-  // The records of what the label shows now: painted first when a measuring emptied them
-  // or a change is still waiting to be painted.
-  std::vector<TLinkSpan> DrawnLinks();
-  // The text drawn for the link of Span.
-  std::string LinkText(const TLinkSpan& Span) const;
-  void FocusLink(int Index);
-  void ActivateLink(int Index);
-  void ShowLinkMenu(const TLinkSpan& Span, const platform::TPoint& At);
-  // The focused link's menu below its first piece, as the keyboard opens it; false when no
-  // link has the focus.
-  bool ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links);
-  void DrawFocusFrame();
-
-  // The links: the pieces the last drawing recorded, the one under the mouse, and the anchor
-  // a pass is inside of.
-  struct TAnchorState {
-    platform::TList<TAnchorInfo> Records{true};  // in drawing order
-    int Hot = -1;                // index into Records of the piece under the mouse
-    bool Open = false;           // an anchor start was recorded and its end not yet
-    std::unique_ptr<TAnchorInfo> Pending;  // the record being filled while Open
-    // Pending while Open; otherwise a record of Records (the last one clicked) or none.
-    TAnchorInfo* Current = nullptr;
-    std::string Tag;             // the open anchor start tag; empty when none is open
-    // The canvas font of the open anchor's start, written back by its end.
-    std::unique_ptr<platform::TFontRecall> FontRecall;
-    // Pieces recorded of the open anchor (a wrapped one has a piece per visual line).
-    int Pieces = 0;
-    // Drops the saved font without writing it back.
-    void DiscardFontRecall();
-    // Ends the open anchor's piece: recorded when it drew something, dropped when it is empty
-    // (nothing to click, focus or read).
-    void Close();
-  };
-
-  bool FAutoHint = false;
-  bool FUseColors = false;
-  TAnchorState FAnchor;
-  // The records are those of a drawing (not emptied by a measuring since), and it had links.
-  bool FAnchorsDrawn = false;
-  bool FHasLinks = false;
-  bool FTabStop = true;
-  int FFocusedLink = -1;
-  std::unique_ptr<platform::TPopupMenu> FLinkMenu;
-  std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
-  TEllipsisType FEllipsisType = etNone;
-  bool FFormattedEllipsis = false;
-  // The hint UpdateEllipsisHint set, while it is shown; a Hint the program sets since wins.
-  std::optional<std::string> FEllipsisHint;
-  bool FParametersAsText = false;
-  bool FShowText3D = false;
-  bool FShowBeveled = false;
-  std::uint8_t FInnerSpace = 0;
-  int FBusy = 0;
-  bool FPreparing = false;
-  bool FAdjustPending = false;
-  bool FFollowingUp = false;
-  TCaptionLayout FLayout;
-  // The caption PreparePaint prepared for the paint that follows it; the paint reads it, and
-  // drops it when it ends.
-  std::optional<std::string> FPaintText;
-  // FindTag and the end of a tag's argument, remembering their last answers: every visual
-  // line of a long caption line would otherwise search the whole rest of it again.
-  std::unique_ptr<TForwardSearch> FTagSearch;
-  std::unique_ptr<TForwardSearch> FArgumentEnds;
+  friend struct DecorLabelAccess;
+  // The caption's layout, the link records and the state of the drawing passes
+  // (DecorLabelImpl.h, private to the library).
+  class TImpl;
+  std::unique_ptr<TImpl> FImpl;
 };
 
 }  // namespace decor
