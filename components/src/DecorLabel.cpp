@@ -5,7 +5,7 @@
 
 #include "DecorLabelImpl.h"
 
-#include <exception>
+#include <utility>
 
 namespace decor {
 
@@ -56,57 +56,45 @@ void TDecorLabel::Loaded() {
   FImpl->FAutoHint = Hint().empty();
 }
 
-TDecorLabel::TImpl::TBusyScope::TBusyScope(TDecorLabel& Label, bool Preparing)
-    : FLabel(Label),
-      FAlive(&Label),
-      FPreparing(Preparing),
-      FExceptions(std::uncaught_exceptions()) {
-  ++FLabel.FImpl->FBusy;
-  if (FPreparing) FLabel.FImpl->FPreparing = true;
-}
-
-TDecorLabel::TImpl::TBusyScope::~TBusyScope() noexcept(false) {
-  if (!FAlive.Alive()) return;  // a handler freed the label
-  if (FPreparing) FLabel.FImpl->FPreparing = false;
-  if (--FLabel.FImpl->FBusy > 0 || !FLabel.FImpl->FAdjustPending) return;
-  FLabel.FImpl->FAdjustPending = false;
-  // Once only: a handler that changes the caption each time it is asked would otherwise keep
-  // the label re-measuring for ever.
-  if (FLabel.FImpl->FFollowingUp || std::uncaught_exceptions() > FExceptions) return;
-  FLabel.FImpl->FFollowingUp = true;
-  try {
-    FLabel.AdjustBounds();
-  } catch (...) {
-    FLabel.FImpl->FFollowingUp = false;
-    throw;
-  }
-  FLabel.FImpl->FFollowingUp = false;
+void TDecorLabel::TImpl::RemeasureIfAsked() {
+  if (!std::exchange(FRemeasure, false)) return;
+  // Once: a handler that changes the caption each time it is asked would otherwise keep the
+  // label re-measuring for ever. What it asks for meanwhile waits for the next change.
+  const TComponentGuard Alive(&FLabel);
+  FLabel.TLabel::AdjustBounds();
+  if (!Alive.Alive()) return;
+  FRemeasure = false;
   FLabel.Invalidate();
 }
 
 void TDecorLabel::AdjustBounds() {
-  if (FImpl->FBusy > 0) {
-    FImpl->FAdjustPending = true;
+  // A handler that changes the caption while it is being prepared: the preparation running
+  // now measures again when it is done, with the caption the handler left.
+  if (FImpl->FPreparing) {
+    FImpl->FRemeasure = true;
     return;
   }
-  TImpl::TBusyScope Busy(*this, false);
+  FImpl->FRemeasure = false;
+  const TComponentGuard Alive(this);
   TLabel::AdjustBounds();
+  if (Alive.Alive()) FImpl->RemeasureIfAsked();
 }
 
 void TDecorLabel::PreparePaint() {
   FImpl->FPaintText.reset();  // else GetLabelText would give back the last paint's text
-  FImpl->FPaintText = GetLabelText();
+  FImpl->FRemeasure = false;
+  const TComponentGuard Alive(this);
+  std::string Text = GetLabelText();
+  if (!Alive.Alive()) return;
+  FImpl->FPaintText = std::move(Text);
+  // Sized before it is drawn: the paint that follows draws what the handler left, and the
+  // caption it changed is drawn by the paint its change asked for.
+  FImpl->RemeasureIfAsked();
 }
 
 void TDecorLabel::Paint() {
-  // The measuring and drawing passes of the paint read the text prepared for it (GetLabelText
-  // returns it) and ask no handler again.
-  if (FImpl->FBusy > 0) {
-    FImpl->FPaintText.reset();
-    Invalidate();
-    return;
-  }
-  TImpl::TBusyScope Busy(*this, false);
+  // The measuring and drawing passes read the text prepared for this paint (GetLabelText
+  // returns it) and call no handler of the program: nothing re-enters them.
   TLabel::Paint();
   FImpl->FPaintText.reset();
   FImpl->FAnchorsDrawn = true;

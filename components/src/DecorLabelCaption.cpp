@@ -90,11 +90,25 @@ struct TParameterText {
 std::string TDecorLabel::GetLabelText() {
   if (FImpl->FPaintText) return *FImpl->FPaintText;  // prepared for the paint that runs now
   if (FImpl->FPreparing) return "";
-  const TImpl::TBusyScope Busy(*this, true);
-  std::string S = TrimRight(FImpl->FCaptionStrings->Text());
-  if (S.empty()) S = Caption();
+  // Handlers run in the preparation: the label may be gone when they return.
+  const TComponentGuard Alive(this);
+  FImpl->FPreparing = true;
+  std::string S;
+  try {
+    S = FImpl->PrepareCaption();
+  } catch (...) {
+    if (Alive.Alive()) FImpl->FPreparing = false;
+    throw;
+  }
+  if (Alive.Alive()) FImpl->FPreparing = false;
+  return S;
+}
 
-  const bool Designing = ComponentState().Contains(csDesigning);
+std::string TDecorLabel::TImpl::PrepareCaption() {
+  std::string S = TrimRight(FCaptionStrings->Text());
+  if (S.empty()) S = FLabel.Caption();
+
+  const bool Designing = FLabel.ComponentState().Contains(csDesigning);
   TParameterText Parameters(S);
   for (;;) {
     const std::size_t Start = Parameters.Find(VarStart, 0);
@@ -105,11 +119,11 @@ std::string TDecorLabel::GetLabelText() {
     std::string Value;
     if (Designing) {
       Value = "<" + Name + ">";
-    } else if (OnGetParameter) {
+    } else if (FLabel.OnGetParameter) {
       Value = Name;
-      OnGetParameter(this, Value);
+      FLabel.OnGetParameter(&FLabel, Value);
     }
-    if (FImpl->FParametersAsText) {
+    if (FParametersAsText) {
       Value = LiteralCaption(Value);
     } else {
       // A value brings no markers of its own into the text.
@@ -130,7 +144,7 @@ std::string TDecorLabel::GetLabelText() {
   if (!S.empty() && S.front() == '\r') S = " " + S;
   while (S.find("\r\r") != std::string::npos) S = ReplaceSub("\r\r", "\r \r", S, true, false);
 
-  if (!Designing && FImpl->FAutoHint) SetHint(S);
+  if (!Designing && FAutoHint) FLabel.SetHint(S);
   return S;
 }
 

@@ -21,21 +21,11 @@ class TDecorLabel::TImpl {
  public:
   explicit TImpl(TDecorLabel& Label);
 
-  // Marks one call that prepares (Preparing) or draws the caption; the outermost carries out,
-  // as it ends, a re-measuring asked for meanwhile.
-  class TBusyScope {
-   public:
-    TBusyScope(TDecorLabel& Label, bool Preparing);
-    ~TBusyScope() noexcept(false);
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-   private:
-    TDecorLabel& FLabel;
-    platform::TComponentGuard FAlive;
-    bool FPreparing;
-    int FExceptions;
-  };
+  // The caption as GetLabelText gives it, parameters asked for from the program.
+  std::string PrepareCaption();
+  // Measures an auto-size label again, once, when a handler changed the caption while it was
+  // being prepared.
+  void RemeasureIfAsked();
 
   // A pass over a visual line: Measure finds where it wraps and how wide and high it is
   // (nothing drawn, no anchor recorded); Shadow draws the 3D or disabled copy (no anchor
@@ -239,10 +229,10 @@ class TDecorLabel::TImpl {
   bool FShowText3D = false;
   bool FShowBeveled = false;
   std::uint8_t FInnerSpace = 0;
-  int FBusy = 0;
+  // The caption is being prepared (handlers of the program run): asked for again meanwhile
+  // it is empty, and a re-measuring asked for meanwhile (FRemeasure) follows the preparation.
   bool FPreparing = false;
-  bool FAdjustPending = false;
-  bool FFollowingUp = false;
+  bool FRemeasure = false;
   TCaptionLayout FLayout;
   // The caption PreparePaint prepared for the paint that follows it; the paint reads it, and
   // drops it when it ends.

@@ -112,9 +112,9 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // was loaded with an empty Hint. Asked for again while it is being prepared (from
   // OnGetParameter), it is empty; during a paint, it is the text prepared for that paint.
   std::string GetLabelText() override;
-  // Re-measures an auto-size label. Asked for while the caption is being prepared or drawn
-  // (OnGetParameter changed the caption), it waits until the outermost of those calls returns
-  // and then re-measures once; changes made during that re-measuring wait for the next one.
+  // Re-measures an auto-size label. Asked for while the caption is being prepared
+  // (OnGetParameter changed the caption), it waits until the preparation returns and then
+  // re-measures once; changes made during that re-measuring wait for the next one.
   void AdjustBounds() override;
   // Draws (or with DT_CALCRECT measures) the caption: bevel, plain or formatted text, anchors.
   void DoDrawText(platform::TRect& Rect, unsigned Flags) override;
@@ -170,8 +170,7 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // Prepares the caption for the paint that follows (OnGetParameter runs here, before any
   // drawing), so that the drawing itself calls no handler of the program.
   void PreparePaint() override;
-  // A paint asked for while the caption is being prepared or drawn (OnGetParameter called
-  // Repaint) is not nested in it but follows later, so one drawing records its anchors alone.
+  // Draws the caption PreparePaint prepared: no handler of the program runs while it draws.
   void Paint() override;
   // Tab, Shift+Tab, Enter, Space between and on links; the context menu key opens the
   // focused link's menu.
