@@ -93,6 +93,12 @@ void TDecorLabel::PreparePaint() {
 }
 
 void TDecorLabel::Paint() {
+  // A handler repainted the label while its caption is being prepared: the caption is not
+  // ready to be drawn; the paint asked for now follows.
+  if (FImpl->FPreparing) {
+    Invalidate();
+    return;
+  }
   // The measuring and drawing passes read the text prepared for this paint (GetLabelText
   // returns it) and call no handler of the program: nothing re-enters them.
   TLabel::Paint();

@@ -171,6 +171,8 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // drawing), so that the drawing itself calls no handler of the program.
   void PreparePaint() override;
   // Draws the caption PreparePaint prepared: no handler of the program runs while it draws.
+  // A paint asked for while the caption is being prepared (OnGetParameter called Repaint)
+  // follows later instead.
   void Paint() override;
   // Tab, Shift+Tab, Enter, Space between and on links; the context menu key opens the
   // focused link's menu.
