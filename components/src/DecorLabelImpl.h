@@ -7,6 +7,7 @@
 #include <DecorLabel/platform/List.h>
 #include <DecorLabel/platform/PopupMenu.h>
 
+#include "CaptionDocument.h"
 #include "DecorLabelTags.h"
 
 #include <memory>
@@ -106,6 +107,7 @@ class TDecorLabel::TImpl {
   // measuring and its drawing passes; kept while nothing it was measured for changes.
   struct TCaptionLayout {
     std::string Text;
+    std::vector<TCaptionToken> Tokens;  // of Text
     int LabelWidth = -1;
     int Left = 0;
     std::uint8_t InnerSpace = 0;
@@ -129,21 +131,8 @@ class TDecorLabel::TImpl {
   // line (npos when the whole run stays).
   std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
                           bool NoRecord, std::string_view Run);
-  // ApplyTag on the tag at Pos of Text without changing Text: the tag carried out (-1 for
-  // none) and the number of bytes it takes.
-  struct TAppliedTag {
-    int Tag = -1;
-    std::size_t Length = 0;
-  };
-  // Ends finds the end of a tag's argument (FArgumentEnds for the caption's text).
-  TAppliedTag ApplyTagAt(std::string_view Text, std::size_t Pos, bool NoRecord,
-                         TForwardSearch& Ends);
-  // Offset of the first tag or literal marker ("<LT>", "<GT>", "<AMP>") in Text at or after From;
-  // npos when none.
-  static std::size_t FindTag(std::string_view Text, std::size_t From);
-  // Text with every tag taken out and its line breaks as "\n": what a reader or a tooltip
-  // shows of it.
-  static std::string PlainText(std::string_view Text);
+  // Carries out the tag Match read from TagText (the tag's bytes): fonts, colours, anchors.
+  void ApplyMatch(const TTagMatch& Match, std::string_view TagText, bool NoRecord);
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
@@ -237,10 +226,6 @@ class TDecorLabel::TImpl {
   // The caption PreparePaint prepared for the paint that follows it; the paint reads it, and
   // drops it when it ends.
   std::optional<std::string> FPaintText;
-  // FindTag and the end of a tag's argument, remembering their last answers: every visual
-  // line of a long caption line would otherwise search the whole rest of it again.
-  TForwardSearch FTagSearch;
-  TForwardSearch FArgumentEnds;
 
   TDecorLabel& FLabel;
 };

@@ -144,7 +144,7 @@ void TDecorLabel::TImpl::DrawFocusFrame() {
   for (int I = Span.First; I < Span.First + Span.Count; ++I) C.DrawFocusRect(FAnchor.Records.Items(I)->Bounds);
 }
 
-std::string TDecorLabel::AccessibleText() { return FImpl->PlainText(GetLabelText()); }
+std::string TDecorLabel::AccessibleText() { return PlainCaption(GetLabelText()); }
 
 std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
   std::vector<TLink> Result;

@@ -47,7 +47,7 @@ void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   if (FImpl->FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
   if (FImpl->FShowBeveled && !Calculating) FImpl->DrawBevel();
 
-  if (!FImpl->FShowText3D && FImpl->FindTag(Text, 0) == std::string_view::npos) {
+  if (!FImpl->FShowText3D && FindTag(Text, 0) == std::string_view::npos) {
     InflateRect(Rect, -FImpl->FInnerSpace, -FImpl->FInnerSpace);
     TLabel::DoDrawText(Rect, Flags);
     InflateRect(Rect, FImpl->FInnerSpace, FImpl->FInnerSpace);
@@ -199,8 +199,6 @@ const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const st
                            FLayout.Tabs == (Format & DT_EXPANDTABS) &&
                            FLayout.LabelFont == TFontState(FLabel.Font());
   if (SameSetting && FLayout.Text == Text) return FLayout;
-  FTagSearch = {};
-  FArgumentEnds = {};
   TCanvas& C = FLabel.Canvas();
   C.SetFont(FLabel.Font());
   if (!SameSetting) {
@@ -244,6 +242,12 @@ const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const st
   FLayout.CaptionLines.resize(Kept);
   FLayout.Lines.resize(KeptVisual);
   FLayout.Text = Text;
+  // The tokens of the lines kept stay; the rest of the caption is read again.
+  auto& Tokens = FLayout.Tokens;
+  Tokens.erase(std::lower_bound(Tokens.begin(), Tokens.end(), Begin,
+                                [](const TCaptionToken& T, std::size_t B) { return T.Begin < B; }),
+               Tokens.end());
+  ReadCaption(FLayout.Text, Begin, Tokens);
   MeasureCaption(FLayout, Begin, OldText, std::move(OldLines), std::move(OldVisual), Rect, Format);
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
   FAnchor.DiscardFontRecall();
@@ -258,9 +262,6 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
   InflateRect(Rect, -FInnerSpace, -FInnerSpace);
   TCanvas& C = FLabel.Canvas();
   const TCaptionLayout& Layout = LayoutFor(Text, Rect, Format);
-  // The layout's text may have moved.
-  FTagSearch = {};
-  FArgumentEnds = {};
   int MaxWidth = Layout.MaxWidth;
   int TotalHeight = Layout.TotalHeight;
 
@@ -386,7 +387,7 @@ void TDecorLabel::TImpl::UpdateEllipsisHint(const std::string& Text, bool Hidden
     FEllipsisHint.reset();
     return;
   }
-  FLabel.SetHint(PlainText(Text));
+  FLabel.SetHint(PlainCaption(Text));
   FEllipsisHint = FLabel.Hint();
 }
 

@@ -40,10 +40,6 @@ constexpr std::string_view PathSeparators = "/\\";
 
 bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string_view::npos; }
 
-// TagTable's entries for the anchor start and end.
-constexpr int AnchorStartIndex = 10;
-constexpr int AnchorEndIndex = 11;
-
 }  // namespace
 
 std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format,
@@ -167,22 +163,19 @@ std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, uns
   State.Ellipsis.Done = false;
   State.Ellipsis.TextFont.reset();
   // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
-  // Tags of the caption find their argument's end through the label's search, which reads the
-  // caption once; a reopened anchor tag and the closing "</A>" are short texts of their own.
-  TForwardSearch OwnEnds;
-  auto Apply = [&](std::string_view In, std::size_t At) {
-    TForwardSearch& Ends = In.data() == Text.data() ? FArgumentEnds : OwnEnds;
-    const TAppliedTag Applied = ApplyTagAt(In, At, NoRecord || State.Ellipsis.Done, Ends);
-    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorStartIndex)
+  auto Apply = [&](const TTagMatch& Match, std::string_view TagText) {
+    ApplyMatch(Match, TagText, NoRecord || State.Ellipsis.Done);
+    if (State.FirstAnchorTag == TLineState::None && Match.Tag == tgAnchor)
       State.FirstAnchorTag = TLineState::Start;
-    if (State.FirstAnchorTag == TLineState::None && Applied.Tag == AnchorEndIndex)
+    if (State.FirstAnchorTag == TLineState::None && Match.Tag == tgAnchorEnd)
       State.FirstAnchorTag = TLineState::End;
-    return Applied.Length;
   };
+  // A reopened anchor tag and the closing "</A>" are short texts of their own.
+  auto ApplyText = [&](std::string_view TagText) { Apply(MatchTag(TagText), TagText); };
   if (!Reopen.empty()) {
     // The anchor goes on: it continues the pieces it has recorded so far, if any.
     const int Pieces = FAnchor.Pieces;
-    Apply(Reopen, 0);
+    ApplyText(Reopen);
     FAnchor.Pieces = Pieces;
     if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = Pieces > 0;
   }
@@ -203,18 +196,23 @@ std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, uns
     Next = RunStart + Kept;
     return true;
   };
-  while (Pos < End) {
-    std::size_t Tag = FTagSearch.Find(Line, Pos, FindTag);
-    if (Tag == std::string_view::npos) Tag = End;
-    if (Tag > Pos && DrawRun(Line.substr(Pos, Tag - Pos), Pos, Tag == End)) break;
-    if (Tag == End) break;
-    if (const TLiteral Literal = LiteralAt(Line, Tag)) {
+  // The caption's tokens from the one Pos lies in: a run cut by wrapping goes on from its cut.
+  const std::vector<TCaptionToken>& Tokens = FLayout.Tokens;
+  for (std::size_t I = TokenAt(Tokens, Pos); I < Tokens.size() && Pos < End; ++I) {
+    const TCaptionToken& Token = Tokens[I];
+    if (Token.Kind == TCaptionToken::LineEnd) break;
+    // A visual line may end inside a text token, where wrapping cut it.
+    const std::size_t TokenEnd = std::min(Token.End(), End);
+    const bool LastRun = TokenEnd == End;
+    if (Token.Kind == TCaptionToken::Text) {
+      if (DrawRun(Line.substr(Pos, TokenEnd - Pos), Pos, LastRun)) break;
+    } else if (Token.Kind == TCaptionToken::Literal) {
       // A literal marker is a run of its one character; cut, it goes to the next visual line.
-      if (DrawRun(std::string_view(&Literal.Char, 1), Tag, Tag + Literal.Length == End)) break;
-      Pos = Tag + Literal.Length;
-      continue;
+      if (DrawRun(std::string_view(&Token.Char, 1), Token.Begin, LastRun)) break;
+    } else {
+      Apply(Token.Match(Line), Line.substr(Token.Begin, Token.Length));
     }
-    Pos = Tag + Apply(Line, Tag);
+    Pos = TokenEnd;
   }
 
   // A line of tags only is one line of the font they leave high, not the whole rectangle.
@@ -233,7 +231,7 @@ std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, uns
 
   if (!FAnchor.Tag.empty()) {
     if (Next < End) NextReopen = FAnchor.Tag;
-    Apply(AnchorEndTag, 0);
+    ApplyText(AnchorEndTag);
   }
   return Next;
 }

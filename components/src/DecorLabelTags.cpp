@@ -124,7 +124,7 @@ TColor HexToColor(const std::string& Digits) {
   }
 }
 
-std::size_t TDecorLabel::TImpl::FindTag(std::string_view Text, std::size_t From) {
+std::size_t FindTag(std::string_view Text, std::size_t From) {
   // Every tag (and literal marker) begins with "<": the first "<" that starts any is the
   // smallest position.
   for (std::size_t Pos = Text.find('<', From); Pos != std::string_view::npos;
@@ -140,24 +140,6 @@ std::size_t TDecorLabel::TImpl::FindTag(std::string_view Text, std::size_t From)
   return std::string_view::npos;
 }
 
-std::string TDecorLabel::TImpl::PlainText(std::string_view Text) {
-  std::string Plain;
-  std::size_t From = 0;
-  TForwardSearch Ends;
-  for (std::size_t Tag = FindTag(Text, 0); Tag != std::string_view::npos; Tag = FindTag(Text, From)) {
-    Plain.append(Text.substr(From, Tag - From));
-    if (const TLiteral Literal = LiteralAt(Text, Tag)) {
-      Plain += Literal.Char;
-      From = Tag + Literal.Length;
-    } else {
-      From = Tag + MatchTag(Text, Tag, Ends).Length;
-    }
-  }
-  Plain.append(Text.substr(From));
-  std::replace(Plain.begin(), Plain.end(), '\r', '\n');
-  return Plain;
-}
-
 int TDecorLabel::FirstTagPos(const std::string& Text) const {
   // The fourteen tags only: a literal marker is text to whoever applies tags one by one.
   for (std::size_t Pos = Text.find('<'); Pos != std::string::npos; Pos = Text.find('<', Pos + 1))
@@ -167,16 +149,14 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 }
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
-  TForwardSearch Ends;  // Text is the caller's and changes between calls
-  Text.erase(0, FImpl->ApplyTagAt(Text, 0, NoRecord, Ends).Length);
+  const TTagMatch Match = MatchTag(Text);
+  if (Match.Tag == tgNone) return;
+  FImpl->ApplyMatch(Match, Text.substr(0, Match.Length), NoRecord);
+  Text.erase(0, Match.Length);
 }
 
-TDecorLabel::TImpl::TAppliedTag TDecorLabel::TImpl::ApplyTagAt(std::string_view Text,
-                                                               std::size_t Pos, bool NoRecord,
-                                                               TForwardSearch& Ends) {
-  const TTagMatch Match = MatchTag(Text, Pos, Ends);
-  if (Match.Tag == tgNone) return {};
-
+void TDecorLabel::TImpl::ApplyMatch(const TTagMatch& Match, std::string_view TagText,
+                                    bool NoRecord) {
   TFont& CanvasFont = FLabel.Canvas().Font();
   switch (Match.Tag) {
     case tgNone: break;
@@ -199,7 +179,7 @@ TDecorLabel::TImpl::TAppliedTag TDecorLabel::TImpl::ApplyTagAt(std::string_view 
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(FLabel.Font().Height()); break;
     case tgAnchor: {
-      FAnchor.Tag = Match.Closed ? std::string(Text.substr(Pos, Match.Length)) : std::string();
+      FAnchor.Tag = Match.Closed ? std::string(TagText) : std::string();
       FAnchor.DiscardFontRecall();
       FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
@@ -236,7 +216,6 @@ TDecorLabel::TImpl::TAppliedTag TDecorLabel::TImpl::ApplyTagAt(std::string_view 
       if (FUseColors) CanvasFont.SetColor(FLabel.Font().Color());
       break;
   }
-  return {Match.Tag, Match.Length};
 }
 
 }  // namespace decor

@@ -45,6 +45,10 @@ TLiteral LiteralAt(std::string_view Text, std::size_t Pos);
 // Text with its literal markers turned into the characters they draw.
 std::string DecodeLiterals(std::string_view Text);
 
+// Offset of the first tag or literal marker ("<LT>", "<GT>", "<AMP>") in Text at or after
+// From; npos when none.
+std::size_t FindTag(std::string_view Text, std::size_t From);
+
 // Offset of the first Marker (ASCII, upper case) in Text at or after From, in any letter
 // case; npos when none. Upper-casing maps no other character to ASCII, so this finds what a
 // search of the upper-cased text would, without upper-casing the text.
