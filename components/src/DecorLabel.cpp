@@ -86,10 +86,11 @@ void TDecorLabel::PreparePaint() {
   const TComponentGuard Alive(this);
   std::string Text = GetLabelText();
   if (!Alive.Alive()) return;
-  FImpl->FPaintText = std::move(Text);
-  // Sized before it is drawn: the paint that follows draws what the handler left, and the
-  // caption it changed is drawn by the paint its change asked for.
+  // A caption the handler changed is measured before the paint takes its text (which would
+  // be measured instead); the paint its change asked for draws it.
   FImpl->RemeasureIfAsked();
+  if (!Alive.Alive()) return;
+  FImpl->FPaintText = std::move(Text);
 }
 
 void TDecorLabel::Paint() {

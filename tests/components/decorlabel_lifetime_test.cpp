@@ -192,6 +192,22 @@ TEST_F(ReentryTest, CaptionChangedByItsParameterIsMeasuredOnceTheOuterPreparatio
   EXPECT_EQ(Label.Height(), Expected.Y);
 }
 
+// The same from a paint: the caption the handler left is measured, not the one being painted.
+TEST_F(ReentryTest, CaptionChangedByItsParameterDuringAPaintIsMeasured) {
+  const std::string Longer = "<B>A much longer caption</B> than before: <VAR>p</VAR>";
+  Label.OnGetParameter = [](TObject*, std::string& P) { P = "value"; };
+  Label.SetCaption("<B>Short</B> <VAR>p</VAR>");
+  Label.OnGetParameter = [&](TObject*, std::string& P) {
+    P = "value";
+    if (Label.Caption() != Longer) Label.SetCaption(Longer);
+  };
+  RenderControl(Label);
+  EXPECT_EQ(Label.Caption(), Longer);
+  const TPoint Expected = SizeFor(Longer, "value");
+  EXPECT_EQ(Label.Width(), Expected.X);
+  EXPECT_EQ(Label.Height(), Expected.Y);
+}
+
 TEST_F(ReentryTest, HandlerThatChangesTheCaptionEveryTimeNeitherRecursesNorLoops) {
   const struct {
     const char* Name;
