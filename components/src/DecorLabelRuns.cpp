@@ -1,8 +1,8 @@
 // TDecorLabel run drawing and word wrapping: one visual line of formatted text, run by run.
 //
 // How a caption line flows through measuring and drawing: the measuring pass (Pass::Measure)
-// walks it by offsets into the prepared caption, alternating runs and tags (the next tag is
-// searched once, not again for every visual line); a run that crosses the right edge is cut,
+// walks the caption's tokens (CaptionDocument.h) by offsets into the prepared caption,
+// alternating runs and tags, read once for all passes; a run that crosses the right edge is cut,
 // and the rest of the caption line, behind the anchor start tag that was open at the cut
 // (FAnchor.Tag), becomes the next visual line. Each visual line goes into the label's layout
 // (DecorLabelPaint.cpp) with its bytes, width, height and the font it was measured with;
