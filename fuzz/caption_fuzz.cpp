@@ -20,6 +20,8 @@
 #include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
 
+#include "DecorLabelImpl.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -150,7 +152,9 @@ void Measure(TDecorLabel& Label) {
   TRect R = Label.ClientRect();
   Label.DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (Label.WordWrap() ? DT_WORDBREAK : 0));
   Check(R.Right >= 0 && R.Bottom >= 0, "calculate mode returned a negative extent");
-  Check(Label.AnchorCount() == 0, "calculate mode recorded anchors");
+  // The anchor list itself; AnchorCount() would lay the caption out again.
+  Check(DecorLabelAccess::State(Label).FAnchor.Records.Count() == 0,
+        "calculate mode recorded anchors");
 }
 
 void CheckAnchors(TDecorLabel& Label, const TSettings& S, std::size_t CaptionSize) {

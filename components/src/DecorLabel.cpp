@@ -39,8 +39,12 @@ bool TDecorLabel::ParametersAsText() const { return FImpl->FParametersAsText; }
 bool TDecorLabel::ShowText3D() const { return FImpl->FShowText3D; }
 bool TDecorLabel::ShowBeveled() const { return FImpl->FShowBeveled; }
 std::uint8_t TDecorLabel::InnerSpace() const { return FImpl->FInnerSpace; }
-int TDecorLabel::AnchorCount() const { return FImpl->FAnchor.Records.Count(); }
+int TDecorLabel::AnchorCount() const {
+  FImpl->LayOutLinks();
+  return FImpl->FAnchor.Records.Count();
+}
 const TAnchorInfo& TDecorLabel::Anchor(int Index) const {
+  FImpl->LayOutLinks();
   return *FImpl->FAnchor.Records.Items(Index);
 }
 int TDecorLabel::HotAnchor() const { return FImpl->FAnchor.Hot; }
@@ -105,7 +109,8 @@ void TDecorLabel::Paint() {
   TLabel::Paint();
   FImpl->FPaintText.reset();
   FImpl->FAnchorsDrawn = true;
-  FImpl->FHasLinks = AnchorCount() > 0;
+  FImpl->FLinksShown = {Width(), Height()};
+  FImpl->FHasLinks = FImpl->FAnchor.Records.Count() > 0;
   FImpl->DrawFocusFrame();
 }
 
@@ -153,7 +158,23 @@ void TDecorLabel::SetInnerSpace(std::uint8_t Value) {
   Invalidate();
 }
 
+void TDecorLabel::Invalidate() {
+  FImpl->FLinksShown.reset();
+  TLabel::Invalidate();
+}
+
+void TDecorLabel::TImpl::LayOutLinks() {
+  const bool Shown =
+      FLinksShown && FLinksShown->X == FLabel.Width() && FLinksShown->Y == FLabel.Height();
+  // While the caption is prepared it cannot be laid out: the records stay as they are.
+  if (Shown || FPreparing) return;
+  // A drawing with no picture bound to the canvas lays the links out and paints nothing.
+  FPaintText.reset();
+  FLabel.Paint();
+}
+
 void TDecorLabel::ClearAnchors() {
+  FImpl->FLinksShown.reset();
   FImpl->FAnchor.Records.Clear();
   FImpl->FAnchor.Pending.reset();
   FImpl->FAnchor.Current = nullptr;

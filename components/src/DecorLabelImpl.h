@@ -24,6 +24,9 @@ class TDecorLabel::TImpl {
 
   // The caption as GetLabelText gives it, parameters asked for from the program.
   std::string PrepareCaption();
+  // Brings the anchor records up to what the label shows: laid out again, without painting,
+  // unless a drawing since the last change left them.
+  void LayOutLinks();
   // Measures an auto-size label again, once, when a handler changed the caption while it was
   // being prepared.
   void RemeasureIfAsked();
@@ -205,6 +208,9 @@ class TDecorLabel::TImpl {
   TAnchorState FAnchor;
   // The records are those of a drawing (not emptied by a measuring since), and it had links.
   bool FAnchorsDrawn = false;
+  // The size of the label when a drawing left the records that it shows now; none when
+  // anything changed since (Invalidate, a measuring, ClearAnchors, ApplyTag).
+  std::optional<platform::TPoint> FLinksShown;
   bool FHasLinks = false;
   bool FTabStop = true;
   int FFocusedLink = -1;

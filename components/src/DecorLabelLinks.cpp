@@ -37,9 +37,8 @@ std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::DrawnLinks() {
       FLabel.Repaint();
   } else {
     // Not on the screen (a page never shown, a hidden form, a disabled label): the links are
-    // laid out by a drawing that paints nothing, as the canvas is bound to no picture.
-    FPaintText.reset();  // prepared by no paint event: the drawing prepares the caption itself
-    FLabel.Paint();
+    // laid out without painting.
+    LayOutLinks();
   }
   return LinkSpans();
 }

@@ -149,6 +149,7 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 }
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
+  FImpl->FLinksShown.reset();  // the records are the caller's drawing now
   const TTagMatch Match = MatchTag(Text);
   if (Match.Tag == tgNone) return;
   FImpl->ApplyMatch(Match, Text.substr(0, Match.Length), NoRecord);

@@ -221,6 +221,7 @@ TEST(UnpaintedLinksTest, ALabelNeverPaintedReportsItsLinks) {
   Label.SetBounds(10, 10, 600, 60);
   Label.SetCaption(ThreeLinks);
   ASSERT_FALSE(Form.Visible());
+  ASSERT_EQ(Label.AnchorCount(), 3);
   const TAccessibleNode Node = DescribeAccessible(Label);
   ASSERT_EQ(Node.Children.size(), 3u);
   EXPECT_EQ(Node.Children[0].Name, "details");
@@ -234,6 +235,58 @@ TEST(UnpaintedLinksTest, ALabelNeverPaintedReportsItsLinks) {
   RenderControl(Label);
   ASSERT_EQ(Label.AnchorCount(), 3);
   for (int I = 0; I < 3; ++I) EXPECT_EQ(Label.Anchor(I).Rect, Unpainted[static_cast<std::size_t>(I)]) << I;
+}
+
+// The label's links as AnchorCount() and Anchor() report them follow every change, painted or
+// not: laid out again only after a change, and then as the drawing lays them out.
+TEST(UnpaintedLinksTest, AnchorsFollowChangesWithoutAPaint) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 640, 200);
+  auto& Label = *new TDecorLabel(&Form);
+  Label.SetParent(&Form);
+  Label.SetAutoSize(false);
+  Label.SetBounds(10, 10, 600, 60);
+  int Asked = 0;
+  std::string Value = "first";
+  Label.OnGetParameter = [&](TObject*, std::string& P) {
+    ++Asked;
+    P = Value;
+  };
+  Label.SetCaption("<A NAME=a>one</A> <A NAME=<VAR>p</VAR>>two</A>");
+  ASSERT_FALSE(Form.Visible());
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  EXPECT_EQ(Label.Anchor(0).Value, "a");
+  EXPECT_EQ(Label.Anchor(1).Value, "first");
+  EXPECT_EQ(Label.Anchor(1).Text, "two");
+  // Asked again with nothing changed, the links are not laid out again.
+  Asked = 0;
+  for (int I = 0; I < 3; ++I) EXPECT_EQ(Label.AnchorCount(), 2);
+  EXPECT_EQ(Asked, 0);
+  // The program's Invalidate refreshes the parameters, as a paint would.
+  Value = "second";
+  Label.Invalidate();
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  EXPECT_EQ(Label.Anchor(1).Value, "second");
+  // A new caption, a measuring in between (which empties the drawing's list), a narrower
+  // label that wraps the second link onto a line of its own.
+  Label.SetCaption("<A NAME=x>link one</A> and <A NAME=y>link two</A>");
+  TRect R = Label.ClientRect();
+  Label.DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT);
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  EXPECT_EQ(Label.Anchor(0).Text, "link one");
+  EXPECT_EQ(Label.Anchor(0).Rect.Top, Label.Anchor(1).Rect.Top);
+  Label.SetWordWrap(true);
+  Label.SetBounds(10, 10, Label.Anchor(1).Rect.Left, 60);
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  EXPECT_GT(Label.Anchor(1).Rect.Top, Label.Anchor(0).Rect.Top);
+  // What a paint then records is what was reported.
+  std::vector<TRect> Reported;
+  for (int I = 0; I < Label.AnchorCount(); ++I) Reported.push_back(Label.Anchor(I).Rect);
+  Form.Show();
+  RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  for (int I = 0; I < 2; ++I)
+    EXPECT_EQ(Label.Anchor(I).Rect, Reported[static_cast<std::size_t>(I)]) << I;
 }
 
 TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {

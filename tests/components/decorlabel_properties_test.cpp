@@ -143,10 +143,10 @@ TEST_F(PropertyTest, EllipsisAndAutoSizeExcludeEachOther) {
 TEST_F(PropertyTest, ClearAnchorsForgetsRecordsButNotTheHotIndex) {
   Place(0, 0, 300, 40, "<A x=1>a</A> <A x=2>b</A> <A x=3 c");
   Draw();
-  EXPECT_EQ(Label.AnchorCount(), 2);
+  EXPECT_EQ(RecordCount(), 2);
   EXPECT_TRUE(Label.InAnchor());
   Label.ClearAnchors();
-  EXPECT_EQ(Label.AnchorCount(), 0);
+  EXPECT_EQ(RecordCount(), 0);
   EXPECT_FALSE(Label.InAnchor());
   EXPECT_EQ(Label.CurAnchor(), nullptr);
   EXPECT_EQ(Label.HotAnchor(), -1);

@@ -211,11 +211,11 @@ TEST_F(TagTest, AnchorArgumentsGiveNameAndValue) {
     ASSERT_NE(Label.CurAnchor(), nullptr);
     EXPECT_EQ(Label.CurAnchor()->Name, C.Name) << C.Tag;
     EXPECT_EQ(Label.CurAnchor()->Value, C.Value) << C.Tag;
-    EXPECT_EQ(Label.AnchorCount(), 0) << "recorded before its end: " << C.Tag;
+    EXPECT_EQ(RecordCount(), 0) << "recorded before its end: " << C.Tag;
     Text = "</A>";
     Label.ApplyTag(Text, false);
     // Nothing was drawn between start and end: an empty link is no record.
-    EXPECT_EQ(Label.AnchorCount(), 0) << C.Tag;
+    EXPECT_EQ(RecordCount(), 0) << C.Tag;
     EXPECT_EQ(Label.CurAnchor(), nullptr) << C.Tag;
     EXPECT_FALSE(Label.InAnchor());
   }
@@ -252,7 +252,7 @@ TEST_F(TagTest, MeasuringPassOpensNoRecord) {
   EXPECT_EQ(Label.CurAnchor(), nullptr);
   Text = "</A>";
   Label.ApplyTag(Text, true);
-  EXPECT_EQ(Label.AnchorCount(), 0);
+  EXPECT_EQ(RecordCount(), 0);
   EXPECT_EQ(Label.AnchorTag(), "");
   EXPECT_FALSE(CanvasFont().Style().Contains(fsUnderline));
 }
@@ -262,7 +262,7 @@ TEST_F(TagTest, SecondAnchorStartReplacesTheFirst) {
   ApplyAll("<A x=1><B><A y=2><I>");
   EXPECT_EQ(Label.CurAnchor()->Name, "Y");
   ApplyAll("</A>");
-  EXPECT_EQ(Label.AnchorCount(), 0) << "nothing was drawn in it";
+  EXPECT_EQ(RecordCount(), 0) << "nothing was drawn in it";
   // As it was at the later start: bold and underlined by the first anchor, not italic.
   EXPECT_EQ(CanvasFont().Style(), (TFontStyles{fsBold, fsUnderline}));
 }
@@ -271,7 +271,7 @@ TEST_F(TagTest, AnchorEndWithoutStartOnlyEmptiesTheTag) {
   Start();
   Label.Canvas().Font().SetStyle({fsBold});
   ApplyAll("</A>");
-  EXPECT_EQ(Label.AnchorCount(), 0);
+  EXPECT_EQ(RecordCount(), 0);
   EXPECT_FALSE(Label.InAnchor());
   EXPECT_EQ(CanvasFont().Style(), TFontStyles{fsBold});
 }

@@ -9,6 +9,8 @@
 #include <DecorLabel/platform/Screen.h>
 #include <gtest/gtest.h>
 
+#include "DecorLabelImpl.h"
+
 #include <string>
 
 namespace decor::test {
@@ -28,6 +30,13 @@ class DecorLabelTest : public ::testing::Test {
     Label.SetAutoSize(false);
     Label.SetBounds(Left, Top, Width, Height);
     Label.SetCaption(Caption);
+  }
+
+  // The anchor list as the last drawing or tag left it; AnchorCount() and Anchor() would lay
+  // the caption out again when a drawing of the test's own has replaced what the label shows.
+  int RecordCount() { return DecorLabelAccess::State(Label).FAnchor.Records.Count(); }
+  const TAnchorInfo& Record(int Index) {
+    return *DecorLabelAccess::State(Label).FAnchor.Records.Items(Index);
   }
 
   // The flags with which the base label's painting draws the caption.

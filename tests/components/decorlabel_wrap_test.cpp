@@ -182,8 +182,8 @@ TEST_F(WrapTest, WrappingMakesProgressWhenTheLineStartsRightOfTheMargin) {
   Label.SetWordWrap(true);
   TRect R{40, 0, Label.Width(), 300};
   Label.DoDrawText(R, DT_EXPANDTABS | DT_WORDBREAK);
-  ASSERT_EQ(Label.AnchorCount(), 5);
-  for (int I = 0; I < 5; ++I) EXPECT_EQ(Label.Anchor(I).Rect.Width(), TextWidthIn("xx", Link)) << I;
+  ASSERT_EQ(RecordCount(), 5);
+  for (int I = 0; I < 5; ++I) EXPECT_EQ(Record(I).Rect.Width(), TextWidthIn("xx", Link)) << I;
 }
 
 }  // namespace

@@ -127,8 +127,12 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
 
   // Forgets every anchor record and any open anchor; the hot index stays.
   void ClearAnchors();
+  // Also marks the anchor pieces as no longer those the label shows.
+  void Invalidate() override;
 
-  // The anchor pieces found by the last drawing, in drawing order.
+  // The anchor pieces the label shows, in drawing order: those of the last drawing while
+  // nothing has changed since; else the label lays its caption out again first (preparing it,
+  // so OnGetParameter may run) without painting, so a label never painted has them too.
   int AnchorCount() const;
   const TAnchorInfo& Anchor(int Index) const;
   // Index of the anchor under the mouse; -1 when none.

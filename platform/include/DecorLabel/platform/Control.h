@@ -91,8 +91,9 @@ class TControl : public TComponent {
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
 
-  // Marks the whole control for painting at the next opportunity.
-  void Invalidate();
+  // Marks the whole control for painting at the next opportunity. Controls that keep what
+  // their painting depends on learn here that it changed.
+  virtual void Invalidate();
   // Paints the control at once.
   void Repaint();
   // Paints at once whatever of the control is marked for painting (a window just shown first
