@@ -95,6 +95,13 @@ void TDecorLabel::PreparePaint() {
   FImpl->RemeasureIfAsked();
   if (!Alive.Alive()) return;
   FImpl->FPaintText = std::move(Text);
+  // The hint of a cut caption is set here, before the painting: a drawing with no picture
+  // bound to the canvas finds what the painting will hide.
+  if (FImpl->FFormattedEllipsis) {
+    FImpl->FHidesText.reset();
+    TLabel::Paint();
+    if (FImpl->FHidesText) FImpl->UpdateEllipsisHint(*FImpl->FPaintText, *FImpl->FHidesText);
+  }
 }
 
 void TDecorLabel::Paint() {

@@ -218,6 +218,8 @@ class TDecorLabel::TImpl {
   std::unique_ptr<TDecorLabelStrings> FCaptionStrings;
   TEllipsisType FEllipsisType = etNone;
   bool FFormattedEllipsis = false;
+  // Whether the last drawing under FormattedEllipsis hid text; none when none ran since.
+  std::optional<bool> FHidesText;
   // The hint UpdateEllipsisHint set, while it is shown; a Hint the program sets since wins.
   std::optional<std::string> FEllipsisHint;
   bool FParametersAsText = false;

@@ -364,7 +364,7 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
         Reopen = std::move(NextReopen);
       }
     }
-    if (FFormattedEllipsis) UpdateEllipsisHint(Layout.Text, Hidden);
+    if (FFormattedEllipsis) FHidesText = Hidden;
   }
 
   // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
