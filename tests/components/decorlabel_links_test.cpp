@@ -279,14 +279,20 @@ TEST(UnpaintedLinksTest, AnchorsFollowChangesWithoutAPaint) {
   Label.SetBounds(10, 10, Label.Anchor(1).Rect.Left, 60);
   ASSERT_EQ(Label.AnchorCount(), 2);
   EXPECT_GT(Label.Anchor(1).Rect.Top, Label.Anchor(0).Rect.Top);
+  // A larger font and another alignment move them.
+  const TRect Before = Label.Anchor(0).Rect;
+  Label.Font().SetSize(Label.Font().Size() + 4);
+  EXPECT_GT(Label.Anchor(0).Rect.Height(), Before.Height());
+  Label.SetAlignment(taRightJustify);
+  EXPECT_GT(Label.Anchor(0).Rect.Left, Before.Left);
   // What a paint then records is what was reported.
   std::vector<TRect> Reported;
   for (int I = 0; I < Label.AnchorCount(); ++I) Reported.push_back(Label.Anchor(I).Rect);
   Form.Show();
   RenderControl(Label);
-  ASSERT_EQ(Label.AnchorCount(), 2);
-  for (int I = 0; I < 2; ++I)
-    EXPECT_EQ(Label.Anchor(I).Rect, Reported[static_cast<std::size_t>(I)]) << I;
+  ASSERT_EQ(static_cast<std::size_t>(Label.AnchorCount()), Reported.size());
+  for (std::size_t I = 0; I < Reported.size(); ++I)
+    EXPECT_EQ(Label.Anchor(static_cast<int>(I)).Rect, Reported[I]) << I;
 }
 
 TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
