@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libyaml-cpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig
+  fonts-liberation fonts-noto-cjk fontconfig
   xvfb xauth xdotool x11-utils imagemagick python3-xlib python3-yaml valgrind
   clang libclang-rt-14-dev
 )

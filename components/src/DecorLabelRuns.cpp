@@ -66,6 +66,10 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
       // mark is no place to cut.
       for (std::size_t I = 0; I < Over.End; ++I)
         if (IsBreakChar(Text[I]) && GraphemeAt(Text, I + 1).Start == I + 1) Keep = I + 1;
+      // Scripts written without blanks may also break between their characters.
+      const std::size_t Wide = LastWideScriptBreak(Text, Over.LastStart);
+      if (Wide != std::string_view::npos && (Keep == std::string_view::npos || Wide > Keep))
+        Keep = Wide;
       if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
       // A break character that ends the run cuts nothing off.
       if (Keep < Text.size()) Kept = Keep;

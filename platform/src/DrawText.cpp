@@ -147,12 +147,15 @@ qsizetype SkipBlanks(const QString& S, qsizetype I) {
   return I;
 }
 
-qsizetype SkipWord(const QString& S, qsizetype I) {
-  while (I < S.size() && S[I] != QLatin1Char(' ')) ++I;
+// A word ends at a blank, or where a script written without blanks may break.
+qsizetype SkipWord(const QString& S, qsizetype I, const TWideScriptBreaks& Breaks) {
+  const qsizetype Start = I;
+  while (I < S.size() && S[I] != QLatin1Char(' ') && !(I > Start && Breaks.At(I))) ++I;
   return I;
 }
 
-// Breaks a line at blanks into pieces no wider than Limit; a word wider than Limit stays whole.
+// Breaks a line at blanks (and between the characters of scripts written without blanks) into
+// pieces no wider than Limit; a word wider than Limit stays whole.
 // The pieces' widths are summed word by word to decide and measured once as a whole to check,
 // so a long line costs time in proportion to its length.
 void WrapLine(const TTextLine& Line, const TLineMeasure& Measure, int Limit, std::vector<TTextLine>& Out) {
@@ -162,15 +165,16 @@ void WrapLine(const TTextLine& Line, const TLineMeasure& Measure, int Limit, std
     Out.push_back(Line);
     return;
   }
+  const TWideScriptBreaks Breaks(S);
   qsizetype Start = 0;
   while (Start < Length) {
     // Word ends that may end this piece; the first word always stays, whatever its width.
-    std::vector<qsizetype> Ends{SkipWord(S, SkipBlanks(S, Start))};
+    std::vector<qsizetype> Ends{SkipWord(S, SkipBlanks(S, Start), Breaks)};
     int X = Measure.Advance(S, Start, Ends.back(), 0);
     const int FirstWordWidth = X;
     while (Ends.back() < Length) {
       const qsizetype WordStart = SkipBlanks(S, Ends.back());
-      const qsizetype WordEnd = SkipWord(S, WordStart);
+      const qsizetype WordEnd = SkipWord(S, WordStart, Breaks);
       const int Next = Measure.Advance(S, Ends.back(), WordEnd, X);
       if (Next > Limit) break;
       Ends.push_back(WordEnd);

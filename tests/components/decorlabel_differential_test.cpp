@@ -17,9 +17,11 @@ namespace decor::test {
 namespace {
 
 const std::vector<std::string> Words{
-    "alpha", "be", "x", "Wide", "W", "\xC3\xA4\xC3\xB6\xC3\xBC", "\xE2\x82\xACuro", "mmmmmmmmmmmmmmmmmmmm",
-    "a-b", "path/to/file", "x.y", "a_b", "50$", "#1", "me@host", "a|b", "R&D", "fi", "ffl", "q\\r",
-    "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "Ta", "VA"};
+    "alpha", "be", "x", "Wide", "W", "\xC3\xA4\xC3\xB6\xC3\xBC", "\xE2\x82\xACuro",
+    "mmmmmmmmmmmmmmmmmmmm", "a-b", "path/to/file", "x.y", "a_b", "50$", "#1", "me@host", "a|b",
+    "R&D", "fi", "ffl", "q\\r", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "Ta", "VA",
+    // Scripts written without blanks, which break between their characters.
+    "日本語の文章です。", "「かな」と漢字", "中文的句子，没有空格", "한국어문장"};
 const std::vector<std::string> Gaps{" ", " ", " ", "  ", "\t", "-", "<TAB>"};
 const std::vector<std::string> Tags{
     "<B>", "</B>", "<i>", "</I>", "<U>", "</u>", "<BIG>", "</BIG>", "<SMALL>", "</SMALL>",

@@ -122,6 +122,8 @@ class TReferenceDrawing {
       bool First = true;
       for (;;) {
         PreviousEnd = End;
+        // A script written without blanks may break before the character.
+        if (PreviousEnd > 0 && WideScriptBreakAt(Text, PreviousEnd)) Keep = PreviousEnd;
         End += Utf8CharLength(Text, End);
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
             Text[PreviousEnd] != '\0' && GraphemeAt(Text, End).Start == End)

@@ -186,5 +186,31 @@ TEST_F(WrapTest, WrappingMakesProgressWhenTheLineStartsRightOfTheMargin) {
   for (int I = 0; I < 5; ++I) EXPECT_EQ(Record(I).Rect.Width(), TextWidthIn("xx", Link)) << I;
 }
 
+// Scripts written without blanks break between their characters where the line-breaking
+// rules allow it (never before "。" or after "「"), also next to a Latin word.
+TEST_F(WrapTest, ScriptsWithoutBlanksBreakBetweenCharacters) {
+  Label.Font().SetName("Noto Sans CJK JP");
+  const struct {
+    std::string Caption, LimitText;
+    std::vector<std::string> Pieces;
+  } Cases[] = {
+      {"<A x=y>日本語の文章です。</A>", "日本語の", {"日本語の", "文章で", "す。"}},
+      {"<A x=y>中文「句子」</A>", "中文「", {"中文", "「句", "子」"}},
+      {"<A x=y>한국어문장</A>", "한국어", {"한국어", "문장"}},
+      {"<A x=y>ab日本</A>", "ab日", {"ab日", "本"}},
+  };
+  for (const auto& C : Cases) {
+    // The limit text just fits behind the one-pixel indent of a left-aligned line.
+    PlaceWithLimit(TextWidthIn(C.LimitText, Link) + 1, C.Caption);
+    Draw();
+    ASSERT_EQ(RecordCount(), static_cast<int>(C.Pieces.size())) << C.Caption;
+    for (int I = 0; I < RecordCount(); ++I) {
+      const std::string& Piece = C.Pieces[static_cast<std::size_t>(I)];
+      EXPECT_EQ(Record(I).Text, Piece) << C.Caption << " piece " << I;
+      ExpectPiece(I, I, 1, TextWidthIn(Piece, Link), "X");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace decor::test

@@ -17,4 +17,13 @@ struct TGrapheme {
 };
 TGrapheme GraphemeAt(std::string_view Text, std::size_t Pos);
 
+// Line breaks in scripts written without blanks (Han, Hiragana, Katakana, Hangul, Bopomofo,
+// Yi): a place between two characters where the Unicode line-breaking rules allow a break and
+// a character of such a script stands on at least one side. Never inside a cluster; text of
+// other scripts has none, so it wraps at its break characters alone.
+// Whether UTF-8 Text has such a break at byte offset Pos (0 and the end have none).
+bool WideScriptBreakAt(std::string_view Text, std::size_t Pos);
+// The last such break after Text's start and at or before Before; npos when there is none.
+std::size_t LastWideScriptBreak(std::string_view Text, std::size_t Before);
+
 }  // namespace decor::platform
