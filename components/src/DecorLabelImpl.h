@@ -57,6 +57,7 @@ class TDecorLabel::TImpl {
   struct TLineState {
     int LineWidth = 0;
     int Height = 0;  // Measure only
+    int LineLeft = 0;  // where the line's first run starts: its tab stops count from there
     bool RunDrawn = false;
     enum { None, Start, End } FirstAnchorTag = None;
     // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run

@@ -48,13 +48,24 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
   std::size_t Kept = std::string_view::npos;
   std::string_view Text = Run;
   std::string Trimmed;  // the part of a cut run that stays
-  int Advance = -1;  // TextWidth(Text), once known
+  int Advance = -1;     // the width of Text, once known
+  // Tabs advance to stops counted from the visual line's start, in the plain path's way.
+  const int TabOrigin = Rect.Left - State.LineLeft;
+  const auto Tabbed = [&](std::string_view S) {
+    return (Format & DT_EXPANDTABS) && S.find('\t') != std::string_view::npos;
+  };
+  const auto WidthOf = [&](std::string_view S) {
+    return Tabbed(S) ? C.TabbedWidth(S, TabOrigin) : C.TextWidth(S);
+  };
+  const auto OverflowOf = [&](std::string_view S, int Limit) {
+    return Tabbed(S) ? C.TabbedOverflow(S, Limit, TabOrigin) : C.Overflow(S, Limit);
+  };
   if (State.Measured && State.Run < State.Measured->size()) Advance = (*State.Measured)[State.Run];
   ++State.Run;
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
     const int Limit = FLabel.Width() - 3 - FInnerSpace - Rect.Left;
-    const TCanvas::TOverflow Over = C.Overflow(Text, Limit);
+    const TCanvas::TOverflow Over = OverflowOf(Text, Limit);
     // Whatever the pen position, the first run of a visual line takes at least one character,
     // so that wrapping always makes progress.
     const bool BeginsLine = Rect.Left <= FInnerSpace + 1 || !State.RunDrawn;
@@ -77,7 +88,7 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
       Text = Trimmed;
     }
   }
-  if (Advance < 0) Advance = C.TextWidth(Text);
+  if (Advance < 0) Advance = WidthOf(Text);
   // Under the ellipsis a run keeps what leaves room for "..." in its own font behind it.
   bool CutForEllipsis = false;
   if (State.Ellipsis.Active) {
@@ -89,23 +100,23 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
     // that component lies in this run (so in the font it is drawn in) and fits with it.
     const bool PathCut = FEllipsisType == etPath && !State.Ellipsis.Always && State.Ellipsis.LastRun &&
                          Separator != std::string_view::npos && Advance > Room;
-    const int TailWidth = PathCut ? C.TextWidth(Text.substr(Separator)) : 0;
+    const int TailWidth = PathCut ? WidthOf(Text.substr(Separator)) : 0;
     if (PathCut && TailWidth <= Room) {
       const std::string_view Head = Text.substr(0, Separator);
-      const TCanvas::TOverflow Over = C.Overflow(Head, static_cast<int>(Room - TailWidth));
+      const TCanvas::TOverflow Over = OverflowOf(Head, static_cast<int>(Room - TailWidth));
       std::string Shown(Head.substr(0, Over.End != 0 ? Over.LastStart : Head.size()));
       Shown += EllipsisText;
       Shown += Text.substr(Separator);
       Trimmed = std::move(Shown);
       Text = Trimmed;
-      Advance = C.TextWidth(Text);
+      Advance = WidthOf(Text);
       State.Ellipsis.Done = true;
     } else if (Advance > Room) {
-      const TCanvas::TOverflow Over = C.Overflow(Text, static_cast<int>(Room));
+      const TCanvas::TOverflow Over = OverflowOf(Text, static_cast<int>(Room));
       if (Over.End != 0) {
         Trimmed = std::string(Text.substr(0, Over.LastStart));
         Text = Trimmed;
-        Advance = C.TextWidth(Text);
+        Advance = WidthOf(Text);
       }
       CutForEllipsis = true;
     }
@@ -114,12 +125,12 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
 
   const bool Record = FAnchor.Open && !NoRecord;
   if (Record) FAnchor.Current->Rect = Rect;
-  if ((Format & DT_CALCRECT) && Text.find('\t') == std::string_view::npos) {
-    // What DrawText measures for one line without tabs, without laying the text out again.
+  if (Format & DT_CALCRECT) {
+    // What DrawText measures for the run (one line), without laying the text out again.
     Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
     Rect.Bottom = Rect.Top + C.TextHeight("");
-  } else if ((Format & DT_CALCRECT) || (Rect.Top < Rect.Bottom && Rect.Left < Rect.Right)) {
-    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
+  } else if (Rect.Top < Rect.Bottom && Rect.Left < Rect.Right) {
+    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format, TabOrigin);
   }  // else nothing of it shows: DrawText clips to the rectangle
   if (Record) {
     TAnchorInfo& A = *FAnchor.Current;
@@ -135,7 +146,6 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
     A.Text += Text;
   }
   if (Format & DT_CALCRECT) State.Height = std::max(State.Height, Rect.Bottom - Rect.Top);
-  // DrawText expands tabs, TextWidth does not: the line is as wide as DrawText measured it.
   State.LineWidth = ClampExtent(static_cast<long long>(State.LineWidth) + Rect.Right - Rect.Left);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
   State.RunDrawn = true;
@@ -159,6 +169,7 @@ std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, uns
   const bool NoRecord = APass != Pass::Draw;
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
   NextReopen.clear();
+  State.LineLeft = Rect.Left;
   State.RunDrawn = false;
   State.Height = 0;
   State.Advances.clear();

@@ -299,6 +299,28 @@ TCanvas::TOverflow TCanvas::Overflow(std::string_view Text, int Limit) const {
   return WholeClusters(Text, CharacterOverflow(*this, Text, Limit));
 }
 
+TCanvas::TOverflow TCanvas::TabbedOverflow(std::string_view Text, int Limit, int TabOrigin) const {
+  const long long Stop = std::max(1, 8 * CanvasXAdvance(*this));
+  long long X = TabOrigin;  // from the line's start
+  for (std::size_t Pos = 0;;) {
+    const std::size_t Tab = std::min(Text.find('\t', Pos), Text.size());
+    const std::string_view Piece = Text.substr(Pos, Tab - Pos);
+    const long long Room = static_cast<long long>(Limit) - (X - TabOrigin);
+    const TOverflow Over =
+        Overflow(Piece, static_cast<int>(std::clamp<long long>(Room, -1, MaxTextExtent)));
+    if (Over.End != 0) return {Pos + Over.End, Pos + Over.LastStart, 0};
+    X += Over.Width;
+    if (Tab == Text.size()) return {0, 0, ClampExtent(X - TabOrigin)};
+    X = (X / Stop + 1) * Stop;
+    if (X - TabOrigin > Limit) return {Tab + 1, Tab, 0};
+    Pos = Tab + 1;
+  }
+}
+
+int TCanvas::TabbedWidth(std::string_view Text, int TabOrigin) const {
+  return TabbedOverflow(Text, MaxTextExtent, TabOrigin).Width;
+}
+
 long long MeasuredTextLength() { return MeasuredLength.load(std::memory_order_relaxed); }
 
 namespace {

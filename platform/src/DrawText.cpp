@@ -43,8 +43,11 @@ struct TTextLine {
 // measures it, and an expanded tab moves on to the next stop (every 8 widths of "x").
 class TLineMeasure {
  public:
-  TLineMeasure(const QFontMetrics& Metrics, int XAdvance, bool ExpandTabs)
-      : FMetrics(Metrics), FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0) {}
+  // Origin: where the tab stops are counted from, that many pixels left of the text's start.
+  TLineMeasure(const QFontMetrics& Metrics, int XAdvance, bool ExpandTabs, int Origin = 0)
+      : FMetrics(Metrics),
+        FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0),
+        FOrigin(FTabStop ? Origin : 0) {}
 
   // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
   // returns the x after the last character (unless only the pieces are wanted: the last one
@@ -76,7 +79,16 @@ class TLineMeasure {
   int Advance(const QString& S, qsizetype From, qsizetype To, int X) const {
     return Walk(S, From, To, X, [](qsizetype, qsizetype, int) {});
   }
-  int Width(const QString& S) const { return Advance(S, 0, S.size(), 0); }
+  int Width(const QString& S) const {
+    return ClampExtent(static_cast<long long>(Advance(S, 0, S.size(), FOrigin)) - FOrigin);
+  }
+  // Calls Piece(From, To, X) for every tab-free piece of S, X from the text's start.
+  template <class F>
+  void Pieces(const QString& S, F&& Piece) const {
+    Walk(
+        S, 0, S.size(), FOrigin,
+        [&](qsizetype From, qsizetype To, int X) { Piece(From, To, X - FOrigin); }, true);
+  }
   int Width(TTextLine& Line) const {
     if (Line.Width < 0) Line.Width = Width(Line.Text);
     return Line.Width;
@@ -90,6 +102,7 @@ class TLineMeasure {
 
   const QFontMetrics& FMetrics;
   int FTabStop;
+  int FOrigin;
 };
 
 // The lines of the text: CR, LF, CR LF and LF CR each end one.
@@ -285,13 +298,11 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
     if (Opaque) P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
     const int Baseline = Y + CanvasLineAscent(Canvas);
-    Measure.Walk(
-        Line.Text, 0, Line.Text.size(), 0,
-        [&](qsizetype From, qsizetype To, int PieceX) {
-          P.drawText(QPoint(X + PieceX, Baseline),
-                     From == 0 && To == Line.Text.size() ? Line.Text : Line.Text.sliced(From, To - From));
-        },
-        true);
+    Measure.Pieces(Line.Text, [&](qsizetype From, qsizetype To, int PieceX) {
+      P.drawText(QPoint(X + PieceX, Baseline), From == 0 && To == Line.Text.size()
+                                                   ? Line.Text
+                                                   : Line.Text.sliced(From, To - From));
+    });
     if (!Line.Marks.empty()) {
       // The marked character is drawn once more in the underlined font, so the mark sits
       // exactly where an underlined font puts its line.
@@ -301,7 +312,8 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
       for (qsizetype M : Line.Marks) {
         if (M >= Line.Text.size() || Line.Text[M] == QLatin1Char('\t')) continue;
         const qsizetype End = GraphemeEnd(Line.Text, M);
-        P.drawText(QPoint(X + Measure.Advance(Line.Text, 0, M, 0), Baseline), Line.Text.sliced(M, End - M));
+        P.drawText(QPoint(X + Measure.Width(Line.Text.first(M)), Baseline),
+                   Line.Text.sliced(M, End - M));
       }
       P.setFont(Font);
     }
@@ -313,6 +325,11 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
 }  // namespace
 
 int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format) {
+  return DrawText(Canvas, Text, Count, R, Format, 0);
+}
+
+int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format,
+             int TabOrigin) {
   std::size_t Length = Text.size();
   if (Count >= 0 && static_cast<std::size_t>(Count) < Length) {
     // Never keep the first bytes of a character whose last ones were cut off.
@@ -324,7 +341,8 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
   const bool Underline = !(Format & DT_HIDEPREFIX);
   const int Limit = R.Width();
   const QFontMetrics& Metrics = CanvasMetrics(Canvas);
-  const TLineMeasure Measure(Metrics, CanvasXAdvance(Canvas), (Format & DT_EXPANDTABS) != 0);
+  const TLineMeasure Measure(Metrics, CanvasXAdvance(Canvas), (Format & DT_EXPANDTABS) != 0,
+                             TabOrigin);
 
   std::vector<TTextLine> Lines;
   for (QString& Source : SplitLines(All, SingleLine)) {

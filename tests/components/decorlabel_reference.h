@@ -48,6 +48,7 @@ class TReferenceDrawing {
     int LineWidth = 0;
     int Height = 0;  // of the tallest run measured
     bool RunDrawn = false;
+    int LineLeft = 0;  // where the visual line starts: tab stops count from there
   };
 
   static void DrawFormattedText(TDecorLabel& L, const std::string& Text, platform::TRect& Rect,
@@ -116,7 +117,14 @@ class TReferenceDrawing {
     TCanvas& C = L.Canvas();
     Rest.clear();
     const int Limit = L.Width() - 3 - Private(L).FInnerSpace - Rect.Left;
-    if (Wrap && C.TextWidth(Text) > Limit) {
+    // A tab advances to the next stop from the visual line's start.
+    const int Origin = Rect.Left - State.LineLeft;
+    const auto Width = [&](const std::string& S) {
+      return (Format & DT_EXPANDTABS) && S.find('\t') != std::string::npos
+                 ? C.TabbedWidth(S, Origin)
+                 : C.TextWidth(S);
+    };
+    if (Wrap && Width(Text) > Limit) {
       // One prefix width per character, up to the first that overflows.
       std::size_t End = 0, PreviousEnd = 0, Keep = std::string::npos;
       bool First = true;
@@ -128,7 +136,7 @@ class TReferenceDrawing {
         if (std::string_view(" ._-/\\@#$&|").find(Text[PreviousEnd]) != std::string_view::npos &&
             Text[PreviousEnd] != '\0' && GraphemeAt(Text, End).Start == End)
           Keep = End;
-        if (C.TextWidth(Text.substr(0, End)) > Limit || End == Text.size()) break;
+        if (Width(Text.substr(0, End)) > Limit || End == Text.size()) break;
         First = false;
       }
       // A cut falls between grapheme clusters: the overflowing character's whole cluster goes.
@@ -143,8 +151,8 @@ class TReferenceDrawing {
     }
     const bool Record = Private(L).FAnchor.Open && !NoRecord;
     if (Record) Private(L).FAnchor.Current->Rect = Rect;
-    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format);
-    const int Advance = C.TextWidth(Text);
+    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format, Origin);
+    const int Advance = Width(Text);
     if (Record) {
       Private(L).FAnchor.Current->Rect.Right = Private(L).FAnchor.Current->Rect.Left + Advance;
       Private(L).FAnchor.Current->Rect.Bottom =
@@ -163,6 +171,7 @@ class TReferenceDrawing {
     if (Measuring) Format |= DT_CALCRECT;
     Rest.clear();
     State.RunDrawn = false;
+    State.LineLeft = Rect.Left;
     State.Height = 0;
     std::string S = State.LineText;
     for (;;) {

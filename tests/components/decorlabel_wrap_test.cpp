@@ -150,7 +150,8 @@ TEST_F(WrapTest, WithoutWordWrapNothingIsCut) {
   ExpectPiece(0, 0, 1, TextWidthIn("alpha beta gamma", Link), "X");
 }
 
-TEST_F(WrapTest, LineWidthCountsExpandedTabs) {
+// A tab is as wide as DrawText expands it, for the line's alignment and for the link's area.
+TEST_F(WrapTest, LineWidthAndLinkCountExpandedTabs) {
   Place(0, 0, 300, 40, "<A x=1>a\tb</A>");
   Label.SetAlignment(taRightJustify);
   Draw();
@@ -160,7 +161,7 @@ TEST_F(WrapTest, LineWidthCountsExpandedTabs) {
   DrawText(Label.Canvas(), "a\tb", -1, Expanded, DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX);
   ASSERT_GT(Expanded.Right, TextWidthIn("a\tb", Link));
   ASSERT_EQ(Label.AnchorCount(), 1);
-  ExpectPiece(0, 0, 300 - Expanded.Right - 1, TextWidthIn("a\tb", Link), "X");
+  ExpectPiece(0, 0, 300 - Expanded.Right - 1, Expanded.Right, "X");
 }
 
 TEST_F(WrapTest, LineOfBlanksCutAwayIsOneLineHigh) {

@@ -239,6 +239,42 @@ TEST_F(DrawTextTest, TabsExpandToStopsOfEightX) {
   ExpectDrawnAs("unexpanded", "ab\tc", Rect(0, 0, 400, 100), 0, {{0, 0, "ab c"}});
 }
 
+// A text that goes on a line begun further left counts its tab stops from the line's start;
+// TabbedWidth and TabbedOverflow measure it the same way.
+TEST_F(DrawTextTest, TabOriginCountsStopsFromTheLineStart) {
+  const int Stop = 8 * TW("x");
+  const int Left = 40;
+  const struct {
+    int Origin;
+    int CAt;  // where "c" of "ab\tc" starts, from the rectangle's left edge
+  } Cases[] = {{0, Stop},
+               {10, Stop - 10},
+               {Stop - TW("ab") - 1, TW("ab") + 1},
+               {Stop - TW("ab"), Stop + TW("ab")},
+               {Stop, Stop},
+               {3 * Stop + 5, Stop - 5}};
+  for (const auto& C : Cases) {
+    TRect R = Rect(Left, 0, 400, 100);
+    DrawText(FMeasure, "ab\tc", -1, R, DT_EXPANDTABS | DT_CALCRECT, C.Origin);
+    EXPECT_EQ(R.Right, Left + C.CAt + TW("c")) << C.Origin;
+    EXPECT_EQ(FMeasure.TabbedWidth("ab\tc", C.Origin), C.CAt + TW("c")) << C.Origin;
+    TBitmap Actual, Expected;
+    Render(Actual, ImageWidth, ImageHeight, [&](TCanvas& Canvas) {
+      TRect Box = Rect(Left, 0, 400, 100);
+      DrawText(Canvas, "ab\tc", -1, Box, DT_EXPANDTABS, C.Origin);
+    });
+    Place(Expected, {{Left, 0, "ab"}, {Left + C.CAt, 0, "c"}});
+    EXPECT_EQ(DifferingPixels(Actual, Expected), 0) << C.Origin;
+    // The tab overflows as one character: a limit that ends before "c" keeps "ab" and the tab.
+    const TCanvas::TOverflow Cut = FMeasure.TabbedOverflow("ab\tc", C.CAt, C.Origin);
+    EXPECT_EQ(Cut.End, 4u) << C.Origin;
+    EXPECT_EQ(Cut.LastStart, 3u) << C.Origin;
+    const TCanvas::TOverflow AtTab = FMeasure.TabbedOverflow("ab\tc", C.CAt - 1, C.Origin);
+    EXPECT_EQ(AtTab.End, C.CAt - 1 < TW("ab") ? 2u : 3u) << C.Origin;
+    EXPECT_EQ(FMeasure.TabbedOverflow("ab\tc", C.CAt + TW("c"), C.Origin).End, 0u) << C.Origin;
+  }
+}
+
 TEST_F(DrawTextTest, PrefixesAreRemovedAndMeasuredAsDisplayed) {
   struct TCase {
     std::string Text;

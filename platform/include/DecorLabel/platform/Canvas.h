@@ -85,6 +85,11 @@ class TCanvas {
     int Width = 0;
   };
   TOverflow Overflow(std::string_view Text, int Limit) const;
+  // Width and Overflow of Text drawn TabOrigin pixels behind the start of its line, with its
+  // tabs expanded as DrawText expands them (to the next stop of 8 widths of "x", the stops
+  // counted from the line's start); a tab overflows as one character.
+  int TabbedWidth(std::string_view Text, int TabOrigin) const;
+  TOverflow TabbedOverflow(std::string_view Text, int Limit, int TabOrigin) const;
   // Line height of the current font (ascent + descent), whatever the text; at most
   // MaxTextExtent.
   int TextHeight(const std::string& Text) const;

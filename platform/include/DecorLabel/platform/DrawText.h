@@ -41,5 +41,9 @@ constexpr unsigned DT_HOLDINK = 0x40000000;
 // middle of a line with "...", keeping as much as possible of the text after its last "/" or
 // "\". An empty text measures as one line high and 0 wide.
 int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format);
+// The same for a text that goes on a line begun TabOrigin pixels left of R.Left: with
+// DT_EXPANDTABS its tab stops are counted from there, as TCanvas::TabbedWidth counts them.
+int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format,
+             int TabOrigin);
 
 }  // namespace decor::platform
