@@ -71,6 +71,8 @@ Form settings:
 
 Both:
       --param NAME=VALUE value of the parameter <VAR>NAME</VAR> (repeatable; others are empty)
+      --scale RATIO      device pixels per pixel, 1 to 4 (default 1), as on a screen scaled
+                         so: the picture is RATIO times as large
       --work             print the work done on text to standard error at the end: the
                          characters measured and the characters searched
   -h, --help             show this text
@@ -112,6 +114,7 @@ struct TSettings {
   int Margin = 0;
   bool Disabled = false;
   bool Work = false;
+  std::string Scale;  // device pixels per pixel, as given; empty for the screen's own
   std::map<std::string, std::string> Parameters;
 };
 
@@ -185,6 +188,13 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
       S.Disabled = true;
     } else if (A == "--work") {
       S.Work = true;
+    } else if (A == "--scale") {
+      const std::string& Text = Value();
+      char* End = nullptr;
+      const double Ratio = std::strtod(Text.c_str(), &End);
+      if (Text.empty() || *End != '\0' || !(Ratio >= 1 && Ratio <= 4))
+        throw EUsage(A + ": '" + Text + "' is no ratio from 1 to 4");
+      S.Scale = Text;
     } else if (A == "--param") {
       const std::string& Pair = Value();
       const std::size_t Equals = Pair.find('=');
@@ -386,6 +396,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The toolkit scales everything it draws by this ratio, text laid out for such a screen.
+  if (!Settings.Scale.empty()) setenv("QT_SCALE_FACTOR", Settings.Scale.c_str(), 1);
   // Standard error carries this tool's messages only (no font or session notices).
   Application.SetToolkitMessages(false);
   // The toolkit sees the program's name only: our options are none of its business.

@@ -7,6 +7,7 @@
 #include "CanvasPrivate.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QRect>
 #include <QString>
 
@@ -37,7 +38,10 @@ int Advance(const QFontMetrics& Metrics, const QString& S) {
 
 // A Qt font with everything but the size taken from Font. Text is drawn aliased with hinted,
 // whole-pixel advances and without kerning, as on the desktop the forms were designed for:
-// widths then add up run by run, and text pixels have exactly the font colour.
+// widths then add up run by run, and text pixels have exactly the font colour. On screens of
+// more than one device pixel per pixel, glyphs hinted to whole logical pixels are placed at
+// device positions that open gaps inside words and run letters together: there the outlines
+// are hinted vertically only, and glyphs keep their scaled advances.
 QFont UnsizedQFont(const TFont& Font) {
   QFont F(QString::fromStdString(FontFamilyFor(Font.Name())));
   F.setBold(Font.Style().Contains(fsBold));
@@ -45,7 +49,8 @@ QFont UnsizedQFont(const TFont& Font) {
   F.setUnderline(Font.Style().Contains(fsUnderline));
   F.setStrikeOut(Font.Style().Contains(fsStrikeOut));
   F.setKerning(false);
-  F.setHintingPreference(QFont::PreferFullHinting);
+  F.setHintingPreference(qApp && qApp->devicePixelRatio() > 1 ? QFont::PreferVerticalHinting
+                                                              : QFont::PreferFullHinting);
   F.setStyleStrategy(QFont::NoAntialias);
   return F;
 }

@@ -148,6 +148,8 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableInputsExitWithTwo) {
       {"--no-such-option", "-c", "x", "--check"},
       {"--check", (Folder / "missing.txt").string()},
       {"--check", Broken},
+      {"--scale", "0.5", "-c", "x", "-o", "x.png"},
+      {"--scale", "2x", "-c", "x", "-o", "x.png"},
   };
   for (const auto& Args : Cases) {
     const TRun R = RunTool(Args);
@@ -178,6 +180,9 @@ TEST_F(RenderToolTest, CaptionPictureHasTheLabelsSizeAndInk) {
       {{"--no-wrap", "--margin", "2"}, W + 4, H + 4, Text},
       {{"-w", "150", "--height", "40", "--color", "#FF0000"}, 150, 40, clRed},
       {{"-w", "150", "--color", "Navy", "--background", "clWhite"}, 150, H, clNavy},
+      // A picture for a screen of 2 device pixels per pixel is twice as large.
+      {{"-w", "150", "--height", "40", "--scale", "2"}, 300, 80, Text},
+      {{"-w", "150", "--height", "40", "--scale", "1.5"}, 225, 60, Text},
   };
   for (const Case& C : Cases) {
     const std::string Png = (Folder / "out.png").string();

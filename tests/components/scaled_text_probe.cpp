@@ -1,0 +1,104 @@
+// Renders words in the controls that draw text (a plain and a formatted label, a button) at
+// the device pixel ratio the process runs at (QT_SCALE_FACTOR), and prints for each the width
+// of its ink and the widest run of blank columns inside it, in device pixels:
+//   KIND<TAB>WORD<TAB>INK-WIDTH<TAB>WIDEST-GAP<TAB>COLUMNS
+// (COLUMNS: "#" for a column with ink, "." for one without, from the first to the last inked).
+// scaled_text.py runs it at several ratios and compares the words with ratio 1.
+
+#include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Button.h>
+#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/Form.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace decor;
+using namespace decor::platform;
+
+namespace {
+
+// Words without blanks: a gap inside one is a fault of the drawing, not of the text.
+const std::vector<std::string> Words = {
+    "parameter",       "web",        "pages",       "EllipsisType", "ShowDlg()",
+    "InputPassword()", "ShowInfo()", "information", "for",          "DecorLabel"};
+
+// The ink of the darkest pixels (text) in Area of Image: its width and the widest blank stretch
+// of columns between its first and last column.
+struct TColumns {
+  int Width = 0;
+  int WidestGap = 0;
+  std::string Pattern;
+};
+
+TColumns Measure(const TBitmap& Image, const TRect& Area) {
+  std::vector<bool> Inked;
+  for (int X = Area.Left; X < Area.Right; ++X) {
+    bool Any = false;
+    for (int Y = Area.Top; Y < Area.Bottom && !Any; ++Y) {
+      const TColor C = Image.Pixel(X, Y);
+      // Text is black on a light background; antialiased edges count from half intensity on.
+      const int Sum = (C & 0xFF) + ((C >> 8) & 0xFF) + ((C >> 16) & 0xFF);
+      Any = Sum < 3 * 128;
+    }
+    Inked.push_back(Any);
+  }
+  const auto First = std::find(Inked.begin(), Inked.end(), true);
+  const auto Last = std::find(Inked.rbegin(), Inked.rend(), true);
+  TColumns Result;
+  if (First == Inked.end()) return Result;
+  const int From = static_cast<int>(First - Inked.begin());
+  const int To = static_cast<int>(Inked.rend() - Last);
+  Result.Width = To - From;
+  int Gap = 0;
+  for (int X = From; X < To; ++X) {
+    Result.Pattern += Inked[static_cast<std::size_t>(X)] ? '#' : '.';
+    Gap = Inked[static_cast<std::size_t>(X)] ? 0 : Gap + 1;
+    Result.WidestGap = std::max(Result.WidestGap, Gap);
+  }
+  return Result;
+}
+
+void Report(const char* Kind, const std::string& Word, const TColumns& C) {
+  std::printf("%s\t%s\t%d\t%d\t%s\n", Kind, Word.c_str(), C.Width, C.WidestGap, C.Pattern.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Application.Initialize(argc, argv);
+  {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 400, 200);
+    Form.SetColor(clWhite);
+    Form.Show();
+    for (const std::string& Word : Words) {
+      for (const bool Formatted : {false, true}) {
+        TDecorLabel Label(nullptr);
+        Label.SetParent(&Form);
+        Label.SetColor(clWhite);
+        Label.SetAutoSize(false);
+        Label.SetBounds(0, 0, 300, 30);
+        Label.SetCaption(Formatted ? "<I></I>" + Word : Word);
+        const TBitmap Image = RenderControl(Label);
+        Report(Formatted ? "formatted" : "plain", Word,
+               Measure(Image, {0, 0, Image.Width(), Image.Height()}));
+      }
+      TButton Button(nullptr);
+      Button.SetParent(&Form);
+      Button.SetBounds(0, 0, 200, 30);
+      Button.SetCaption(Word);
+      const TBitmap Image = RenderControl(Button);
+      // Inside the button's frame (6 pixels at ratio 1).
+      const int Inset = (Image.Width() * 6 + 199) / 200;
+      Report("button", Word,
+             Measure(Image, {Inset, Inset, Image.Width() - Inset, Image.Height() - Inset}));
+    }
+  }
+  Application.Finalize();
+  return 0;
+}
