@@ -1,6 +1,7 @@
 // The demo program: shows the formatted label, the URL label and the dialogs on four pages.
-// DecorLabelDemo [--desktop-colors]: with the option, the desktop's colours (a dark theme
-// included) instead of the built-in light scheme.
+// DecorLabelDemo [--desktop-colors] [--classic-text]: the desktop's colours (a dark theme
+// included) instead of the built-in light scheme; aliased, fully hinted text instead of text
+// drawn as the desktop's font settings say.
 
 #include "f_main.h"
 

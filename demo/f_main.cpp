@@ -27,8 +27,11 @@ void RegisterDemoModule() {
 }
 
 void ApplyCommandLine(int Argc, const char* const* Argv) {
-  for (int I = 1; I < Argc; ++I)
+  for (int I = 1; I < Argc; ++I) {
     if (std::string(Argv[I]) == "--desktop-colors") platform::Application.SetUseDesktopColors(true);
+    if (std::string(Argv[I]) == "--classic-text")
+      platform::Application.SetTextRendering(platform::trClassic);
+  }
 }
 
 std::string TMain::StoredDescription() {

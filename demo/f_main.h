@@ -117,7 +117,8 @@ extern TMain* Main;
 void RegisterDemoModule();
 
 // Applies the program's command-line options: "--desktop-colors" takes the system colours
-// from the desktop's palette (Application.SetUseDesktopColors). Other arguments are left alone.
+// from the desktop's palette (Application.SetUseDesktopColors); "--classic-text" draws text
+// aliased and fully hinted (Application.SetTextRendering). Other arguments are left alone.
 void ApplyCommandLine(int Argc, const char* const* Argv);
 
 }  // namespace decor::demo

@@ -17,6 +17,16 @@ for sheet in TabSheet1 TabSheet4 TabSheet2 TabSheet3; do
   page=$((page + 1))
 done
 "$folder/tools/render_samples" docs/samples.png
+# The two text renderings side by side (desktop, the default, then classic), a label at
+# device pixel ratio 2, and text without blanks wrapping.
+sample='<B>Informative label</B> with <U>underline</U>, <COLOR=Maroon>colour</COLOR> and a <A NAME=x>link</A>'
+"$render" -w 260 --background clWhite -c "$sample" -o "$folder/desktop_text.png"
+"$render" -w 260 --background clWhite --text classic -c "$sample" -o "$folder/classic_text.png"
+convert "$folder/desktop_text.png" "$folder/classic_text.png" -background white -splice 10x0 +append -chop 10x0 \
+  docs/text_renderings.png
+"$render" -w 260 --background clWhite --scale 2 -c "$sample" -o docs/scale2.png
+"$render" -w 200 --background clWhite --font "Noto Sans CJK JP" --font-size 10 \
+  -c '<B>日本語</B>の文章は空白なしで折り返されます。<BR>中文句子也在字符之间换行，<A NAME=x>链接</A>也一样。' -o docs/cjk.png
 "$folder/tools/render_dialogs" docs
 "$folder/tools/render_links" docs
 bash scripts/run-on-xvfb.sh "$folder/tools/render_links" --screen docs

@@ -71,6 +71,9 @@ Form settings:
 
 Both:
       --param NAME=VALUE value of the parameter <VAR>NAME</VAR> (repeatable; others are empty)
+      --text MODE        desktop (the default: antialiasing and hinting as the font
+                         settings say) or classic (aliased, every text pixel in the text
+                         colour)
       --scale RATIO      device pixels per pixel, 1 to 4 (default 1), as on a screen scaled
                          so: the picture is RATIO times as large
       --work             print the work done on text to standard error at the end: the
@@ -115,6 +118,7 @@ struct TSettings {
   bool Disabled = false;
   bool Work = false;
   std::string Scale;  // device pixels per pixel, as given; empty for the screen's own
+  TTextRendering Rendering = trDesktop;
   std::map<std::string, std::string> Parameters;
 };
 
@@ -188,6 +192,14 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
       S.Disabled = true;
     } else if (A == "--work") {
       S.Work = true;
+    } else if (A == "--text") {
+      const std::string& Mode = Value();
+      if (Mode == "desktop")
+        S.Rendering = trDesktop;
+      else if (Mode == "classic")
+        S.Rendering = trClassic;
+      else
+        throw EUsage(A + ": '" + Mode + "' is neither desktop nor classic");
     } else if (A == "--scale") {
       const std::string& Text = Value();
       char* End = nullptr;
@@ -403,6 +415,7 @@ int main(int argc, char** argv) {
   // The toolkit sees the program's name only: our options are none of its business.
   int ToolkitArgc = 1;
   Application.Initialize(ToolkitArgc, argv);
+  Application.SetTextRendering(Settings.Rendering);
   RegisterComponentClasses();
   int Status = Failed;
   try {

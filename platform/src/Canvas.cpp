@@ -36,12 +36,14 @@ int Advance(const QFontMetrics& Metrics, const QString& S) {
   return Metrics.horizontalAdvance(S);
 }
 
-// A Qt font with everything but the size taken from Font. Text is drawn aliased with hinted,
-// whole-pixel advances and without kerning, as on the desktop the forms were designed for:
-// widths then add up run by run, and text pixels have exactly the font colour. On screens of
-// more than one device pixel per pixel, glyphs hinted to whole logical pixels are placed at
-// device positions that open gaps inside words and run letters together: there the outlines
-// are hinted vertically only, and glyphs keep their scaled advances.
+std::atomic<TTextRendering> Rendering{trDesktop};
+
+// A Qt font with everything but the size taken from Font, without kerning (widths add up run
+// by run). Classic text is aliased with hinted, whole-pixel advances, so text pixels have
+// exactly the font colour; on screens of more than one device pixel per pixel, glyphs hinted
+// to whole logical pixels are placed at device positions that open gaps inside words and run
+// letters together: there the outlines are hinted vertically only, and glyphs keep their
+// scaled advances. Desktop text takes antialiasing and hinting from the font settings.
 QFont UnsizedQFont(const TFont& Font) {
   QFont F(QString::fromStdString(FontFamilyFor(Font.Name())));
   F.setBold(Font.Style().Contains(fsBold));
@@ -49,6 +51,7 @@ QFont UnsizedQFont(const TFont& Font) {
   F.setUnderline(Font.Style().Contains(fsUnderline));
   F.setStrikeOut(Font.Style().Contains(fsStrikeOut));
   F.setKerning(false);
+  if (Rendering == trDesktop) return F;
   F.setHintingPreference(qApp && qApp->devicePixelRatio() > 1 ? QFont::PreferVerticalHinting
                                                               : QFont::PreferFullHinting);
   F.setStyleStrategy(QFont::NoAntialias);
@@ -62,9 +65,11 @@ int CellHeightAt(QFont F, int PixelSize) {
 
 // The pixel size whose cell height (ascent + descent) comes closest to CellHeight.
 int PixelSizeForCellHeight(const QFont& F, int CellHeight) {
-  using TKey = std::tuple<QString, bool, bool, int>;
+  // Hinting moves the cell height of a pixel size: the rendering is part of the key.
+  using TKey = std::tuple<QString, bool, bool, int, int, int>;
   static std::map<TKey, int> Found;
-  const TKey Key{F.family(), F.bold(), F.italic(), CellHeight};
+  const TKey Key{F.family(),       F.bold(), F.italic(), CellHeight, F.hintingPreference(),
+                 F.styleStrategy()};
   if (auto It = Found.find(Key); It != Found.end()) return It->second;
 
   constexpr int ReferenceSize = 100;
@@ -122,13 +127,13 @@ void SetLineBox(TFontFace& Face) {
 // are forgotten when there are many (a caption that grows its font at every tag); a canvas
 // keeps the one it uses.
 std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
-  using TKey = std::tuple<std::string, int, std::uint32_t, TFontCharset>;
+  using TKey = std::tuple<std::string, int, std::uint32_t, TFontCharset, TTextRendering>;
   static std::map<TKey, std::shared_ptr<const TFontFace>> Faces;
   constexpr std::size_t MaxFaces = 512;
   std::uint32_t Style = 0;
   for (TFontStyle S : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
     if (Font.Style().Contains(S)) Style |= 1u << S;
-  TKey Key{Font.Name(), Font.Height(), Style, Font.Charset()};
+  TKey Key{Font.Name(), Font.Height(), Style, Font.Charset(), Rendering};
   auto It = Faces.find(Key);
   if (It == Faces.end()) {
     if (Faces.size() >= MaxFaces) Faces.clear();
@@ -145,14 +150,19 @@ const TFontFace& CanvasFace(const TCanvas& Canvas) {
   auto& I = CanvasAccess::State(Canvas);
   // Font() has no const overload; reading it changes nothing.
   const TFont& Font = const_cast<TCanvas&>(Canvas).Font();
-  if (I.FontRevision != Font.Revision()) {
+  if (I.FontRevision != Font.Revision() || I.Rendering != Rendering) {
     I.Face = FaceOf(Font);
     I.FontRevision = Font.Revision();
+    I.Rendering = Rendering;
   }
   return *I.Face;
 }
 
 }  // namespace
+
+TTextRendering TextRendering() { return Rendering; }
+
+void SetTextRendering(TTextRendering Value) { Rendering = Value; }
 
 QFont ToQFont(const TFont& Font) {
   QFont F = UnsizedQFont(Font);

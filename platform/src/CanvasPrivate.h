@@ -31,6 +31,7 @@ struct TCanvas::Impl {
   QRect PaintArea;
   // The face of the canvas font, looked up again when the font's revision changes.
   mutable std::uint64_t FontRevision = ~std::uint64_t{0};
+  mutable TTextRendering Rendering = trDesktop;
   mutable std::shared_ptr<const TFontFace> Face;
 };
 

@@ -102,9 +102,11 @@ void Apply(TDecorLabel& L, const TSettings& S) {
   L.SetCaption(S.Caption);
 }
 
-class DifferentialTest : public ::testing::Test {
+// In both text renderings: the reference measures and draws with the label's own mode.
+class DifferentialTest : public ::testing::TestWithParam<TTextRendering> {
  protected:
   DifferentialTest() : Fast(*new TDecorLabel(&Form)), Reference(*new TReferenceLabel(&Form)) {
+    SetTextRendering(GetParam());
     Form.SetBounds(0, 0, 900, 700);
     Fast.SetParent(&Form);
     Reference.SetParent(&Form);
@@ -174,9 +176,12 @@ class DifferentialTest : public ::testing::Test {
   TForm Form{nullptr};
   TDecorLabel& Fast;
   TReferenceLabel& Reference;
+
+ public:
+  ~DifferentialTest() override { SetTextRendering(trClassic); }  // as the tests' main set it
 };
 
-TEST_F(DifferentialTest, GeneratedCaptionsAndSettings) {
+TEST_P(DifferentialTest, GeneratedCaptionsAndSettings) {
   std::mt19937 Random(20261217);
   for (int I = 0; I < 400 && !HasFailure(); ++I) {
     SCOPED_TRACE("case " + std::to_string(I));
@@ -184,7 +189,7 @@ TEST_F(DifferentialTest, GeneratedCaptionsAndSettings) {
   }
 }
 
-TEST_F(DifferentialTest, CaptionListChangedLineByLine) {
+TEST_P(DifferentialTest, CaptionListChangedLineByLine) {
   // Lines taken over from the layout before the change must give what measuring them afresh
   // gives, whatever the font and anchor state that the lines before them leave.
   std::mt19937 Random(1217);
@@ -223,7 +228,7 @@ TEST_F(DifferentialTest, CaptionListChangedLineByLine) {
   }
 }
 
-TEST_F(DifferentialTest, DemoSamplesAndLongLines) {
+TEST_P(DifferentialTest, DemoSamplesAndLongLines) {
   const std::vector<std::string> Captions{samples::Anchors[0] + "\r\n" + samples::Anchors[1],
                                           samples::Formats[0] + "\r\n" + samples::Formats[1],
                                           samples::Info[1], "<B>x</B>" + std::string(3000, 'x'),
@@ -240,6 +245,11 @@ TEST_F(DifferentialTest, DemoSamplesAndLongLines) {
         Compare(S);
       }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderings, DifferentialTest, ::testing::Values(trClassic, trDesktop),
+                         [](const ::testing::TestParamInfo<TTextRendering>& Info) {
+                           return Info.param == trClassic ? "Classic" : "Desktop";
+                         });
 
 }  // namespace
 }  // namespace decor::test

@@ -1,5 +1,6 @@
 // Renders words in the controls that draw text (a plain and a formatted label, a button) at
-// the device pixel ratio the process runs at (QT_SCALE_FACTOR), and prints for each the width
+// the device pixel ratio the process runs at (QT_SCALE_FACTOR), in the text rendering named
+// by its argument ("classic" or "desktop"), and prints for each the width
 // of its ink and the widest run of blank columns inside it, in device pixels:
 //   KIND<TAB>WORD<TAB>INK-WIDTH<TAB>WIDEST-GAP<TAB>COLUMNS
 // (COLUMNS: "#" for a column with ink, "." for one without, from the first to the last inked).
@@ -71,6 +72,8 @@ void Report(const char* Kind, const std::string& Word, const TColumns& C) {
 
 int main(int argc, char** argv) {
   Application.Initialize(argc, argv);
+  Application.SetTextRendering(argc > 1 && std::string(argv[1]) == "classic" ? trClassic
+                                                                             : trDesktop);
   {
     TForm Form(nullptr);
     Form.SetBounds(0, 0, 400, 200);

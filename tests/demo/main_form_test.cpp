@@ -453,5 +453,23 @@ TEST(CommandLineTest, DesktopColorsOptionTakesTheDesktopsColours) {
   }
 }
 
+TEST(CommandLineTest, ClassicTextOptionKeepsAliasedText) {
+  const struct {
+    std::vector<const char*> Args;
+    TTextRendering Rendering;
+  } Cases[] = {
+      {{"DecorLabelDemo"}, trDesktop},
+      {{"DecorLabelDemo", "--classic-text"}, trClassic},
+      {{"DecorLabelDemo", "--desktop-colors", "--classic-text"}, trClassic},
+  };
+  for (const auto& C : Cases) {
+    Application.SetTextRendering(trDesktop);
+    demo::ApplyCommandLine(static_cast<int>(C.Args.size()), C.Args.data());
+    EXPECT_EQ(Application.TextRendering(), C.Rendering) << C.Args.size();
+    Application.SetUseDesktopColors(false);
+  }
+  Application.SetTextRendering(trClassic);  // as the tests' main set it
+}
+
 }  // namespace
 }  // namespace decor::test

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,7 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableInputsExitWithTwo) {
       {"--check", Broken},
       {"--scale", "0.5", "-c", "x", "-o", "x.png"},
       {"--scale", "2x", "-c", "x", "-o", "x.png"},
+      {"--text", "smooth", "-c", "x", "-o", "x.png"},
   };
   for (const auto& Args : Cases) {
     const TRun R = RunTool(Args);
@@ -186,8 +188,9 @@ TEST_F(RenderToolTest, CaptionPictureHasTheLabelsSizeAndInk) {
   };
   for (const Case& C : Cases) {
     const std::string Png = (Folder / "out.png").string();
+    // Classic text, as this process measures it, with pixels of the exact text colour.
     std::vector<std::string> Args = C.Args;
-    Args.insert(Args.end(), {"-c", Caption, "-o", Png});
+    Args.insert(Args.end(), {"--text", "classic", "-c", Caption, "-o", Png});
     ASSERT_EQ(RunTool(Args).Status, 0) << testing::PrintToString(C.Args);
     TBitmap Picture;
     Picture.LoadFromFile(Png);
@@ -195,6 +198,45 @@ TEST_F(RenderToolTest, CaptionPictureHasTheLabelsSizeAndInk) {
     EXPECT_EQ(Picture.Height(), C.Height) << testing::PrintToString(C.Args);
     EXPECT_GT(test::InkOf(Picture, C.Ink).Count, 20) << testing::PrintToString(C.Args);
     std::filesystem::remove(Png);
+  }
+}
+
+// By default the tool draws text as the desktop does (fontconfig's antialiasing: on here),
+// with shades between the text colour and the background; classic text has none.
+TEST_F(RenderToolTest, DesktopTextIsTheDefault) {
+  auto Colours = [&](const std::vector<std::string>& Mode) {
+    const std::string Png = (Folder / "mode.png").string();
+    std::vector<std::string> Args = Mode;
+    Args.insert(Args.end(),
+                {"--background", "clWhite", "--color", "clBlack", "-c", "Hello world", "-o", Png});
+    EXPECT_EQ(RunTool(Args).Status, 0);
+    TBitmap Picture;
+    Picture.LoadFromFile(Png);
+    std::set<TColor> Seen;
+    test::ForEachPixel(Picture, test::WholeOf(Picture),
+                       [&](int, int, TColor C) { Seen.insert(C); });
+    return Seen.size();
+  };
+  EXPECT_EQ(Colours({"--text", "classic"}), 2u);
+  EXPECT_GT(Colours({}), 2u);
+  EXPECT_GT(Colours({"--text", "desktop"}), 2u);
+  // The desktop's settings as fontconfig gives them to every program: antialiasing off, then
+  // on; classic text stays aliased either way.
+  for (const bool Antialias : {false, true}) {
+    const std::string Config = Write("fonts.conf", std::string(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font"><edit name="antialias" mode="assign"><bool>)") +
+                                                       (Antialias ? "true" : "false") +
+                                                       "</bool></edit></match>\n</fontconfig>\n");
+    setenv("FONTCONFIG_FILE", Config.c_str(), 1);
+    if (Antialias)
+      EXPECT_GT(Colours({}), 2u);
+    else
+      EXPECT_EQ(Colours({}), 2u);
+    EXPECT_EQ(Colours({"--text", "classic"}), 2u) << Antialias;
+    unsetenv("FONTCONFIG_FILE");
   }
 }
 

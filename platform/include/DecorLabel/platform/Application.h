@@ -1,6 +1,7 @@
 #pragma once
 // TApplication: starts the windowing system, owns the forms and runs the message loop.
 
+#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Component.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -57,6 +58,13 @@ class TApplication : public TComponent {
   // built-in light scheme, the same on every machine. May be set before Initialize.
   bool UseDesktopColors() const { return FUseDesktopColors; }
   void SetUseDesktopColors(bool Value);
+
+  // How text of ours is drawn (Canvas.h): trDesktop, the default, follows the desktop's font
+  // settings (antialiasing, hinting, subpixel order) as Qt's own widgets do; trClassic keeps
+  // aliased, fully hinted text whose pixels are exactly the font colour. Best set before any
+  // form is created: controls take a new mode when their font is set next.
+  TTextRendering TextRendering() const { return platform::TextRendering(); }
+  void SetTextRendering(TTextRendering Value) { platform::SetTextRendering(Value); }
 
   // Whether the windowing toolkit's own messages (font, platform and session notices) reach
   // standard error; on by default. A command-line tool turns them off to keep its output its

@@ -18,6 +18,16 @@ namespace decor::platform {
 // instead of wrapping around.
 constexpr int MaxTextExtent = 16'777'215;
 
+// How text is drawn. trDesktop: as the desktop's font settings say (fontconfig's antialiasing,
+// hinting and subpixel order), as Qt draws its own widgets. trClassic: aliased, fully hinted
+// to whole pixels, every text pixel exactly in the font colour, as on the desktop the forms
+// were designed for. Either way without kerning, so that widths add up run by run.
+enum TTextRendering { trDesktop, trClassic };
+// The mode of all text drawn and measured from now on (trDesktop until set): canvases take it
+// at once, controls when their font is set next. TApplication::SetTextRendering sets it.
+TTextRendering TextRendering();
+void SetTextRendering(TTextRendering Value);
+
 // Value within [-MaxTextExtent, MaxTextExtent].
 constexpr int ClampExtent(long long Value) {
   return Value > MaxTextExtent ? MaxTextExtent : Value < -MaxTextExtent ? -MaxTextExtent : static_cast<int>(Value);
