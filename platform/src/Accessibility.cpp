@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -171,9 +173,19 @@ QAccessible::State LinkAccessible::state() const {
 }
 
 void LinkAccessible::doAction(const QString& Name) {
-  IAccessibleLinks* L = FParent->Links();
-  if (!L || Name != pressAction() || !isValid()) return;
-  Guarded([&] { L->AccessibleActivateLink(FIndex); });
+  if (!FParent->Links() || Name != pressAction() || !isValid()) return;
+  // The request is answered at once and the link activated from the event loop: a link may
+  // open a modal dialog, whose loop would otherwise hold the screen reader's request until
+  // the dialog closes. The control may be gone by then.
+  const QPointer<QWidget> Widget(FParent->Widget());
+  const int Index = FIndex;
+  QMetaObject::invokeMethod(
+      Widget.data(),
+      [Widget, Index] {
+        IAccessibleLinks* L = Widget ? LinksOf(Widget.data()) : nullptr;
+        if (L) Guarded([&] { L->AccessibleActivateLink(Index); });
+      },
+      Qt::QueuedConnection);
 }
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* Object) {

@@ -322,9 +322,29 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   EXPECT_TRUE(Focused.Children[1].Focused);
   EXPECT_FALSE(Focused.Children[0].Focused);
 
+  // The press returns before the link is activated (a handler may run a modal dialog), and
+  // the activation follows from the event loop.
   Events.clear();
   SimulateAccessibleAction(Label, 0, "Press");
+  EXPECT_TRUE(Events.empty());
+  ProcessEvents();
   EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick detail", "OnClick"}));
+}
+
+// A press whose label is freed before the event loop gets to it activates nothing.
+TEST_F(LinksTest, AccessiblePressOfALabelFreedMeanwhileDoesNothing) {
+  auto* Other = new TDecorLabel(&Form);
+  Other->SetParent(&Form);
+  Other->SetBounds(10, 100, 300, 30);
+  Other->SetCaption("<A NAME=gone>gone</A>");
+  Other->OnAnchorClick = [&](TObject*, const std::string& Name) {
+    Events.push_back("OnAnchorClick " + Name);
+  };
+  Events.clear();
+  SimulateAccessibleAction(*Other, 0, "Press");
+  delete Other;
+  ProcessEvents();
+  EXPECT_TRUE(Events.empty());
 }
 
 TEST_F(LinksTest, AccessibleTextHasNoTagsAndKeepsTheLineBreaks) {
@@ -461,6 +481,8 @@ TEST_F(URLLabelFocusTest, ScreenReadersSeeOneLink) {
   EXPECT_EQ(Node.Children[0].Name, "Home page");
   EXPECT_EQ(Node.Children[0].Description, "https://example.org/");
   SimulateAccessibleAction(*Url, 0, "Press");
+  EXPECT_TRUE(Events.empty());
+  ProcessEvents();
   EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "open https://example.org/"}));
 }
 
