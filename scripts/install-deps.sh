@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-noto-cjk fontconfig
   xvfb xauth xdotool x11-utils imagemagick python3-xlib python3-yaml valgrind
+  at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev
 )
 # Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
