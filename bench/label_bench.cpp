@@ -233,6 +233,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   Application.Initialize(argc, argv);
+  // Aliased, fully hinted text, as the peers draw it (and as the figures in README were taken).
+  Application.SetTextRendering(trClassic);
   {
     TForm Form(nullptr);
     Form.SetBounds(0, 0, 640, 480);

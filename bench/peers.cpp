@@ -634,6 +634,8 @@ int main(int argc, char** argv) {
   const std::string Filter = argc > 2 ? argv[2] : "";
   const bool OursOnly = argc > 3 && std::string(argv[3]) == "ours";
   Application.Initialize(argc, argv);
+  // Aliased, fully hinted text, as the peers draw it (and as the figures in README were taken).
+  Application.SetTextRendering(trClassic);
   int Status = EXIT_SUCCESS;
   {
     TForm Host(nullptr);
