@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built library into a temporary prefix and builds the example project
-# against it with find_package, then runs the example.
+# against it with find_package, and its first program with one g++ line and pkg-config's
+# flags, then runs them.
 # Then runs the installed decorlabel-render: the demo's description checks clean, and the
 # tool's tests (RENDER_TESTS) run against the installed program.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR RENDER_TESTS
@@ -19,6 +20,13 @@ shown=$(QT_QPA_PLATFORM=offscreen "$work/example/hello_form" --quit)
 [ "$shown" = $'<B>Hello</B>, Ada!\rRead the <A NAME=help>help</A>.' ] \
   || { echo "hello_form showed: $shown"; exit 1; }
 test -f "$work/prefix/include/DecorLabel/components/DecorLabel.h"
+# Without CMake: the example built by one compiler line with pkg-config's flags.
+pc_dir=$(dirname "$(find "$work/prefix" -name decorlabel.pc | head -1)")
+flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs decorlabel) \
+  || { echo "pkg-config does not know decorlabel"; exit 1; }
+# shellcheck disable=SC2086 # the flags are words
+g++ -std=c++20 "$source/examples/hello/main.cpp" -o "$work/hello_pkgconfig" $flags
+QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
 render="$work/prefix/bin/decorlabel-render"
 checked=$("$render" --check "$source/demo/f_main.yaml") \
   || { echo "decorlabel-render --check demo/f_main.yaml failed: $checked"; exit 1; }
