@@ -4,6 +4,8 @@
 
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/GroupBox.h>
+#include <DecorLabel/platform/Label.h>
 
 #include "AccessibilityPrivate.h"
 #include "ControlPrivate.h"
@@ -67,7 +69,23 @@ QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
   return Bounds.translated(W->mapToGlobal(QPoint(0, 0)));
 }
 
-// A control's widget; like Qt's own description of a plain widget unless the control has links.
+// A caption as a reader reads it: without the "&" that marks an accelerator ("&&" is one "&").
+QString WithoutAccelerators(const std::string& Caption) {
+  QString Read;
+  const QString S = QString::fromStdString(Caption);
+  for (qsizetype I = 0; I < S.size(); ++I) {
+    if (S[I] == QLatin1Char('&') && I + 1 < S.size())
+      ++I;
+    else if (S[I] == QLatin1Char('&'))
+      continue;
+    Read += S[I];
+  }
+  return Read;
+}
+
+// A control's widget; like Qt's own description of a plain widget unless the control has
+// links, is a label (static text named by its caption) or groups controls (a grouping named
+// by its caption).
 class ControlAccessible : public QAccessibleWidget {
  public:
   explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W) {}
@@ -76,14 +94,28 @@ class ControlAccessible : public QAccessibleWidget {
   }
 
   IAccessibleLinks* Links() const { return LinksOf(widget()); }
+  TCustomLabel* Label() const {
+    return dynamic_cast<TCustomLabel*>(ControlAccess::FromWidget(widget()));
+  }
+  TGroupBox* Group() const { return dynamic_cast<TGroupBox*>(ControlAccess::FromWidget(widget())); }
   QWidget* Widget() const { return widget(); }
 
   QAccessible::Role role() const override {
-    return Links() ? QAccessible::StaticText : QAccessibleWidget::role();
+    if (Links() || Label()) return QAccessible::StaticText;
+    if (Group()) return QAccessible::Grouping;
+    return QAccessibleWidget::role();
   }
   QString text(QAccessible::Text Kind) const override {
     IAccessibleLinks* L = Links();
     if (L && Kind == QAccessible::Name) return QString::fromStdString(L->AccessibleText());
+    if (Kind == QAccessible::Name && (Label() || Group())) {
+      const TControl* C = Label() ? static_cast<TControl*>(Label()) : Group();
+      const bool Accelerators = !Label() || Label()->ShowAccelChar();
+      // Blanks that pad a caption from its frame are no part of the name.
+      return (Accelerators ? WithoutAccelerators(C->Caption())
+                           : QString::fromStdString(C->Caption()))
+          .trimmed();
+    }
     return QAccessibleWidget::text(Kind);
   }
   int childCount() const override {

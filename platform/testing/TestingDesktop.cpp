@@ -38,6 +38,7 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Link: return "link";
     case QAccessible::Client: return "client";
     case QAccessible::Window: return "window";
+    case QAccessible::Grouping: return "grouping";
     default: return "role " + std::to_string(static_cast<int>(Role));
   }
 }

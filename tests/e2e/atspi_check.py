@@ -4,7 +4,8 @@
 Waits for the demo on the accessibility bus, then checks: the formatted labels of the first
 page show their links as children with the link role and the names drawn; a press on the
 "details and settings" link (which opens a dialog) is answered within a second; the dialog
-then appears. Exits 0 when all holds, 1 with the faults printed.
+then appears; the field's label "Parameter:" and the page's group box are named by their
+captions. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -48,6 +49,13 @@ def main():
     for expected in ("details and settings", "my web pages", "readme file"):
         if expected not in links:
             faults.append(f"no link named '{expected}' (links: {sorted(links)})")
+    # Plain labels and groups are named by their captions.
+    named = {(n.name, n.getRoleName()) for n in walk(app)}
+    for name, roles in (("Parameter:", ("label", "static")),
+                        ("Example of TDecorLabel with editable CaptionStrings:", ("grouping", "panel"))):
+        if not any((name, role) in named for role in roles):
+            seen = sorted(r for n, r in named if n == name)
+            faults.append(f"no {' or '.join(roles)} named '{name}' (that name has roles {seen})")
     link = links.get("details and settings")
     if link is not None:
         action = link.queryAction()

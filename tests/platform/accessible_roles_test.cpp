@@ -1,0 +1,52 @@
+// What a screen reader is told of the controls without links: a label is static text named by
+// its caption (accelerator marks removed), a group box and a radio group are groupings named
+// by theirs.
+
+#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/GroupBox.h>
+#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/RadioGroup.h>
+#include <DecorLabel/platform/Testing.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace decor::platform {
+namespace {
+
+TEST(AccessibleRolesTest, LabelsAndGroupsAreNamedByTheirCaptions) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 400, 300);
+  auto* Label = new TLabel(&Form);
+  Label->SetParent(&Form);
+  Label->SetCaption("&Parameter:");
+  auto* Group = new TGroupBox(&Form);
+  Group->SetParent(&Form);
+  Group->SetBounds(10, 40, 200, 80);
+  Group->SetCaption(" Example of && more ");
+  auto* Radios = new TRadioGroup(&Form);
+  Radios->SetParent(&Form);
+  Radios->SetBounds(10, 140, 200, 80);
+  Radios->SetCaption("Button set");
+  Form.Show();
+  const struct {
+    TControl* Control;
+    std::string Role, Name;
+  } Cases[] = {
+      {Label, "static text", "Parameter:"},
+      {Group, "grouping", "Example of & more"},
+      {Radios, "grouping", "Button set"},
+  };
+  for (const auto& C : Cases) {
+    const TAccessibleNode Node = DescribeAccessible(*C.Control);
+    EXPECT_EQ(Node.Role, C.Role) << C.Name;
+    EXPECT_EQ(Node.Name, C.Name) << C.Name;
+  }
+  // Without accelerator marks the caption is read as it stands.
+  Label->SetShowAccelChar(false);
+  EXPECT_EQ(DescribeAccessible(*Label).Name, "&Parameter:");
+}
+
+}  // namespace
+}  // namespace decor::platform
