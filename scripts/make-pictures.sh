@@ -22,7 +22,7 @@ done
 sample='<B>Informative label</B> with <U>underline</U>, <COLOR=Maroon>colour</COLOR> and a <A NAME=x>link</A>'
 "$render" -w 260 --background clWhite -c "$sample" -o "$folder/desktop_text.png"
 "$render" -w 260 --background clWhite --text classic -c "$sample" -o "$folder/classic_text.png"
-convert "$folder/desktop_text.png" "$folder/classic_text.png" -background white -splice 10x0 +append -chop 10x0 \
+convert "$folder/desktop_text.png" "$folder/classic_text.png" -background white -splice 10x0 +append -chop 10x0 -strip \
   docs/text_renderings.png
 "$render" -w 260 --background clWhite --scale 2 -c "$sample" -o docs/scale2.png
 "$render" -w 200 --background clWhite --font "Noto Sans CJK JP" --font-size 10 \

@@ -55,6 +55,8 @@ int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First
     Image->Picture().Bitmap().LoadFromResourceName(IconBitmapNames[IconKind]);
     Image->SetAutoSize(true);
     Image->SetTransparent(true);
+    // What a screen reader calls the icon: its kind ("Information", "Warning", ...).
+    Image->SetCaption(IconCaptions[IconKind]);
     Image->SetLeft(X);
     X += Image->Width() + 10;
     Image->SetTop(Y);

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Control.h>
 #include <DecorLabel/platform/GroupBox.h>
+#include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
 
 #include "AccessibilityPrivate.h"
@@ -98,11 +99,13 @@ class ControlAccessible : public QAccessibleWidget {
     return dynamic_cast<TCustomLabel*>(ControlAccess::FromWidget(widget()));
   }
   TGroupBox* Group() const { return dynamic_cast<TGroupBox*>(ControlAccess::FromWidget(widget())); }
+  TImage* Picture() const { return dynamic_cast<TImage*>(ControlAccess::FromWidget(widget())); }
   QWidget* Widget() const { return widget(); }
 
   QAccessible::Role role() const override {
     if (Links() || Label()) return QAccessible::StaticText;
     if (Group()) return QAccessible::Grouping;
+    if (Picture()) return QAccessible::Graphic;
     return QAccessibleWidget::role();
   }
   QString text(QAccessible::Text Kind) const override {
@@ -116,6 +119,8 @@ class ControlAccessible : public QAccessibleWidget {
                            : QString::fromStdString(C->Caption()))
           .trimmed();
     }
+    // A picture is named by its caption, which it does not draw (a dialog's icon by its kind).
+    if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());
     return QAccessibleWidget::text(Kind);
   }
   int childCount() const override {

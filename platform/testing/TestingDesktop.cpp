@@ -39,6 +39,7 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Client: return "client";
     case QAccessible::Window: return "window";
     case QAccessible::Grouping: return "grouping";
+    case QAccessible::Graphic: return "graphic";
     default: return "role " + std::to_string(static_cast<int>(Role));
   }
 }

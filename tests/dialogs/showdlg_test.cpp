@@ -102,6 +102,10 @@ TEST(ShowDlgTest, IconAndTextColumn) {
                EXPECT_EQ(Icon.BoundsRect(), Bounds(10, 10, 32, 32));
                EXPECT_TRUE(Icon.AutoSize());
                EXPECT_TRUE(Icon.Transparent());
+               // A screen reader reads the icon by its kind.
+               const TAccessibleNode Node = DescribeAccessible(*Images[0]);
+               EXPECT_EQ(Node.Role, "graphic");
+               EXPECT_EQ(Node.Name, "Information");
                auto L = Labels(F);
                ASSERT_EQ(L.size(), 2u);
                EXPECT_EQ(L[0]->Left(), 52);
