@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -103,6 +104,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget) {
   SetBounds(0, 0, 320, 240);
   ControlAccess::Widget(*this)->setAttribute(Qt::WA_DeleteOnClose, false);
   SetBorderStyle(bsSizeable);
+  TForm::TextChanged();
 }
 
 TForm::~TForm() {
@@ -155,7 +157,11 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
 }
 
 void TForm::TextChanged() {
-  ControlAccess::Widget(*this)->setWindowTitle(QString::fromStdString(Caption()));
+  // A window without a caption is called by the program's name, in its title bar and by
+  // screen readers, as desktops call it.
+  ControlAccess::Widget(*this)->setWindowTitle(Caption().empty()
+                                                   ? QGuiApplication::applicationDisplayName()
+                                                   : QString::fromStdString(Caption()));
 }
 
 void TForm::Resized() {

@@ -2,6 +2,7 @@
 // its caption (accelerator marks removed), a group box and a radio group are groupings named
 // by theirs.
 
+#include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Label.h>
@@ -46,6 +47,18 @@ TEST(AccessibleRolesTest, LabelsAndGroupsAreNamedByTheirCaptions) {
   // Without accelerator marks the caption is read as it stands.
   Label->SetShowAccelChar(false);
   EXPECT_EQ(DescribeAccessible(*Label).Name, "&Parameter:");
+}
+
+// A window without a caption is called by the program's name (a dialog with an empty title
+// too), as desktops call it; with a caption, by that.
+TEST(AccessibleRolesTest, AFormWithoutCaptionIsCalledByTheProgramsName) {
+  TForm Form(nullptr);
+  const std::string Program = Application.ExeName().substr(Application.ExeName().rfind('/') + 1);
+  EXPECT_EQ(DescribeAccessible(Form).Name, Program);
+  Form.SetCaption("Settings");
+  EXPECT_EQ(DescribeAccessible(Form).Name, "Settings");
+  Form.SetCaption("");
+  EXPECT_EQ(DescribeAccessible(Form).Name, Program);
 }
 
 }  // namespace
