@@ -9,6 +9,7 @@
 #include <DecorLabel/platform/Label.h>
 
 #include "AccessibilityPrivate.h"
+#include "CanvasPrivate.h"
 #include "ControlPrivate.h"
 #include "FormWidget.h"
 
@@ -70,20 +71,6 @@ QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
   return Bounds.translated(W->mapToGlobal(QPoint(0, 0)));
 }
 
-// A caption as a reader reads it: without the "&" that marks an accelerator ("&&" is one "&").
-QString WithoutAccelerators(const std::string& Caption) {
-  QString Read;
-  const QString S = QString::fromStdString(Caption);
-  for (qsizetype I = 0; I < S.size(); ++I) {
-    if (S[I] == QLatin1Char('&') && I + 1 < S.size())
-      ++I;
-    else if (S[I] == QLatin1Char('&'))
-      continue;
-    Read += S[I];
-  }
-  return Read;
-}
-
 // A control's widget; like Qt's own description of a plain widget unless the control has
 // links, is a label (static text named by its caption) or groups controls (a grouping named
 // by its caption).
@@ -115,7 +102,7 @@ class ControlAccessible : public QAccessibleWidget {
       const TControl* C = Label() ? static_cast<TControl*>(Label()) : Group();
       const bool Accelerators = !Label() || Label()->ShowAccelChar();
       // Blanks that pad a caption from its frame are no part of the name.
-      return (Accelerators ? WithoutAccelerators(C->Caption())
+      return (Accelerators ? WithoutPrefixes(QString::fromStdString(C->Caption()))
                            : QString::fromStdString(C->Caption()))
           .trimmed();
     }

@@ -326,7 +326,7 @@ TCanvas::TOverflow TCanvas::TabbedOverflow(std::string_view Text, int Limit, int
     if (Over.End != 0) return {Pos + Over.End, Pos + Over.LastStart, 0};
     X += Over.Width;
     if (Tab == Text.size()) return {0, 0, ClampExtent(X - TabOrigin)};
-    X = (X / Stop + 1) * Stop;
+    X = NextTabStop(X, Stop);
     if (X - TabOrigin > Limit) return {Tab + 1, Tab, 0};
     Pos = Tab + 1;
   }

@@ -68,6 +68,11 @@ int CanvasLineHeight(const TCanvas& Canvas);
 int CanvasLineAscent(const TCanvas& Canvas);
 // The advance of "x" in the canvas font.
 int CanvasXAdvance(const TCanvas& Canvas);
+// The first tab stop behind X (both counted from the line's start), stops Stop apart.
+inline long long NextTabStop(long long X, long long Stop) { return (X / Stop + 1) * Stop; }
+// Text as DrawText shows it without DT_NOPREFIX: "&&" as one "&", every other "&" (an
+// accelerator mark) taken out.
+QString WithoutPrefixes(const QString& Text);
 // The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
 int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).

@@ -68,7 +68,7 @@ class TLineMeasure {
         X = ClampExtent(static_cast<long long>(X) + PieceWidth(S, From, Tab));
       }
       if (Tab < To) {
-        X = ClampExtent((static_cast<long long>(X) / FTabStop + 1) * FTabStop);
+        X = ClampExtent(NextTabStop(X, FTabStop));
         ++Tab;
       }
       From = Tab;
@@ -146,6 +146,12 @@ TTextLine TakePrefixes(const QString& Line, bool Underline) {
   }
   return Result;
 }
+
+}  // namespace
+
+QString WithoutPrefixes(const QString& Text) { return TakePrefixes(Text, false).Text; }
+
+namespace {
 
 TTextLine Slice(const TTextLine& Line, qsizetype From, qsizetype To) {
   TTextLine Result;
