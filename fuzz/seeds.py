@@ -131,6 +131,11 @@ def caption_seeds():
     yield caption_input(b"\xff\xfe<B>\xc3</B>\xe2\x82<A NAME=\xf0\x9f>\x80\x80</A>\xc3",
                         wrap=True, width=60)
     yield caption_input(b"<U>" + b"\xe2\x82\xac" * 50 + b"\xe2\x82", wrap=True, width=30)
+    # Right-to-left and mixed lines: runs reordered, links and the ellipsis among them.
+    yield caption_input("abc <B>שלום</B> (עולם <A NAME=x>123 טוב</A>) def مرحبا ١٢٣",
+                        wrap=True, width=90, align=RIGHT)
+    yield caption_input("\u202Eשל<I>ום\u202C abc\u200F <A HREF=x>بالعالم</A>" * 5, wrap=False,
+                        width=70, height=40, text3d=True)
 
     # Tag arguments: values up to the ">" with "=" inside, quotes, literal markers.
     arguments = [

@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libyaml-cpp-dev
+  libyaml-cpp-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-noto-cjk fontconfig
+  fonts-liberation fonts-dejavu-core fonts-noto-cjk fontconfig
   xvfb xauth xdotool x11-utils imagemagick python3-xlib python3-yaml valgrind
   at-spi2-core dbus-daemon python3-pyatspi
   clang libclang-rt-14-dev

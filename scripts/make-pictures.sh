@@ -27,6 +27,7 @@ convert "$folder/desktop_text.png" "$folder/classic_text.png" -background white 
 "$render" -w 260 --background clWhite --scale 2 -c "$sample" -o docs/scale2.png
 "$render" -w 200 --background clWhite --font "Noto Sans CJK JP" --font-size 10 \
   -c '<B>日本語</B>の文章は空白なしで折り返されます。<BR>中文句子也在字符之间换行，<A NAME=x>链接</A>也一样。' -o docs/cjk.png
+"$render" docs/forms/right_to_left.yaml -o docs/right_to_left.png
 "$folder/tools/render_dialogs" docs
 "$folder/tools/render_links" docs
 bash scripts/run-on-xvfb.sh "$folder/tools/render_links" --screen docs

@@ -77,6 +77,30 @@ class TDecorLabel::TImpl {
       int Right = 0;
       std::optional<TFontState> TextFont;
     } Ellipsis;
+    // Shadow and Draw of a line the bidirectional order rearranges: a first pass (Arranging)
+    // collects what each run would draw (Runs); ArrangeLine then places the pieces of each run
+    // that read in one direction (Pieces), and the pass that draws puts run Placed's pieces
+    // there.
+    struct TArrangedRun {
+      std::string Text;
+      TFontState Font;
+      int Advance = 0;
+      bool Ellipsis = false;
+    };
+    struct TPiece {
+      std::size_t Run = 0;
+      std::size_t Begin = 0;  // bytes of the run's text
+      std::size_t End = 0;
+      int Left = 0;
+      int Width = 0;
+      bool RightToLeft = false;
+    };
+    struct {
+      bool Arranging = false;
+      std::vector<TArrangedRun> Runs;
+      std::vector<TPiece> Pieces;  // by run, in the run's own order
+      std::size_t Placed = 0;
+    } Bidi;
   };
 
   // One visual line as the measuring pass found it.
@@ -140,6 +164,18 @@ class TDecorLabel::TImpl {
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
+  // Draws Text of a run (Advance wide) at the pen position of Rect, or where the line's
+  // bidirectional order puts its pieces (collected only while arranging); returns the left of
+  // what it drew.
+  int PlaceText(TLineState& State, const platform::TRect& Rect, unsigned Format,
+                std::string_view Text, int Advance, int TabOrigin, bool Ellipsis = false);
+  // Runs the line [Begin, End) of Text behind Reopen as APass would, collecting its runs, and
+  // places their pieces from the line's left X in the order the whole line reads in; leaves
+  // the label's fonts and anchor state as they were. Nothing is placed for a line read in its
+  // logical order.
+  void ArrangeLine(TLineState& State, const platform::TRect& Rect, unsigned Format,
+                   const std::string& Text, std::size_t Begin, std::size_t End,
+                   const std::string& Reopen);
   // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set
   // (before, or since the ellipsis hint was set).
   void UpdateEllipsisHint(const std::string& Text, bool Hidden);

@@ -347,6 +347,8 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
             C.Font().SetColor(FLabel.Enabled() ? clBtnShadow : clBtnHighlight);
             State.Measured = MeasuredAdvances();
             State.Ellipsis.Right = Right + 1;
+            ArrangeLine(State, DrawingRect, Format, Layout.Text, Line->Begin, Line->End,
+                        Line->Reopen);
             DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
                          Line->End, Line->Reopen, Ignored);
           }
@@ -357,6 +359,7 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
         FUseColors = FLabel.Enabled();
         State.Measured = MeasuredAdvances();
         State.Ellipsis.Right = Right;
+        ArrangeLine(State, DrawingRect, Format, Layout.Text, Line->Begin, Line->End, Line->Reopen);
         DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
                      Line->Reopen, Ignored);
         DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);

@@ -125,15 +125,17 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
 
   const bool Record = FAnchor.Open && !NoRecord;
   if (Record) FAnchor.Current->Rect = Rect;
+  int Left = Rect.Left;  // where the run shows
   if (Format & DT_CALCRECT) {
     // What DrawText measures for the run (one line), without laying the text out again.
     Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
     Rect.Bottom = Rect.Top + C.TextHeight("");
-  } else if (Rect.Top < Rect.Bottom && Rect.Left < Rect.Right) {
-    DrawText(C, Text, static_cast<int>(Text.size()), Rect, Format, TabOrigin);
-  }  // else nothing of it shows: DrawText clips to the rectangle
+  } else {
+    Left = PlaceText(State, Rect, Format, Text, Advance, TabOrigin);
+  }
   if (Record) {
     TAnchorInfo& A = *FAnchor.Current;
+    A.Rect.Left = Left;
     A.Rect.Right = ClampExtent(static_cast<long long>(A.Rect.Left) + Advance);
     A.Rect.Bottom = A.Rect.Top + C.TextHeight("");
     // Rect is the last run's (it is what reacts to the mouse); Bounds holds them all.
@@ -156,8 +158,8 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
 
 void TDecorLabel::TImpl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
   TCanvas& C = FLabel.Canvas();
-  TRect DotsRect = Rect;
-  DrawText(C, EllipsisText, static_cast<int>(EllipsisText.size()), DotsRect, Format);
+  if (!(Format & DT_CALCRECT))
+    PlaceText(State, Rect, Format, EllipsisText, C.TextWidth(EllipsisText), 0, true);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText));
   State.Ellipsis.Done = true;
 }

@@ -370,6 +370,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)), ToQColor(FBrush.Color()));
   P->setFont(CanvasQFont(*this));
   P->setPen(ToQColor(FFont.Color()));
+  P->setLayoutDirection(Qt::LeftToRight);
   P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);
 }
 

@@ -297,7 +297,9 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines, cons
     P.setClipRect(QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())), Qt::IntersectClip);
   P.setFont(Font);
   P.setPen(ToQColor(Canvas.Font().Color()));
-  if (Format & DT_RTLREADING) P.setLayoutDirection(Qt::RightToLeft);
+  // The paragraph reads from left to right unless asked otherwise, on widgets and pictures alike
+  // (a painter on a picture would guess it from the text).
+  P.setLayoutDirection(Format & DT_RTLREADING ? Qt::RightToLeft : Qt::LeftToRight);
   const bool Aligned = (Format & (DT_CENTER | DT_RIGHT)) != 0;
   int Y = Top;
   for (TTextLine& Line : Lines) {
