@@ -1,5 +1,5 @@
-// Renders words in the controls that draw text (a plain and a formatted label, a button) at
-// the device pixel ratio the process runs at (QT_SCALE_FACTOR), in the text rendering named
+// Renders words in the controls that draw text (a plain and a formatted label, a button, the
+// message line of a dialog) at the device pixel ratio the process runs at (QT_SCALE_FACTOR), in the text rendering named
 // by its argument ("classic" or "desktop"), and prints for each the width
 // of its ink and the widest run of blank columns inside it, in device pixels:
 //   KIND<TAB>WORD<TAB>INK-WIDTH<TAB>WIDEST-GAP<TAB>COLUMNS
@@ -7,11 +7,14 @@
 // scaled_text.py runs it at several ratios and compares the words with ratio 1.
 
 #include <DecorLabel/components/DecorLabel.h>
+#include <DecorLabel/dialogs/qdlg.h>
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/Testing.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +67,17 @@ TColumns Measure(const TBitmap& Image, const TRect& Area) {
   return Result;
 }
 
+// The label of Parent or of its children whose caption is Caption; null when none is.
+TLabel* LabelCalled(const TWinControl& Parent, const std::string& Caption) {
+  for (int I = 0; I < Parent.ControlCount(); ++I) {
+    TControl* Child = Parent.Controls(I);
+    if (auto* Label = dynamic_cast<TLabel*>(Child); Label && Label->Caption() == Caption) return Label;
+    if (auto* Inner = dynamic_cast<TWinControl*>(Child))
+      if (TLabel* Found = LabelCalled(*Inner, Caption)) return Found;
+  }
+  return nullptr;
+}
+
 void Report(const char* Kind, const std::string& Word, const TColumns& C) {
   std::printf("%s\t%s\t%d\t%d\t%s\n", Kind, Word.c_str(), C.Width, C.WidestGap, C.Pattern.c_str());
 }
@@ -100,6 +114,15 @@ int main(int argc, char** argv) {
       const int Inset = (Image.Width() * 6 + 199) / 200;
       Report("button", Word,
              Measure(Image, {Inset, Inset, Image.Width() - Inset, Image.Height() - Inset}));
+      // The message line of an information dialog, in the dialog's own font.
+      SetModalHook([&](TForm& Dialog) {
+        TLabel* Message = LabelCalled(Dialog, Word);
+        const TBitmap Line = Message ? RenderControl(*Message) : TBitmap();
+        Report("dialog", Word, Message ? Measure(Line, {0, 0, Line.Width(), Line.Height()}) : TColumns());
+        Dialog.SetModalResult(mrOk);
+      });
+      DlgInfo(Word);
+      SetModalHook(nullptr);
     }
   }
   Application.Finalize();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Text at device pixel ratios 1.25, 1.5 and 2 against ratio 1 (QT_SCALE_FACTOR).
 
-Runs scaled_text_probe at each ratio, in both text renderings (classic and desktop); for every word in every control it checks that no blank
+Runs scaled_text_probe at each ratio, in both text renderings (classic and desktop); for every
+word in every control (labels, a button, a dialog's message line) it checks that no blank
 stretch inside the word is wider than the ratio times one pixel more than the widest at ratio
 1 (rounded up): no gap opens inside a word (at ratio 1 whole-pixel hinting narrows the space
 between two letters to 1 pixel where the outlines leave 1.5, which ratio 2 draws as 3); and
