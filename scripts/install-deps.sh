@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-noto-cjk fontconfig
   xvfb xauth xdotool x11-utils imagemagick python3-xlib python3-yaml valgrind
   at-spi2-core dbus-daemon python3-pyatspi
+  weston qt6-wayland
   clang libclang-rt-14-dev
 )
 # Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).

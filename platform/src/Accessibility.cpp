@@ -4,6 +4,7 @@
 
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
@@ -11,7 +12,6 @@
 #include "AccessibilityPrivate.h"
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
-#include "FormWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -87,9 +87,12 @@ class ControlAccessible : public QAccessibleWidget {
   }
   TGroupBox* Group() const { return dynamic_cast<TGroupBox*>(ControlAccess::FromWidget(widget())); }
   TImage* Picture() const { return dynamic_cast<TImage*>(ControlAccess::FromWidget(widget())); }
+  TForm* Form() const { return dynamic_cast<TForm*>(ControlAccess::FromWidget(widget())); }
   QWidget* Widget() const { return widget(); }
 
   QAccessible::Role role() const override {
+    // A form is a frame; shown modally, a dialog that says so.
+    if (TForm* F = Form()) return F->Modal() ? QAccessible::Dialog : QAccessible::Window;
     if (Links() || Label()) return QAccessible::StaticText;
     if (Group()) return QAccessible::Grouping;
     if (Picture()) return QAccessible::Graphic;
@@ -109,6 +112,11 @@ class ControlAccessible : public QAccessibleWidget {
     // A picture is named by its caption, which it does not draw (a dialog's icon by its kind).
     if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());
     return QAccessibleWidget::text(Kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State S = QAccessibleWidget::state();
+    if (TForm* F = Form()) S.modal = F->Modal();
+    return S;
   }
   int childCount() const override {
     IAccessibleLinks* L = Links();
@@ -213,10 +221,10 @@ void LinkAccessible::doAction(const QString& Name) {
 }
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* Object) {
-  // Forms keep Qt's own description; every other widget of a control that paints itself may
-  // show links (its class is complete only after Qt may first have asked).
+  // Every widget of a control that paints itself, forms too (its class is complete only after
+  // Qt may first have asked, so what it is is looked up on every question).
   auto* W = dynamic_cast<ControlWidget*>(Object);
-  if (!W || dynamic_cast<FormWidget*>(W)) return nullptr;
+  if (!W) return nullptr;
   return new ControlAccessible(W);
 }
 

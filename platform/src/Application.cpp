@@ -6,6 +6,7 @@
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"
 #include "DesktopColors.h"
+#include "EndSignals.h"
 #include "FormWidget.h"
 
 #include <DecorLabel/platform/Bitmap.h>
@@ -112,7 +113,10 @@ void TApplication::Run() {
   FMainForm->Show();
   if (FTerminated) return;
   FRunning = true;
-  QApplication::exec();
+  {
+    const TEndSignalScope EndOnSignals;
+    QApplication::exec();
+  }
   FRunning = false;
 }
 

@@ -7,12 +7,14 @@
 
 #include "FormWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -32,6 +34,24 @@ void CollectButtons(TWinControl& Parent, std::vector<TButton*>& Buttons) {
 // A button that Enter or Escape may press: one that could take the focus now, so not one on
 // a hidden page or inside a disabled container.
 bool Usable(const TButton* B) { return B->CanFocus(); }
+
+// A form shown while another of the program's windows is active (a dialog, a status window)
+// belongs to that window, else to the main form: the window system keeps it on its owner (on
+// Wayland, where the compositor places windows, it is the owner's child; on X11, transient for
+// it). The main form belongs to nobody.
+void KeepOnOwnerWindow(QWidget& W, const TForm& Form) {
+  if (Application.MainForm() == &Form) return;
+  QWidget* Owner = QApplication::activeWindow();
+  if (!Owner || Owner == &W) {
+    TForm* Main = Application.MainForm();
+    Owner = Main ? ControlAccess::Widget(*Main) : nullptr;
+  }
+  if (!Owner || Owner == &W || !Owner->isVisible()) return;
+  W.winId();  // the native window, which takes the owner, exists from here on
+  Owner->winId();
+  if (W.windowHandle() && Owner->windowHandle())
+    W.windowHandle()->setTransientParent(Owner->windowHandle());
+}
 
 }  // namespace
 
@@ -177,7 +197,10 @@ void TForm::PlaceForShow() {
 
 void TForm::SetVisible(bool Value) {
   QWidget* W = ControlAccess::Widget(*this);
-  if (Value && !W->isVisible()) PlaceForShow();
+  if (Value && !W->isVisible()) {
+    PlaceForShow();
+    KeepOnOwnerWindow(*W, *this);
+  }
   TControl::SetVisible(Value);
   W->setVisible(Value);
   if (Value) W->activateWindow();
@@ -212,6 +235,8 @@ TModalResult TForm::ShowModal() {
   TControl::SetVisible(false);
   return FModalResult;
 }
+
+bool TForm::Active() const { return ControlAccess::Widget(*this)->isActiveWindow(); }
 
 void TForm::SetModalResult(TModalResult Value) {
   FModalResult = Value;

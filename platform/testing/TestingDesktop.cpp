@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
 
 #include "ControlPrivate.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPalette>
+#include <QWindow>
 
 #include <optional>
 
@@ -38,6 +40,7 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Link: return "link";
     case QAccessible::Client: return "client";
     case QAccessible::Window: return "window";
+    case QAccessible::Dialog: return "dialog";
     case QAccessible::Grouping: return "grouping";
     case QAccessible::Graphic: return "graphic";
     default: return "role " + std::to_string(static_cast<int>(Role));
@@ -50,6 +53,7 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
   Node.Name = Iface.text(QAccessible::Name).toStdString();
   Node.Description = Iface.text(QAccessible::Description).toStdString();
   Node.Focused = Iface.state().focused;
+  Node.Modal = Iface.state().modal;
   if (QAccessibleActionInterface* Actions = Iface.actionInterface())
     for (const QString& Name : Actions->actionNames()) Node.Actions.push_back(Name.toStdString());
   const QAccessibleInterface* Focus = Iface.focusChild();
@@ -127,6 +131,15 @@ void RestoreDesktopPalette() {
 }
 
 TAccessibleNode DescribeAccessible(TControl& Control) { return Describe(AccessibleOf(Control)); }
+
+TForm* OwnerWindowOf(TForm& Form) {
+  const QWindow* Window = ControlAccess::Widget(Form)->windowHandle();
+  const QWindow* Owner = Window ? Window->transientParent() : nullptr;
+  if (!Owner) return nullptr;
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->windowHandle() == Owner) return dynamic_cast<TForm*>(ControlAccess::FromWidget(W));
+  return nullptr;
+}
 
 void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action) {
   QAccessibleInterface* Iface = AccessibleOf(Control).child(Child);

@@ -4,7 +4,7 @@
 Waits for the demo on the accessibility bus, then checks: the formatted labels of the first
 page show their links as children with the link role and the names drawn; a press on the
 "details and settings" link (which opens a dialog) is answered within a second; the dialog
-then appears; the field's label "Parameter:" and the page's group box are named by their
+then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and the page's group box are named by their
 captions. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
@@ -77,6 +77,16 @@ def main():
                 time.sleep(0.2)
             if app.childCount < 2:
                 faults.append("no dialog appeared after the press")
+            # The form is a frame; the dialog says it is a dialog, and a modal one.
+            windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+            roles = sorted((w.getRoleName(), w.name) for w in windows if w is not None)
+            if ("frame", "DecorLabel Demo") not in roles:
+                faults.append(f"the form is no frame named 'DecorLabel Demo' (windows: {roles})")
+            dialogs = [w for w in windows if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
+            if not dialogs:
+                faults.append(f"the dialog is not a dialog to screen readers (windows: {roles})")
+            elif not dialogs[0].getState().contains(pyatspi.STATE_MODAL):
+                faults.append("the dialog does not say it is modal")
     for fault in faults:
         print(fault)
     print(f"{len(links)} links seen, {len(faults)} faults")

@@ -1,6 +1,6 @@
 // What a screen reader is told of the controls without links: a label is static text named by
 // its caption (accelerator marks removed), a group box and a radio group are groupings named
-// by theirs.
+// by theirs, a form a window (a dialog while shown modally).
 
 #include <DecorLabel/platform/Application.h>
 #include <DecorLabel/platform/Form.h>
@@ -59,6 +59,29 @@ TEST(AccessibleRolesTest, AFormWithoutCaptionIsCalledByTheProgramsName) {
   EXPECT_EQ(DescribeAccessible(Form).Name, "Settings");
   Form.SetCaption("");
   EXPECT_EQ(DescribeAccessible(Form).Name, Program);
+}
+
+// A form is a window (a frame to screen readers); shown modally, a dialog that says it is modal.
+TEST(AccessibleRolesTest, FormsAreWindowsAndModalFormsDialogs) {
+  TForm Form(nullptr);
+  Form.SetCaption("Settings");
+  Form.Show();
+  TAccessibleNode Node = DescribeAccessible(Form);
+  EXPECT_EQ(Node.Role, "window");
+  EXPECT_FALSE(Node.Modal);
+  TForm Dialog(nullptr);
+  Dialog.SetCaption("Question");
+  SetModalHook([&](TForm& Shown) {
+    Node = DescribeAccessible(Shown);
+    Shown.SetModalResult(mrOk);
+  });
+  Dialog.ShowModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(Node.Role, "dialog");
+  EXPECT_EQ(Node.Name, "Question");
+  EXPECT_TRUE(Node.Modal);
+  // Closed, it is a window again.
+  EXPECT_EQ(DescribeAccessible(Dialog).Role, "window");
 }
 
 }  // namespace

@@ -229,3 +229,30 @@ TEST(FormTest, ModalFormAfterACancelledTerminateStillRuns) {
 }
 
 }  // namespace
+
+// A dialog belongs to the window that is active when it is shown, so the window system keeps
+// it on that window (on Wayland as its child); one shown from a dialog belongs to the dialog.
+TEST(FormTest, DialogsAreKeptOnTheWindowThatShowsThem) {
+  TForm Main(nullptr);
+  Main.SetCaption("Main");
+  Main.Show();
+  ASSERT_TRUE(WaitUntil([&] { return Main.Active(); }, 5));
+  EXPECT_EQ(OwnerWindowOf(Main), nullptr);
+  TForm First(nullptr), Second(nullptr);
+  TForm* FirstOwner = nullptr;
+  TForm* SecondOwner = nullptr;
+  SetModalHook([&](TForm& Shown) {
+    if (&Shown == &First) {
+      FirstOwner = OwnerWindowOf(First);
+      WaitUntil([&] { return First.Active(); }, 5);
+      Second.ShowModal();
+    } else {
+      SecondOwner = OwnerWindowOf(Second);
+    }
+    Shown.SetModalResult(mrOk);
+  });
+  First.ShowModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(FirstOwner, &Main);
+  EXPECT_EQ(SecondOwner, &First);
+}

@@ -38,7 +38,8 @@ class TApplication : public TComponent {
   }
   TForm* MainForm() const { return FMainForm; }
 
-  // Shows the main form and runs the message loop until it is closed or Terminate is called.
+  // Shows the main form and runs the message loop until it is closed or Terminate is called;
+  // SIGTERM and SIGINT end it as Terminate does.
   void Run();
   // Asks the message loop to end; Terminated is true from then on.
   void Terminate();

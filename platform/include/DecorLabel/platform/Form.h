@@ -53,6 +53,8 @@ class TForm : public TWinControl {
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult Value);
   bool Modal() const { return FModal; }
+  // Whether the form's window is the active one: the one keys go to.
+  bool Active() const;
 
   // Closes the form: a modal form ends with mrCancel, a normal one is hidden.
   void Close();

@@ -92,11 +92,15 @@ struct TAccessibleNode {
   std::string Name;
   std::string Description;
   bool Focused = false;     // its state says it has the focus
+  bool Modal = false;       // its state says it is modal
   std::vector<std::string> Actions;
   std::vector<TAccessibleNode> Children;
   int FocusChild = -1;      // index of the child it reports as focused; -1 when none
 };
 TAccessibleNode DescribeAccessible(TControl& Control);
+// The form whose window Form's window is kept on by the window system (transient for it, its
+// child on Wayland); null when none.
+TForm* OwnerWindowOf(TForm& Form);
 // Carries out Action ("Press") on child Child of Control's accessible interface; raises
 // EInvalidOperation when there is no such child or action.
 void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action);
