@@ -52,18 +52,40 @@ std::size_t TokenAt(const std::vector<TCaptionToken>& Tokens, std::size_t Pos) {
 }
 
 std::string PlainCaption(std::string_view Caption) {
+  std::vector<TPlainRange> Ignored;
+  return PlainCaption(Caption, Ignored);
+}
+
+std::string PlainCaption(std::string_view Caption, std::vector<TPlainRange>& Anchors) {
   std::vector<TCaptionToken> Tokens;
   ReadCaption(Caption, 0, Tokens);
   std::string Plain;
   Plain.reserve(Caption.size());
+  bool Open = false;
+  const auto Close = [&] {
+    if (Open) Anchors.back().End = Plain.size();
+    Open = false;
+  };
   for (const TCaptionToken& Token : Tokens) {
     switch (Token.Kind) {
       case TCaptionToken::Text: Plain.append(Caption.substr(Token.Begin, Token.Length)); break;
       case TCaptionToken::Literal: Plain += Token.Char; break;
-      case TCaptionToken::LineEnd: Plain += '\n'; break;
-      case TCaptionToken::Tag: break;
+      case TCaptionToken::LineEnd:
+        Close();
+        Plain += '\n';
+        break;
+      case TCaptionToken::Tag:
+        if (Token.TagIndex == tgAnchor) {
+          Close();
+          Anchors.push_back({Plain.size(), Plain.size()});
+          Open = true;
+        } else if (Token.TagIndex == tgAnchorEnd) {
+          Close();
+        }
+        break;
     }
   }
+  Close();
   return Plain;
 }
 

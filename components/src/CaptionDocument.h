@@ -44,5 +44,12 @@ std::size_t TokenAt(const std::vector<TCaptionToken>& Tokens, std::size_t Pos);
 // Caption with every tag taken out, literal markers as their characters and its line ends as
 // "\n": what a screen reader or a tooltip shows of it.
 std::string PlainCaption(std::string_view Caption);
+// The same, with the bytes of the plain text that each anchor of the caption takes (from its
+// start tag to its end tag or the end of its caption line), in caption order.
+struct TPlainRange {
+  std::size_t Begin = 0;
+  std::size_t End = 0;
+};
+std::string PlainCaption(std::string_view Caption, std::vector<TPlainRange>& Anchors);
 
 }  // namespace decor

@@ -16,6 +16,7 @@ void TDecorLabelStrings::Changed() {
   // Every change, even inside an update bracket: the label follows its list line by line.
   FLabel->AdjustBounds();
   FLabel->Invalidate();
+  NotifyAccessibleTextChanged(*FLabel);
 }
 
 TDecorLabel::TImpl::TImpl(TDecorLabel& Label)

@@ -147,12 +147,34 @@ std::string TDecorLabel::AccessibleText() { return PlainCaption(GetLabelText());
 
 std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
   std::vector<TLink> Result;
-  for (const TImpl::TLinkSpan& Span : FImpl->DrawnLinks()) {
+  const std::vector<TImpl::TLinkSpan> Spans = FImpl->DrawnLinks();
+  std::vector<TPlainRange> Anchors;
+  const std::string Plain = Spans.empty() ? std::string() : PlainCaption(GetLabelText(), Anchors);
+  // Each link is the next anchor of the caption that shows its text (anchors that draw
+  // nothing are no links); a wrapped one, whose pieces lose the blanks at their ends, is the
+  // next anchor with text.
+  std::size_t Next = 0;
+  for (const TImpl::TLinkSpan& Span : Spans) {
     TLink Link;
     Link.Name = FImpl->LinkText(Span);
     Link.Description = FImpl->FAnchor.Records.Items(Span.First)->Value;
     for (int I = Span.First; I < Span.First + Span.Count; ++I)
       Link.Rects.push_back(FImpl->FAnchor.Records.Items(I)->Bounds);
+    const auto Shows = [&](const TPlainRange& R) {
+      return R.End - R.Begin >= Link.Name.size() &&
+             Plain.compare(R.Begin, Link.Name.size(), Link.Name) == 0;
+    };
+    std::size_t Found = Next;
+    while (Found < Anchors.size() && !Shows(Anchors[Found])) ++Found;
+    if (Found == Anchors.size()) {
+      Found = Next;
+      while (Found < Anchors.size() && Anchors[Found].End == Anchors[Found].Begin) ++Found;
+    }
+    if (Found < Anchors.size()) {
+      Link.TextBegin = Anchors[Found].Begin;
+      Link.TextEnd = std::min(Anchors[Found].End, Link.TextBegin + Link.Name.size());
+      Next = Found + 1;
+    }
     Result.push_back(std::move(Link));
   }
   return Result;

@@ -64,7 +64,7 @@ void TURLLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
 }
 
 std::vector<IAccessibleLinks::TLink> TURLLabel::AccessibleLinks() {
-  return {TLink{Caption(), FURLCommand, {ClientRect()}}};
+  return {TLink{Caption(), FURLCommand, {ClientRect()}, 0, Caption().size()}};
 }
 
 void TURLLabel::AccessibleActivateLink(int Index) {

@@ -65,6 +65,10 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
 };
 
 // The screen rectangle around all places of Link, a link of W.
+// The text attributes of a link's characters (the names the desktop's bridge passes on).
+const QString LinkAttributes =
+    QStringLiteral("text-underline-style:solid;text-underline-type:single");
+
 QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
   QRect Bounds;
   for (const TRect& R : Link.Rects) Bounds |= QRect(R.Left, R.Top, R.Width(), R.Height());
@@ -74,7 +78,7 @@ QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
 // A control's widget; like Qt's own description of a plain widget unless the control has
 // links, is a label (static text named by its caption) or groups controls (a grouping named
 // by its caption).
-class ControlAccessible : public QAccessibleWidget {
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W) {}
   ~ControlAccessible() override {
@@ -113,6 +117,65 @@ class ControlAccessible : public QAccessibleWidget {
     if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());
     return QAccessibleWidget::text(Kind);
   }
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    // Labels are read by character and word, and say where their links sit in their text.
+    if (Type == QAccessible::TextInterface && (Links() || Label()))
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+
+  // The text interface: the label's text as shown, without a cursor or a selection.
+  void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int Start, int End) const override {
+    const QString All = ShownText();
+    Start = std::clamp(Start, 0, static_cast<int>(All.size()));
+    End = std::clamp(End < 0 ? static_cast<int>(All.size()) : End, Start,
+                     static_cast<int>(All.size()));
+    return All.mid(Start, End - Start);
+  }
+  int characterCount() const override { return static_cast<int>(ShownText().size()); }
+  // A character of a link is where its link is drawn; any other, the label as a whole.
+  QRect characterRect(int Offset) const override {
+    for (const TLinkText& Link : LinkTexts())
+      if (Link.Begin <= Offset && Offset < Link.End) return Link.Screen;
+    return rect();
+  }
+  int offsetAtPoint(const QPoint& Point) const override {
+    for (const TLinkText& Link : LinkTexts())
+      if (Link.Screen.contains(Point)) return Link.Begin;
+    return -1;
+  }
+  void scrollToSubstring(int, int) override {}
+  // A link's characters are one run, underlined (as drawn); the text around them has no
+  // attributes of its own. Readers find the links' places in the text by these runs.
+  QString attributes(int Offset, int* Start, int* End) const override {
+    const int Count = characterCount();
+    *Start = 0;
+    *End = Count;
+    if (Offset < 0 || Offset >= Count) {
+      *Start = *End = -1;
+      return {};
+    }
+    const std::vector<TLinkText> Texts = LinkTexts();
+    for (std::size_t I = 0; I < Texts.size(); ++I) {
+      const TLinkText& Link = Texts[I];
+      if (Link.Begin <= Offset && Offset < Link.End) {
+        *Start = Link.Begin;
+        *End = Link.End;
+        return LinkAttributes;
+      }
+      if (Link.End <= Offset) *Start = std::max(*Start, Link.End);
+      if (Offset < Link.Begin) *End = std::min(*End, Link.Begin);
+    }
+    return {};
+  }
+
   QAccessible::State state() const override {
     QAccessible::State S = QAccessibleWidget::state();
     if (TForm* F = Form()) S.modal = F->Modal();
@@ -157,6 +220,36 @@ class ControlAccessible : public QAccessibleWidget {
       FChildren.push_back(QAccessible::registerAccessibleInterface(
           new LinkAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(FChildren.size()))));
     return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
+  }
+
+  // The text a screen reader reads of the label: its links' text among the rest.
+  QString ShownText() const {
+    IAccessibleLinks* L = Links();
+    return L ? QString::fromStdString(L->AccessibleText()) : text(QAccessible::Name);
+  }
+  // Where each link sits in ShownText (UTF-16 offsets) and on the screen.
+  struct TLinkText {
+    int Begin = 0;
+    int End = 0;
+    QRect Screen;
+  };
+  std::vector<TLinkText> LinkTexts() const {
+    std::vector<TLinkText> Result;
+    IAccessibleLinks* L = Links();
+    if (!L) return Result;
+    const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
+    const std::string Text = L->AccessibleText();
+    const auto Offset = [&](std::size_t Bytes) {
+      return static_cast<int>(
+          QString::fromUtf8(Text.data(), static_cast<qsizetype>(std::min(Bytes, Text.size())))
+              .size());
+    };
+    for (const IAccessibleLinks::TLink& Link : All) {
+      if (Link.TextBegin == std::string::npos) continue;
+      Result.push_back(
+          {Offset(Link.TextBegin), Offset(Link.TextEnd), ScreenBounds(Link, widget())});
+    }
+    return Result;
   }
 
   mutable std::vector<QAccessible::Id> FChildren;
@@ -235,6 +328,13 @@ void InstallAccessibility() {
   if (Installed) return;
   Installed = true;
   QAccessible::installFactory(ControlFactory);
+}
+
+void NotifyAccessibleTextChanged(TControl& Control) {
+  if (!QAccessible::isActive()) return;
+  QWidget* W = ControlAccess::Widget(Control);
+  QAccessibleEvent Name(W, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&Name);
 }
 
 void NotifyAccessibleLinkFocus(TControl& Control, int Index) {

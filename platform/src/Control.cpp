@@ -1,3 +1,4 @@
+#include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/Control.h>
 #include <DecorLabel/platform/Exception.h>
@@ -247,6 +248,7 @@ void TControl::SetCaption(const std::string& Value) {
   if (Value == FCaption) return;
   FCaption = Value;
   TextChanged();
+  NotifyAccessibleTextChanged(*this);
 }
 
 TPoint TControl::ClientToScreen(const TPoint& Point) const {

@@ -54,6 +54,18 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
   Node.Description = Iface.text(QAccessible::Description).toStdString();
   Node.Focused = Iface.state().focused;
   Node.Modal = Iface.state().modal;
+  if (QAccessibleTextInterface* Text = Iface.textInterface()) {
+    Node.HasText = true;
+    const int Count = Text->characterCount();
+    Node.Text = Text->text(0, Count).toStdString();
+    for (int Offset = 0; Offset < Count;) {
+      int Start = 0, End = 0;
+      const QString Attributes = Text->attributes(Offset, &Start, &End);
+      if (End <= Offset) break;  // a run must move on
+      Node.TextRuns.push_back({Start, End, Attributes.toStdString()});
+      Offset = End;
+    }
+  }
   if (QAccessibleActionInterface* Actions = Iface.actionInterface())
     for (const QString& Name : Actions->actionNames()) Node.Actions.push_back(Name.toStdString());
   const QAccessibleInterface* Focus = Iface.focusChild();

@@ -331,6 +331,39 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick detail", "OnClick"}));
 }
 
+// The text interface reads the label's text as shown, each link's characters one underlined
+// run (offsets in UTF-16 units, as screen readers count them); a link that draws nothing and one
+// with the same words as the text before it are placed right.
+TEST_F(LinksTest, TheTextInterfaceSaysWhereEachLinkSits) {
+  using TRun = TAccessibleNode::TTextRun;
+  const std::string Link = "text-underline-style:solid;text-underline-type:single";
+  const struct {
+    std::string Caption, Text;
+    std::vector<TRun> Runs;
+  } Cases[] = {
+      {"Click <A NAME=x>here</A> or <A HREF=y>there</A>.",
+       "Click here or there.",
+       {{0, 6, ""}, {6, 10, Link}, {10, 14, ""}, {14, 19, Link}, {19, 20, ""}}},
+      // Two UTF-16 units for the emoji, one for each other character.
+      {"Grüße 😀 <A NAME=x>link</A>", "Grüße 😀 link", {{0, 9, ""}, {9, 13, Link}}},
+      // An empty anchor is no link; the words of a link also found before it.
+      {"web <A NAME=e></A>and <A NAME=w>web</A>", "web and web", {{0, 8, ""}, {8, 11, Link}}},
+      {"<B>no links</B>", "no links", {{0, 8, ""}}},
+  };
+  for (const auto& C : Cases) {
+    Label.SetCaption(C.Caption);
+    const TAccessibleNode Node = DescribeAccessible(Label);
+    EXPECT_TRUE(Node.HasText) << C.Caption;
+    EXPECT_EQ(Node.Text, C.Text) << C.Caption;
+    EXPECT_EQ(Node.TextRuns, C.Runs) << C.Caption;
+  }
+  // A plain label reads its caption, without accelerator marks.
+  TLabel Plain(nullptr);
+  Plain.SetParent(&Form);
+  Plain.SetCaption("&Parameter:");
+  EXPECT_EQ(DescribeAccessible(Plain).Text, "Parameter:");
+}
+
 // A press whose label is freed before the event loop gets to it activates nothing.
 TEST_F(LinksTest, AccessiblePressOfALabelFreedMeanwhileDoesNothing) {
   auto* Other = new TDecorLabel(&Form);

@@ -4,8 +4,10 @@
 Waits for the demo on the accessibility bus, then checks: the formatted labels of the first
 page show their links as children with the link role and the names drawn; a press on the
 "details and settings" link (which opens a dialog) is answered within a second; the dialog
-then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and the page's group box are named by their
-captions. Exits 0 when all holds, 1 with the faults printed.
+then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and
+the page's group box are named by their captions; the sample label's text interface shows
+where its links sit; the labels of a page never shown have their links; editing the memo
+sends the label's name-changed event. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -35,6 +37,60 @@ def walk(node, depth=0):
         yield from walk(node.getChildAtIndex(i), depth + 1)
 
 
+def check_text(label):
+    """The label's text interface holds its text, each link's characters an underlined run."""
+    faults = []
+    try:
+        text = label.queryText()
+    except NotImplementedError:
+        return ["the sample label offers no text interface"]
+    whole = text.getText(0, -1)
+    if whole != label.name:
+        faults.append(f"the text interface reads {whole!r}, the name is {label.name!r}")
+    # Each link's characters are one underlined run, in the order of the link children.
+    found = []
+    offset = 0
+    while offset < text.characterCount:
+        attributes, start, end = text.getAttributeRun(offset, False)
+        if end <= offset:
+            break
+        if "underline:single" in attributes:
+            found.append(whole[start:end])
+        offset = end
+    children = [label.getChildAtIndex(i).name for i in range(label.childCount)]
+    if found != children:
+        faults.append(f"underlined runs of the text {found}, link children {children}")
+    return faults
+
+
+def check_name_changes(app):
+    """Editing the memo changes the sample label's caption: its name-changed event comes."""
+    from gi.repository import GLib
+    changed = []
+    def on_event(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
+            changed.append(event.source.name)
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
+    memo = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT
+                 and n.getState().contains(pyatspi.STATE_MULTI_LINE)), None)
+    if memo is None:
+        return ["no memo (multi-line text) on the first page"]
+    # The demo learns of the listener a moment after it is registered: the edit is made again
+    # until the event comes.
+    context = GLib.MainContext.default()
+    end = time.time() + DEADLINE
+    while time.time() < end and not any("Edited by a screen reader." in name for name in changed):
+        memo.queryEditableText().insertText(0, "Edited by a screen reader. ", 27)
+        pause = time.time() + 1
+        while time.time() < pause and not changed:
+            context.iteration(False)
+            time.sleep(0.05)
+    pyatspi.Registry.deregisterEventListener(on_event, "object:property-change:accessible-name")
+    if not any("Edited by a screen reader." in name for name in changed):
+        return [f"no name-changed event of the label after the memo was edited (seen: {changed[:3]})"]
+    return []
+
+
 def main():
     faults = []
     app = find_app("DecorLabelDemo")
@@ -56,6 +112,18 @@ def main():
         if not any((name, role) in named for role in roles):
             seen = sorted(r for n, r in named if n == name)
             faults.append(f"no {' or '.join(roles)} named '{name}' (that name has roles {seen})")
+    # The sample label's text interface: its text as shown, and each link's place in it.
+    sample = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL
+                   and n.name.startswith("DecorLabel support also")), None)
+    if sample is None:
+        faults.append("no label showing the sample caption")
+    else:
+        faults += check_text(sample)
+    # A label on a page never shown has its links too.
+    hidden = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "Any hypertext link"]
+    if len(hidden) != 3:
+        faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
+    faults += check_name_changes(app)
     link = links.get("details and settings")
     if link is not None:
         action = link.queryAction()

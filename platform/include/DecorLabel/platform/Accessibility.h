@@ -18,6 +18,9 @@ class IAccessibleLinks {
     std::string Name;         // the text shown for it
     std::string Description;  // its target
     std::vector<TRect> Rects; // where it is drawn, in the control's client coordinates
+    // Its bytes [TextBegin, TextEnd) in AccessibleText(); both npos when it is not found there.
+    std::size_t TextBegin = std::string::npos;
+    std::size_t TextEnd = std::string::npos;
   };
 
   // The control's whole text as plain text (no markup).
@@ -36,5 +39,8 @@ class IAccessibleLinks {
 // Tells screen readers that the keyboard focus moved to link Index of Control (nothing when
 // none is listening).
 void NotifyAccessibleLinkFocus(TControl& Control, int Index);
+// Tells screen readers that Control's name and text changed (its caption, or what its caption
+// shows); they read its text and its links again.
+void NotifyAccessibleTextChanged(TControl& Control);
 
 }  // namespace decor::platform

@@ -96,6 +96,17 @@ struct TAccessibleNode {
   std::vector<std::string> Actions;
   std::vector<TAccessibleNode> Children;
   int FocusChild = -1;      // index of the child it reports as focused; -1 when none
+  // Its text interface: the whole text, and its runs of equal attributes (UTF-16 offsets);
+  // empty without one.
+  struct TTextRun {
+    int Begin = 0;
+    int End = 0;
+    std::string Attributes;
+    bool operator==(const TTextRun&) const = default;
+  };
+  bool HasText = false;
+  std::string Text;
+  std::vector<TTextRun> TextRuns;
 };
 TAccessibleNode DescribeAccessible(TControl& Control);
 // The form whose window Form's window is kept on by the window system (transient for it, its
