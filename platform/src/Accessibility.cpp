@@ -8,6 +8,7 @@
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/WinControl.h>
 
 #include "AccessibilityPrivate.h"
 #include "CanvasPrivate.h"
@@ -174,6 +175,18 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
       if (Offset < Link.Begin) *End = std::min(*End, Link.Begin);
     }
     return {};
+  }
+
+  // A label is the label of its FocusControl.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation Match) const override {
+    auto Result = QAccessibleWidget::relations(Match);
+    TCustomLabel* L = Label();
+    if ((Match & QAccessible::Labelled) && L && L->FocusControl())
+      if (QAccessibleInterface* Named =
+              QAccessible::queryAccessibleInterface(ControlAccess::Widget(*L->FocusControl())))
+        Result.append({Named, QAccessible::Labelled});
+    return Result;
   }
 
   QAccessible::State state() const override {

@@ -73,6 +73,8 @@ inline long long NextTabStop(long long X, long long Stop) { return (X / Stop + 1
 // Text as DrawText shows it without DT_NOPREFIX: "&&" as one "&", every other "&" (an
 // accelerator mark) taken out.
 QString WithoutPrefixes(const QString& Text);
+// The character the first accelerator mark ("&x") of Text marks, lower case; 0 when none.
+char32_t AcceleratorOf(const QString& Text);
 // The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
 int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).

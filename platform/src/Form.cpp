@@ -85,6 +85,7 @@ void FormWidget::closeEvent(QCloseEvent* Event) {
 
 void FormWidget::keyPressEvent(QKeyEvent* Event) {
   auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
+  // Alt and a label's accelerator letter: the focus goes to the control the label names.
   const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
   const bool Escape = Event->key() == Qt::Key_Escape;
   if (!Form || !(Enter || Escape) || Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
@@ -203,7 +204,31 @@ void TForm::SetVisible(bool Value) {
   }
   TControl::SetVisible(Value);
   W->setVisible(Value);
-  if (Value) W->activateWindow();
+  if (!Value) return;
+  W->activateWindow();
+  // The focus is placed as soon as the window shows, so keys sent right away reach a control.
+  FocusFirst();
+}
+
+TWinControl* TForm::ActiveControl() const {
+  return FActiveControlAlive && FActiveControlAlive->Alive() ? FActiveControl : nullptr;
+}
+
+void TForm::SetActiveControl(TWinControl* Value) {
+  FActiveControl = Value;
+  FActiveControlAlive.reset();
+  if (Value) FActiveControlAlive.emplace(Value);
+  if (Value && Visible() && Value->CanFocus()) Value->SetFocus();
+}
+
+void TForm::FocusFirst() {
+  TWinControl* Wanted = ActiveControl();
+  if (Wanted && Wanted->CanFocus()) {
+    Wanted->SetFocus();
+    return;
+  }
+  if (!ControlAccess::FromFocus(ControlAccess::Widget(*this)->focusWidget()))
+    SelectNext(nullptr, true);
 }
 
 TModalResult TForm::ShowModal() {
@@ -213,11 +238,11 @@ TModalResult TForm::ShowModal() {
   FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
-  // A dialog is answered from the keyboard: its first tab stop takes the focus, and the focus
-  // is shown from the start rather than only after the first Tab, so that the user sees what
-  // Enter presses also where no button is the default.
+  // A dialog is answered from the keyboard: the focus (its first tab stop's unless a control
+  // has it) is shown from the start rather than only after the first Tab, so that the user
+  // sees what Enter presses also where no button is the default. (Showing the window clears
+  // the attribute: it is set once the window shows.)
   W->setAttribute(Qt::WA_KeyboardFocusChange);
-  if (!ControlAccess::FromFocus(W->focusWidget())) SelectNext(nullptr, true);
   QPointer<QWidget> Alive(W);
   QEventLoop Loop;
   ModalLoops().push_back({this, &Loop});

@@ -1,8 +1,22 @@
 #include <DecorLabel/platform/Colors.h>
 #include <DecorLabel/platform/DrawText.h>
 #include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/WinControl.h>
+
+#include "CanvasPrivate.h"
+#include "ControlPrivate.h"
+
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace decor::platform {
+
+namespace {
+
+// The name of the shortcut of a label's accelerator, a child of its widget.
+const QString AcceleratorShortcut = QStringLiteral("decorlabel-accelerator");
+
+}  // namespace
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(Left(), Top(), 65, 17);
@@ -38,6 +52,7 @@ void TCustomLabel::SetShowAccelChar(bool Value) {
   FShowAccelChar = Value;
   AdjustBounds();
   Invalidate();
+  NameFocusControl();
 }
 
 void TCustomLabel::SetTransparent(bool Value) {
@@ -110,6 +125,57 @@ void TCustomLabel::FontChanged() {
 void TCustomLabel::TextChanged() {
   AdjustBounds();
   Invalidate();
+  NameFocusControl();
+}
+
+void TCustomLabel::NameFocusControl() {
+  QWidget* Own = ControlAccess::Widget(*this);
+  auto* Shortcut = Own->findChild<QShortcut*>(AcceleratorShortcut, Qt::FindDirectChildrenOnly);
+  TWinControl* Named = FocusControl();
+  const char32_t Key = Accelerator();
+  if (!Named || !Key) {
+    delete Shortcut;
+    if (!Named) return;
+  } else {
+    // A shortcut, as Qt's own labels have for their buddies: offered the key before the
+    // focused control, which would otherwise type the letter.
+    if (!Shortcut) {
+      Shortcut = new QShortcut(Own);
+      Shortcut->setObjectName(AcceleratorShortcut);
+      Shortcut->setContext(Qt::WindowShortcut);
+      QObject::connect(Shortcut, &QShortcut::activated, Own, [this] {
+        TWinControl* Target = FocusControl();
+        if (Target && Target->CanFocus()) Guarded([&] { Target->SetFocus(); });
+      });
+    }
+    Shortcut->setKey(
+        QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(QChar::toUpper(Key)))));
+  }
+  const QString Shown = FShowAccelChar ? WithoutPrefixes(QString::fromStdString(Caption()))
+                                       : QString::fromStdString(Caption());
+  ControlAccess::Widget(*Named)->setAccessibleName(Shown.trimmed());
+}
+
+}  // namespace decor::platform
+
+namespace decor::platform {
+
+TWinControl* TCustomLabel::FocusControl() const {
+  return FFocusControlAlive && FFocusControlAlive->Alive() ? FFocusControl : nullptr;
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* Value) {
+  // The control named before is called by its own name again.
+  if (TWinControl* Old = FocusControl(); Old && Old != Value)
+    ControlAccess::Widget(*Old)->setAccessibleName({});
+  FFocusControl = Value;
+  FFocusControlAlive.reset();
+  if (Value) FFocusControlAlive.emplace(Value);
+  NameFocusControl();
+}
+
+char32_t TCustomLabel::Accelerator() const {
+  return FShowAccelChar ? AcceleratorOf(QString::fromStdString(Caption())) : 0;
 }
 
 }  // namespace decor::platform

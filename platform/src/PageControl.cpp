@@ -195,10 +195,23 @@ void TPageControl::MovePage(TTabSheet* Page, int Index) {
 
 void TPageControl::ShowActivePage() {
   QTabBar* Tabs = WidgetOf(*this).Tabs;
+  const QWidget* Focused = ControlAccess::Widget(*this)->window()->focusWidget();
+  const bool FocusHidden =
+      Focused && std::any_of(FPages.begin(), FPages.end(), [&](TTabSheet* P) {
+        return P != FActivePage && ControlAccess::Widget(*P)->isAncestorOf(Focused);
+      });
   FSelecting = true;
   Tabs->setCurrentIndex(ActivePageIndex());
   FSelecting = false;
   for (TTabSheet* P : FPages) ControlAccess::Widget(*P)->setVisible(P == FActivePage && P->Visible());
+  // The focus was on a page now hidden: it goes to the first tab stop of the page shown, or
+  // to the tabs when that page has none, rather than wherever the window would send it.
+  if (!FocusHidden) return;
+  if (FActivePage) FActivePage->SelectNext(nullptr, true);
+  const QWidget* Now = ControlAccess::Widget(*this)->window()->focusWidget();
+  if ((!FActivePage || !Now || !ControlAccess::Widget(*FActivePage)->isAncestorOf(Now)) &&
+      CanFocus())
+    SetFocus();
 }
 
 void TPageControl::LayoutPages() {

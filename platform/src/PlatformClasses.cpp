@@ -86,17 +86,21 @@ void RegisterPlatformClasses() {
       .Scaled("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight, 0)
       .StoredWhen([](const TForm&) { return false; })
       // Width and Height, stored before it, are the outer size whatever the frame.
-      .Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"}, &TForm::BorderStyle,
+      .Enumeration("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
+                   &TForm::BorderStyle,
                    [](TForm& F, TFormBorderStyle Value) {
                      const TRect Outer = F.BoundsRect();
                      F.SetBorderStyle(Value);
                      F.SetBounds(Outer.Left, Outer.Top, Outer.Width(), Outer.Height());
                    })
-      .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, &TForm::BorderIcons,
-           &TForm::SetBorderIcons)
-      .Enumeration("Position", {"poDesigned", "poScreenCenter"}, &TForm::Position, &TForm::SetPosition)
+      .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+           &TForm::BorderIcons, &TForm::SetBorderIcons)
+      .Enumeration("Position", {"poDesigned", "poScreenCenter"}, &TForm::Position,
+                   &TForm::SetPosition)
       .Integer("HelpContext", &TForm::HelpContext, &TForm::SetHelpContext, 0)
       .Integer("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 1, 10000)
+      .Reference<TWinControl>("ActiveControl", "TWinControl", &TForm::ActiveControl,
+                              &TForm::SetActiveControl)
       .Event("OnCreate", "TNotifyEvent", &TForm::OnCreate)
       .Register();
 
@@ -108,6 +112,8 @@ void RegisterPlatformClasses() {
       .Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap)
       .Boolean("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
       .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
+      .Reference<TWinControl>("FocusControl", "TWinControl", &TLabel::FocusControl,
+                              &TLabel::SetFocusControl)
       .Register();
 
   TClassBuilder<TEdit>("TEdit", "TWinControl")

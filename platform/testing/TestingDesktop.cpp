@@ -54,6 +54,8 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
   Node.Description = Iface.text(QAccessible::Description).toStdString();
   Node.Focused = Iface.state().focused;
   Node.Modal = Iface.state().modal;
+  for (const auto& [Other, Relation] : Iface.relations(QAccessible::Labelled))
+    if (Other) Node.LabelFor.push_back(Other->text(QAccessible::Name).toStdString());
   if (QAccessibleTextInterface* Text = Iface.textInterface()) {
     Node.HasText = true;
     const int Count = Text->characterCount();

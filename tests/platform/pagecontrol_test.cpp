@@ -182,4 +182,27 @@ TEST(PageControlTest, TabTextIsPlainAndVisible) {
   }
 }
 
+// A page change that hides the focused control moves the focus into the page shown: to its
+// first tab stop, or to the tabs when it has none.
+TEST(PageControlTest, FocusOnAHiddenPageMovesIntoThePageShown) {
+  ThreePages P;
+  auto* Empty = new TTabSheet(P.Form.get());
+  Empty->SetParent(P.Pages);
+  Empty->SetCaption("Empty");
+  P.Edits[0]->SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(P.Edits[0]->Focused());
+  P.Pages->SetActivePage(P.Sheets[1]);
+  EXPECT_TRUE(P.Edits[1]->Focused());
+  P.ClickTab(2);
+  EXPECT_TRUE(P.Edits[2]->Focused());
+  P.Pages->SetActivePage(Empty);
+  EXPECT_TRUE(P.Pages->Focused());
+  // The focus outside the pages stays where it is.
+  auto* Outside = P.Add<TEdit>(nullptr, Rect(0, 310, 100, 331));
+  Outside->SetFocus();
+  P.Pages->SetActivePage(P.Sheets[0]);
+  EXPECT_TRUE(Outside->Focused());
+}
+
 }  // namespace

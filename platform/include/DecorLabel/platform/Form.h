@@ -3,6 +3,8 @@
 
 #include <DecorLabel/platform/WinControl.h>
 
+#include <optional>
+
 #include <string>
 
 namespace decor::platform {
@@ -55,6 +57,11 @@ class TForm : public TWinControl {
   bool Modal() const { return FModal; }
   // Whether the form's window is the active one: the one keys go to.
   bool Active() const;
+  // The control that takes the focus when the form is shown (none by default: then its first
+  // tab stop does); set while the form is shown, it takes the focus at once. Nothing once
+  // that control is freed.
+  TWinControl* ActiveControl() const;
+  void SetActiveControl(TWinControl* Value);
 
   // Closes the form: a modal form ends with mrCancel, a normal one is hidden.
   void Close();
@@ -77,6 +84,11 @@ class TForm : public TWinControl {
   int FrameY() const;
   void PlaceForShow();
 
+  // Gives the focus to ActiveControl, or to the first tab stop when no control has it.
+  void FocusFirst();
+
+  TWinControl* FActiveControl = nullptr;
+  std::optional<TComponentGuard> FActiveControlAlive;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;

@@ -3,9 +3,12 @@
 
 #include <DecorLabel/platform/GraphicControl.h>
 
+#include <optional>
 #include <string>
 
 namespace decor::platform {
+
+class TWinControl;
 
 class TCustomLabel : public TGraphicControl {
  public:
@@ -26,6 +29,14 @@ class TCustomLabel : public TGraphicControl {
   // A transparent label does not fill its background.
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
+  // The control the label names (none by default): screen readers call that control by the
+  // label's caption and read the label as its label, and the label's accelerator key (Alt
+  // and the letter marked with "&") gives it the focus. Nothing once that control is freed.
+  TWinControl* FocusControl() const;
+  void SetFocusControl(TWinControl* Value);
+  // The accelerator letter of the caption, lower case; 0 when it has none or ShowAccelChar is
+  // off.
+  char32_t Accelerator() const;
 
   // The text the label shows; the caption unless a subclass prepares it.
   virtual std::string GetLabelText();
@@ -50,6 +61,12 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout FLayout = tlTop;
   bool FShowAccelChar = true;
   bool FTransparent = false;
+  // Screen readers call FocusControl by the label's caption (as shown), and the accelerator
+  // key gives it the focus.
+  void NameFocusControl();
+
+  TWinControl* FFocusControl = nullptr;
+  std::optional<TComponentGuard> FFocusControlAlive;
 };
 
 class TLabel : public TCustomLabel {
