@@ -108,11 +108,7 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     if (L && Kind == QAccessible::Name) return QString::fromStdString(L->AccessibleText());
     if (Kind == QAccessible::Name && (Label() || Group())) {
       const TControl* C = Label() ? static_cast<TControl*>(Label()) : Group();
-      const bool Accelerators = !Label() || Label()->ShowAccelChar();
-      // Blanks that pad a caption from its frame are no part of the name.
-      return (Accelerators ? WithoutPrefixes(QString::fromStdString(C->Caption()))
-                           : QString::fromStdString(C->Caption()))
-          .trimmed();
+      return CaptionAsRead(C->Caption(), !Label() || Label()->ShowAccelChar());
     }
     // A picture is named by its caption, which it does not draw (a dialog's icon by its kind).
     if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace decor::platform {
@@ -73,6 +74,9 @@ inline long long NextTabStop(long long X, long long Stop) { return (X / Stop + 1
 // Text as DrawText shows it without DT_NOPREFIX: "&&" as one "&", every other "&" (an
 // accelerator mark) taken out.
 QString WithoutPrefixes(const QString& Text);
+// A caption as screen readers read it: its accelerator marks taken out (when it shows them)
+// and the blanks that pad it from a frame trimmed.
+QString CaptionAsRead(const std::string& Caption, bool Accelerators);
 // The character the first accelerator mark ("&x") of Text marks, lower case; 0 when none.
 char32_t AcceleratorOf(const QString& Text);
 // The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).

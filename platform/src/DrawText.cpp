@@ -151,6 +151,11 @@ TTextLine TakePrefixes(const QString& Line, bool Underline) {
 
 QString WithoutPrefixes(const QString& Text) { return TakePrefixes(Text, false).Text; }
 
+QString CaptionAsRead(const std::string& Caption, bool Accelerators) {
+  const QString Text = QString::fromStdString(Caption);
+  return (Accelerators ? WithoutPrefixes(Text) : Text).trimmed();
+}
+
 char32_t AcceleratorOf(const QString& Text) {
   const TTextLine Line = TakePrefixes(Text, true);
   return Line.Marks.empty() ? 0 : Line.Text.mid(Line.Marks.front()).toLower().toUcs4().value(0);

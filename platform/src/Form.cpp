@@ -85,7 +85,6 @@ void FormWidget::closeEvent(QCloseEvent* Event) {
 
 void FormWidget::keyPressEvent(QKeyEvent* Event) {
   auto* Form = dynamic_cast<TForm*>(ControlAccess::FromWidget(this));
-  // Alt and a label's accelerator letter: the focus goes to the control the label names.
   const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
   const bool Escape = Event->key() == Qt::Key_Escape;
   if (!Form || !(Enter || Escape) || Event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {

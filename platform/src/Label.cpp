@@ -151,14 +151,8 @@ void TCustomLabel::NameFocusControl() {
     Shortcut->setKey(
         QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(QChar::toUpper(Key)))));
   }
-  const QString Shown = FShowAccelChar ? WithoutPrefixes(QString::fromStdString(Caption()))
-                                       : QString::fromStdString(Caption());
-  ControlAccess::Widget(*Named)->setAccessibleName(Shown.trimmed());
+  ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FShowAccelChar));
 }
-
-}  // namespace decor::platform
-
-namespace decor::platform {
 
 TWinControl* TCustomLabel::FocusControl() const {
   return FFocusControlAlive && FFocusControlAlive->Alive() ? FFocusControl : nullptr;
