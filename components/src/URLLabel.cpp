@@ -67,6 +67,11 @@ std::vector<IAccessibleLinks::TLink> TURLLabel::AccessibleLinks() {
   return {TLink{Caption(), FURLCommand, {ClientRect()}, 0, Caption().size()}};
 }
 
+void TURLLabel::TabEntered(bool Backward) {
+  TLabel::TabEntered(Backward);
+  NotifyAccessibleLinkFocus(*this, 0);
+}
+
 void TURLLabel::AccessibleActivateLink(int Index) {
   if (Index == 0) Click();
 }

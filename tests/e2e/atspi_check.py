@@ -7,7 +7,8 @@ page show their links as children with the link role and the names drawn; a pres
 then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and
 the page's group box are named by their captions; the sample label's text interface shows
 where its links sit; the labels of a page never shown have their links; editing the memo
-sends the label's name-changed event. Exits 0 when all holds, 1 with the faults printed.
+sends the label's name-changed event; tabbing to a link, and a page change onto a URL label,
+send focus events from the links. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -91,6 +92,41 @@ def check_name_changes(app):
     return []
 
 
+def check_link_focus(app):
+    """Tab reaches the sample label's first link, and the focus event comes from that link;
+    Ctrl+Tab to the URL Labels page puts the focus on its first URL label, whose link says so."""
+    import subprocess
+    from gi.repository import GLib
+    focused = []
+    def on_event(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append((event.source.getRoleName(), event.source.name))
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    context = GLib.MainContext.default()
+    def pump(seconds, wanted):
+        end = time.time() + seconds
+        while time.time() < end and wanted not in focused:
+            context.iteration(False)
+            time.sleep(0.05)
+        return wanted in focused
+    faults = []
+    # The demo learns of the listener a moment after it is registered: Tab is pressed until
+    # the link's event comes (from the tabs, the page's first stop is the sample label).
+    link = ("link", "details and settings")
+    for _ in range(8):
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        if pump(1.5, link):
+            break
+    if link not in focused:
+        faults.append(f"no focus event from the link 'details and settings' when tabbing (seen: {focused[-5:]})")
+    url = ("link", "Show home page")
+    subprocess.run(["xdotool", "key", "ctrl+Tab", "ctrl+Tab"], check=True)
+    if not pump(DEADLINE / 3, url):
+        faults.append(f"no focus event from the URL label's link after the page change (seen: {focused[-5:]})")
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused")
+    return faults
+
+
 def main():
     faults = []
     app = find_app("DecorLabelDemo")
@@ -124,6 +160,7 @@ def main():
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
     faults += check_name_changes(app)
+    faults += check_link_focus(app)
     link = links.get("details and settings")
     if link is not None:
         action = link.queryAction()

@@ -31,6 +31,8 @@ class TURLLabel : public platform::TLabel, public platform::IAccessibleLinks {
   // focus it is framed, and Enter or Space clicks it.
   bool TabStop() const override { return FTabStop; }
   void SetTabStop(bool Value) { FTabStop = Value; }
+  // Reached by Tab, it tells screen readers that its link has the focus.
+  void TabEntered(bool Backward) override;
 
   // Screen readers: the label is one link, its caption as name and its command as description.
   std::string AccessibleText() override { return Caption(); }
