@@ -48,7 +48,9 @@ fi
 echo
 echo "== Sanitizer build: AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer =="
 if bash scripts/build-sanitized.sh "$strict"; then
-  # Leaks of the system libraries (fontconfig) are theirs; nothing of ours is suppressed.
+  # Leaks of the system libraries (fontconfig, Wayland) are theirs; nothing of ours is
+  # suppressed, and the suppressions are not listed (programs that must end without a word
+  # would otherwise print the list).
   # Normal run only: the install test, which builds an uninstrumented example against the
   # libraries, and the demo under memcheck.
   normal_only='install_and_build_example'
@@ -56,7 +58,7 @@ if bash scripts/build-sanitized.sh "$strict"; then
   normal_only+='|demo_end_to_end_memcheck'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
+  LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0 \
     run_suite build-asan -E "$normal_only"
 else
   echo "Sanitizer build failed"
