@@ -47,8 +47,8 @@ void KeepOnOwnerWindow(QWidget& W, const TForm& Form) {
     Owner = Main ? ControlAccess::Widget(*Main) : nullptr;
   }
   if (!Owner || Owner == &W || !Owner->isVisible()) return;
-  W.winId();  // the native window, which takes the owner, exists from here on
-  Owner->winId();
+  W.winId();  // the native window, which takes the owner, exists from here on (the visible
+              // owner's exists already)
   if (W.windowHandle() && Owner->windowHandle())
     W.windowHandle()->setTransientParent(Owner->windowHandle());
 }
@@ -209,14 +209,10 @@ void TForm::SetVisible(bool Value) {
   FocusFirst();
 }
 
-TWinControl* TForm::ActiveControl() const {
-  return FActiveControlAlive && FActiveControlAlive->Alive() ? FActiveControl : nullptr;
-}
+TWinControl* TForm::ActiveControl() const { return FActiveControl.Get(); }
 
 void TForm::SetActiveControl(TWinControl* Value) {
-  FActiveControl = Value;
-  FActiveControlAlive.reset();
-  if (Value) FActiveControlAlive.emplace(Value);
+  FActiveControl.Set(Value);
   if (Value && Visible() && Value->CanFocus()) Value->SetFocus();
 }
 

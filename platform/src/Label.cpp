@@ -154,17 +154,13 @@ void TCustomLabel::NameFocusControl() {
   ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FShowAccelChar));
 }
 
-TWinControl* TCustomLabel::FocusControl() const {
-  return FFocusControlAlive && FFocusControlAlive->Alive() ? FFocusControl : nullptr;
-}
+TWinControl* TCustomLabel::FocusControl() const { return FFocusControl.Get(); }
 
 void TCustomLabel::SetFocusControl(TWinControl* Value) {
   // The control named before is called by its own name again.
   if (TWinControl* Old = FocusControl(); Old && Old != Value)
     ControlAccess::Widget(*Old)->setAccessibleName({});
-  FFocusControl = Value;
-  FFocusControlAlive.reset();
-  if (Value) FFocusControlAlive.emplace(Value);
+  FFocusControl.Set(Value);
   NameFocusControl();
 }
 

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,23 @@ class TComponentGuard {
 
  private:
   std::weak_ptr<const bool> FLifetime;
+};
+
+// A component named by another (a property such as a label's FocusControl): reads as null
+// once that component is freed.
+template <class T>
+class TComponentRef {
+ public:
+  T* Get() const { return FGuard && FGuard->Alive() ? FTarget : nullptr; }
+  void Set(T* Value) {
+    FTarget = Value;
+    FGuard.reset();
+    if (Value) FGuard.emplace(Value);
+  }
+
+ private:
+  T* FTarget = nullptr;
+  std::optional<TComponentGuard> FGuard;
 };
 
 }  // namespace decor::platform

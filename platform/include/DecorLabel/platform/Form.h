@@ -3,8 +3,6 @@
 
 #include <DecorLabel/platform/WinControl.h>
 
-#include <optional>
-
 #include <string>
 
 namespace decor::platform {
@@ -87,8 +85,7 @@ class TForm : public TWinControl {
   // Gives the focus to ActiveControl, or to the first tab stop when no control has it.
   void FocusFirst();
 
-  TWinControl* FActiveControl = nullptr;
-  std::optional<TComponentGuard> FActiveControlAlive;
+  TComponentRef<TWinControl> FActiveControl;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;

@@ -3,7 +3,6 @@
 
 #include <DecorLabel/platform/GraphicControl.h>
 
-#include <optional>
 #include <string>
 
 namespace decor::platform {
@@ -65,8 +64,7 @@ class TCustomLabel : public TGraphicControl {
   // key gives it the focus.
   void NameFocusControl();
 
-  TWinControl* FFocusControl = nullptr;
-  std::optional<TComponentGuard> FFocusControlAlive;
+  TComponentRef<TWinControl> FFocusControl;
 };
 
 class TLabel : public TCustomLabel {
