@@ -20,9 +20,10 @@ namespace {
 int WriteEnd = -1;
 
 void OnEndSignal(int) {
+  if (WriteEnd < 0) return;
   const char Byte = 1;
-  if (WriteEnd >= 0) [[maybe_unused]]
-    const auto Written = ::write(WriteEnd, &Byte, 1);
+  // A full pipe already holds a request to end: a write that fails loses nothing.
+  [[maybe_unused]] const ssize_t Written = ::write(WriteEnd, &Byte, 1);
 }
 
 constexpr std::array<int, 2> EndSignals = {SIGTERM, SIGINT};

@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+from atspi_check import find_app, walk
+
 DEADLINE = 30
 
 
@@ -22,23 +24,6 @@ def wait_for(condition):
     return None
 
 
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "DecorLabelDemo":
-            return app
-    return None
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
 def dialog_of(app):
     for i in range(app.childCount):
         window = app.getChildAtIndex(i)
@@ -48,7 +33,7 @@ def dialog_of(app):
 
 
 def main():
-    app = wait_for(find_app)
+    app = find_app("DecorLabelDemo")
     if app is None:
         print("the demo never appeared on the accessibility bus")
         return 1
