@@ -120,6 +120,23 @@ void TDecorLabel::Paint() {
   FImpl->FLinksShown = {Width(), Height()};
   FImpl->FHasLinks = FImpl->FAnchor.Records.Count() > 0;
   FImpl->DrawFocusFrame();
+  FImpl->AnnounceLinks();
+}
+
+void TDecorLabel::TImpl::AnnounceLinks() {
+  std::vector<std::string> Names;
+  for (const TLinkSpan& Span : LinkSpans()) Names.push_back(LinkText(Span));
+  if (Names == FAnnouncedLinks) return;
+  // The links before and after the change that stayed the same keep their places.
+  const std::vector<std::string>& Old = FAnnouncedLinks;
+  const std::size_t Common = std::min(Old.size(), Names.size());
+  std::size_t Head = 0;
+  while (Head < Common && Old[Head] == Names[Head]) ++Head;
+  std::size_t Tail = 0;
+  while (Tail < Common - Head && Old[Old.size() - 1 - Tail] == Names[Names.size() - 1 - Tail])
+    ++Tail;
+  NotifyAccessibleLinksChanged(FLabel, Head, Old.size() - Head - Tail, Names.size() - Head - Tail);
+  FAnnouncedLinks = std::move(Names);
 }
 
 void TDecorLabel::SetCaptionStrings(const TStrings& Value) {

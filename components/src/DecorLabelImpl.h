@@ -218,6 +218,9 @@ class TDecorLabel::TImpl {
   // link has the focus.
   bool ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links);
   void DrawFocusFrame();
+  // Tells screen readers of links that came, went or changed their names since they were
+  // last told.
+  void AnnounceLinks();
 
   // The links: the pieces the last drawing recorded, the one under the mouse, and the anchor
   // a pass is inside of.
@@ -249,6 +252,8 @@ class TDecorLabel::TImpl {
   // anything changed since (Invalidate, a measuring, ClearAnchors, ApplyTag).
   std::optional<platform::TPoint> FLinksShown;
   bool FHasLinks = false;
+  // The names of the links screen readers were last told of.
+  std::vector<std::string> FAnnouncedLinks;
   bool FTabStop = true;
   int FFocusedLink = -1;
   std::unique_ptr<platform::TPopupMenu> FLinkMenu;

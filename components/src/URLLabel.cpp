@@ -57,6 +57,11 @@ void TURLLabel::Paint() {
   C.DrawFocusRect(ClientRect());
 }
 
+void TURLLabel::TextChanged() {
+  TLabel::TextChanged();
+  NotifyAccessibleLinksChanged(*this, 0, 1, 1);
+}
+
 void TURLLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
   if ((Key != VK_RETURN && Key != VK_SPACE) || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt)) return;
   Key = 0;

@@ -58,11 +58,17 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
   void doAction(const QString& Name) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // The link is gone: it stays valid only while its going is announced.
+  void SetLeaving() { FLeaving = true; }
+  // Links came or went before it: it is now link Index.
+  void SetIndex(int Index) { FIndex = Index; }
+
  private:
   bool Link(IAccessibleLinks::TLink& Out) const;
 
   ControlAccessible* FParent;
   int FIndex;
+  bool FLeaving = false;
 };
 
 // The screen rectangle around all places of Link, a link of W.
@@ -222,6 +228,35 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return Focused >= 0 ? child(Focused) : nullptr;
   }
 
+  // Removed links from link First on went and Added new ones took their place: the children
+  // gone are announced and forgotten, the new ones made and announced, the rest renumbered.
+  void AnnounceLinks(std::size_t First, std::size_t Removed, std::size_t Added) {
+    // A reader may know of links it never asked about (by their count): they have a child.
+    if (Removed > 0) LinkChild(static_cast<int>(First + Removed - 1));
+    for (std::size_t I = First; I < First + Removed; ++I) {
+      auto* Link = static_cast<LinkAccessible*>(QAccessible::accessibleInterface(FChildren[I]));
+      Link->SetLeaving();
+      QAccessibleEvent Gone(Link, QAccessible::ObjectDestroyed);
+      QAccessible::updateAccessibility(&Gone);
+      QAccessible::deleteAccessibleInterface(FChildren[I]);
+    }
+    const auto At =
+        FChildren.begin() + static_cast<std::ptrdiff_t>(std::min(First, FChildren.size()));
+    const auto Rest = FChildren.erase(At, At + static_cast<std::ptrdiff_t>(Removed));
+    std::vector<QAccessible::Id> New;
+    for (std::size_t I = 0; I < Added; ++I)
+      New.push_back(QAccessible::registerAccessibleInterface(
+          new LinkAccessible(const_cast<ControlAccessible*>(this), 0)));
+    FChildren.insert(Rest, New.begin(), New.end());
+    for (std::size_t I = 0; I < FChildren.size(); ++I)
+      static_cast<LinkAccessible*>(QAccessible::accessibleInterface(FChildren[I]))
+          ->SetIndex(static_cast<int>(I));
+    for (QAccessible::Id Id : New) {
+      QAccessibleEvent Came(QAccessible::accessibleInterface(Id), QAccessible::ObjectCreated);
+      QAccessible::updateAccessibility(&Came);
+    }
+  }
+
  private:
   // The interface of link place Index (one per place, made once and kept until the widget goes).
   QAccessibleInterface* LinkChild(int Index) const {
@@ -274,6 +309,7 @@ bool LinkAccessible::Link(IAccessibleLinks::TLink& Out) const {
 }
 
 bool LinkAccessible::isValid() const {
+  if (FLeaving) return FParent->isValid();
   IAccessibleLinks* L = FParent->Links();
   return FParent->isValid() && L && FIndex < static_cast<int>(L->AccessibleLinks().size());
 }
@@ -344,6 +380,23 @@ void NotifyAccessibleTextChanged(TControl& Control) {
   QWidget* W = ControlAccess::Widget(Control);
   QAccessibleEvent Name(W, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&Name);
+}
+
+void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First, std::size_t Removed,
+                                  std::size_t Added) {
+  if (!QAccessible::isActive() || Removed + Added == 0) return;
+  // From the event loop: a reader asking about the links now would paint the control again.
+  const QPointer<QWidget> Widget(ControlAccess::Widget(Control));
+  if (!Widget) return;
+  QMetaObject::invokeMethod(
+      Widget.data(),
+      [Widget, First, Removed, Added] {
+        if (!Widget) return;
+        if (auto* Iface = dynamic_cast<ControlAccessible*>(
+                QAccessible::queryAccessibleInterface(Widget.data())))
+          Iface->AnnounceLinks(First, Removed, Added);
+      },
+      Qt::QueuedConnection);
 }
 
 void NotifyAccessibleLinkFocus(TControl& Control, int Index) {

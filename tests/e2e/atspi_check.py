@@ -7,7 +7,8 @@ page show their links as children with the link role and the names drawn; a pres
 then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and
 the page's group box are named by their captions; the sample label's text interface shows
 where its links sit; the labels of a page never shown have their links; editing the memo
-sends the label's name-changed event; tabbing to a link, and a page change onto a URL label,
+sends the label's name-changed event, and a link typed into it or deleted its children-changed
+events; tabbing to a link, and a page change onto a URL label,
 send focus events from the links. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
@@ -92,6 +93,64 @@ def check_name_changes(app):
     return []
 
 
+def check_children_changes(app):
+    """A link typed into the memo appears in the sample label as a new link child (its
+    children-changed "add" event names it); deleting it again sends "remove"."""
+    from gi.repository import GLib
+    events = []
+    def on_event(event):
+        source = event.source
+        if source is not None and source.getRole() == pyatspi.ROLE_LABEL:
+            # A child removed is gone: it cannot be asked for its name.
+            removed = event.type.minor == "remove"
+            child = event.any_data
+            events.append((event.type.minor, None if removed or child is None else child.name))
+    pyatspi.Registry.registerEventListener(on_event, "object:children-changed")
+    # Qt's bridge sends a child's removal only to readers that also listen to state changes,
+    # as screen readers do.
+    def ignore(event):
+        pass
+    pyatspi.Registry.registerEventListener(ignore, "object:state-changed")
+    memo = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT
+                 and n.getState().contains(pyatspi.STATE_MULTI_LINE)), None)
+    if memo is None:
+        return ["no memo (multi-line text) on the first page"]
+    context = GLib.MainContext.default()
+    def pump(seconds, seen):
+        end = time.time() + seconds
+        while time.time() < end and not seen():
+            context.iteration(False)
+            time.sleep(0.05)
+        return seen()
+    typed = '<A NAME=new>added by a reader</A> '
+    editable = memo.queryEditableText()
+    faults = []
+    added = lambda: ("add", "added by a reader") in events
+    # The demo learns of the listener a moment after it is registered: the link is typed
+    # (and taken away) again until the event comes.
+    for _ in range(DEADLINE // 2):
+        editable.insertText(0, typed, len(typed))
+        if pump(1, added):
+            break
+        editable.deleteText(0, len(typed))
+        pump(0.5, lambda: False)
+    if not added():
+        faults.append(f"no children-changed 'add' of the typed link (seen: {events[-5:]})")
+    else:
+        labels = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "added by a reader"]
+        if len(labels) != 1:
+            faults.append(f"{len(labels)} links 'added by a reader' in the tree after the add, 1 expected")
+        editable.deleteText(0, len(typed))
+        if not pump(DEADLINE / 3, lambda: any(kind == "remove" for kind, _ in events)):
+            faults.append(f"no children-changed 'remove' after the link was deleted (seen: {events[-5:]})")
+        gone = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "added by a reader"]
+        if gone:
+            faults.append("the deleted link is still in the tree")
+    pyatspi.Registry.deregisterEventListener(on_event, "object:children-changed")
+    pyatspi.Registry.deregisterEventListener(ignore, "object:state-changed")
+    return faults
+
+
 def check_link_focus(app):
     """Tab reaches the sample label's first link, and the focus event comes from that link;
     Ctrl+Tab to the URL Labels page puts the focus on its first URL label, whose link says so."""
@@ -160,6 +219,7 @@ def main():
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
     faults += check_name_changes(app)
+    faults += check_children_changes(app)
     faults += check_link_focus(app)
     link = links.get("details and settings")
     if link is not None:

@@ -42,6 +42,8 @@ class TURLLabel : public platform::TLabel, public platform::IAccessibleLinks {
 
  protected:
   void Paint() override;
+  // Its one link is a new one, named by the new caption: screen readers are told.
+  void TextChanged() override;
   void KeyDown(platform::TKeyCode& Key, platform::TShiftState Shift) override;
   // Remembers the colour and, unless designing or a hint is set, shows the command as hint.
   void Loaded() override;

@@ -42,5 +42,10 @@ void NotifyAccessibleLinkFocus(TControl& Control, int Index);
 // Tells screen readers that Control's name and text changed (its caption, or what its caption
 // shows); they read its text and its links again.
 void NotifyAccessibleTextChanged(TControl& Control);
+// Tells screen readers that Control's links changed: Removed links from link First on went,
+// and Added new ones took their place (a link renamed is one gone and one new). Announced
+// from the event loop (a control learns of its links while it paints).
+void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First, std::size_t Removed,
+                                  std::size_t Added);
 
 }  // namespace decor::platform
