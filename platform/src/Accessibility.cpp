@@ -82,6 +82,54 @@ QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
   return Bounds.translated(W->mapToGlobal(QPoint(0, 0)));
 }
 
+// Controls before Other in reading order: a row above, or further left in the same row.
+bool ReadsBefore(const TControl* C, const TControl* Other) {
+  return C->Top() != Other->Top() ? C->Top() < Other->Top() : C->Left() < Other->Left();
+}
+
+// The order in which screen readers meet the controls of Parent: the tab order (tab stops
+// without a window of their own first, as Tab visits them), each label just before the control
+// it is the label of; the controls outside the tab order in reading order among them.
+std::vector<TControl*> AccessibleOrder(const TWinControl& Parent) {
+  std::vector<TControl*> Tabbed, Windowed, Others;
+  for (int I = 0; I < Parent.ControlCount(); ++I) {
+    TControl* C = Parent.Controls(I);
+    if (dynamic_cast<TWinControl*>(C))
+      Windowed.push_back(C);
+    else
+      (C->TabStop() ? Tabbed : Others).push_back(C);
+  }
+  std::stable_sort(Windowed.begin(), Windowed.end(), [](TControl* A, TControl* B) {
+    return static_cast<TWinControl*>(A)->TabOrder() < static_cast<TWinControl*>(B)->TabOrder();
+  });
+  Tabbed.insert(Tabbed.end(), Windowed.begin(), Windowed.end());
+  std::stable_sort(Others.begin(), Others.end(), ReadsBefore);
+  const auto Labelled = [&](const TControl* C) -> const TControl* {
+    auto* L = dynamic_cast<const TCustomLabel*>(C);
+    if (!L || !L->FocusControl()) return nullptr;
+    const TControl* Named = L->FocusControl();
+    return std::find(Tabbed.begin(), Tabbed.end(), Named) != Tabbed.end() ? Named : nullptr;
+  };
+  std::vector<TControl*> Result;
+  std::vector<bool> Placed(Others.size(), false);
+  for (TControl* Stop : Tabbed) {
+    for (std::size_t I = 0; I < Others.size(); ++I)
+      if (!Placed[I] && !Labelled(Others[I]) && ReadsBefore(Others[I], Stop)) {
+        Result.push_back(Others[I]);
+        Placed[I] = true;
+      }
+    for (std::size_t I = 0; I < Others.size(); ++I)
+      if (!Placed[I] && Labelled(Others[I]) == Stop) {
+        Result.push_back(Others[I]);
+        Placed[I] = true;
+      }
+    Result.push_back(Stop);
+  }
+  for (std::size_t I = 0; I < Others.size(); ++I)
+    if (!Placed[I]) Result.push_back(Others[I]);
+  return Result;
+}
+
 // A control's widget; like Qt's own description of a plain widget unless the control has
 // links, is a label (static text named by its caption) or groups controls (a grouping named
 // by its caption).
@@ -201,12 +249,21 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return L ? static_cast<int>(L->AccessibleLinks().size()) : QAccessibleWidget::childCount();
   }
   QAccessibleInterface* child(int Index) const override {
-    if (!Links()) return QAccessibleWidget::child(Index);
+    if (!Links()) {
+      const std::vector<QAccessibleInterface*> All = OrderedChildren();
+      return Index >= 0 && Index < static_cast<int>(All.size())
+                 ? All[static_cast<std::size_t>(Index)]
+                 : nullptr;
+    }
     if (Index < 0 || Index >= childCount()) return nullptr;
     return LinkChild(Index);
   }
   int indexOfChild(const QAccessibleInterface* Child) const override {
-    if (!Links()) return QAccessibleWidget::indexOfChild(Child);
+    if (!Links()) {
+      const std::vector<QAccessibleInterface*> All = OrderedChildren();
+      const auto At = std::find(All.begin(), All.end(), Child);
+      return At == All.end() ? -1 : static_cast<int>(At - All.begin());
+    }
     const std::size_t Count = std::min(FChildren.size(), static_cast<std::size_t>(childCount()));
     for (std::size_t I = 0; I < Count; ++I)
       if (QAccessible::accessibleInterface(FChildren[I]) == Child) return static_cast<int>(I);
@@ -264,6 +321,33 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
       FChildren.push_back(QAccessible::registerAccessibleInterface(
           new LinkAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(FChildren.size()))));
     return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
+  }
+
+  // Qt's children of the widget, the controls among them (in the places Qt gives them) in
+  // the order screen readers meet them.
+  std::vector<QAccessibleInterface*> OrderedChildren() const {
+    std::vector<QAccessibleInterface*> All;
+    for (int I = 0, Count = QAccessibleWidget::childCount(); I < Count; ++I)
+      All.push_back(QAccessibleWidget::child(I));
+    auto* Container = dynamic_cast<TWinControl*>(ControlAccess::FromWidget(widget()));
+    if (!Container) return All;
+    const std::vector<TControl*> Order = AccessibleOrder(*Container);
+    const auto PlaceOf = [&](QAccessibleInterface* Iface) {
+      const TControl* C = Iface ? ControlAccess::FromWidget(Iface->object()) : nullptr;
+      return static_cast<std::size_t>(std::find(Order.begin(), Order.end(), C) - Order.begin());
+    };
+    std::vector<std::size_t> Slots;
+    std::vector<QAccessibleInterface*> Controls;
+    for (std::size_t I = 0; I < All.size(); ++I)
+      if (PlaceOf(All[I]) < Order.size()) {
+        Slots.push_back(I);
+        Controls.push_back(All[I]);
+      }
+    std::stable_sort(
+        Controls.begin(), Controls.end(),
+        [&](QAccessibleInterface* A, QAccessibleInterface* B) { return PlaceOf(A) < PlaceOf(B); });
+    for (std::size_t I = 0; I < Slots.size(); ++I) All[Slots[I]] = Controls[I];
+    return All;
   }
 
   // The text a screen reader reads of the label: its links' text among the rest.

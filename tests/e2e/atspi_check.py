@@ -6,7 +6,7 @@ page show their links as children with the link role and the names drawn; a pres
 "details and settings" link (which opens a dialog) is answered within a second; the dialog
 then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and
 the page's group box are named by their captions; the sample label's text interface shows
-where its links sit; the labels of a page never shown have their links; editing the memo
+where its links sit; groups read in tab order with each field after its label; the labels of a page never shown have their links; editing the memo
 sends the label's name-changed event, and a link typed into it or deleted its children-changed
 events; tabbing to a link, and a page change onto a URL label,
 send focus events from the links. Exits 0 when all holds, 1 with the faults printed.
@@ -37,6 +37,29 @@ def walk(node, depth=0):
     yield node
     for i in range(node.childCount):
         yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+# The order a screen reader meets the controls of a group in: the tab order (as the form
+# description gives it), each field's label just before the field.
+GROUP_ORDER = {
+    "Input dialog:": ["Input text:", "Input text:", "InputStr()", "InputInt()",
+                      "InputPassword()", "ShowInput()", "Input num:", "Input num:"],
+    "Special dialogs:": ["ShowErr('caption')", "ShowErr()", "ShowInfo()"],
+}
+
+
+def check_order(app):
+    faults = []
+    groups = {n.name: n for n in walk(app) if n.name in GROUP_ORDER}
+    for name, expected in GROUP_ORDER.items():
+        group = groups.get(name)
+        if group is None:
+            faults.append(f"no group '{name}'")
+            continue
+        seen = [group.getChildAtIndex(i).name for i in range(group.childCount)]
+        if seen != expected:
+            faults.append(f"the group '{name}' reads {seen}, expected {expected}")
+    return faults
 
 
 def check_text(label):
@@ -218,6 +241,7 @@ def main():
     hidden = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "Any hypertext link"]
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
+    faults += check_order(app)
     faults += check_name_changes(app)
     faults += check_children_changes(app)
     faults += check_link_focus(app)

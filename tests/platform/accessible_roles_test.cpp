@@ -3,6 +3,7 @@
 // by theirs, a form a window (a dialog while shown modally).
 
 #include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/Button.h>
 #include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Label.h>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace decor::platform {
 namespace {
@@ -82,6 +84,64 @@ TEST(AccessibleRolesTest, FormsAreWindowsAndModalFormsDialogs) {
   EXPECT_TRUE(Node.Modal);
   // Closed, it is a window again.
   EXPECT_EQ(DescribeAccessible(Dialog).Role, "window");
+}
+
+// Screen readers meet a container's controls in the tab order, whatever order they were made
+// in; a label just before the control it names, other labels where they read among them.
+TEST(AccessibleRolesTest, ChildrenComeInTabOrderWithTheirLabels) {
+  struct TPiece {
+    std::string Caption;  // a button's, or a label's when Labels names no control
+    int Left, Top;
+    int TabOrder = -1;  // buttons
+    int LabelOf = -1;   // a label of the piece at this index; -2 for a plain label
+  };
+  const struct {
+    const char* Case;
+    std::vector<TPiece> Pieces;  // in the order they are made
+    std::vector<std::string> Read;
+  } Cases[] = {
+      {"a row made right to left, tab order as made",
+       {{"Right", 176, 20, 0}, {"Middle", 92, 20, 1}, {"Left", 8, 20, 2}},
+       {"Right", "Middle", "Left"}},
+      {"tab order set against the order made",
+       {{"First", 8, 80, 2}, {"Second", 8, 10, 0}, {"Third", 8, 40, 1}},
+       {"Second", "Third", "First"}},
+      {"labels among buttons",
+       {{"Note", 8, 200, -1, -2},
+        {"Field:", 8, 40, -1, 2},
+        {"Named", 80, 40, 1},
+        {"Title", 8, 0, -1, -2},
+        {"Above", 80, 10, 0}},
+       // (the button named by its label is called by the label's caption)
+       {"Title", "Above", "Field:", "Field:", "Note"}},
+  };
+  for (const auto& C : Cases) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 400, 300);
+    std::vector<TControl*> Made;
+    for (const TPiece& P : C.Pieces) {
+      if (P.LabelOf == -1) {
+        auto* Button = new TButton(&Form);
+        Button->SetParent(&Form);
+        Button->SetTabOrder(P.TabOrder);
+        Made.push_back(Button);
+      } else {
+        Made.push_back(new TLabel(&Form));
+        Made.back()->SetParent(&Form);
+      }
+      Made.back()->SetBounds(P.Left, P.Top, 70, 20);
+      Made.back()->SetCaption(P.Caption);
+    }
+    for (std::size_t I = 0; I < C.Pieces.size(); ++I)
+      if (C.Pieces[I].LabelOf >= 0)
+        static_cast<TLabel*>(Made[I])->SetFocusControl(
+            static_cast<TWinControl*>(Made[static_cast<std::size_t>(C.Pieces[I].LabelOf)]));
+    Form.Show();
+    std::vector<std::string> Read;
+    for (const TAccessibleNode& Child : DescribeAccessible(Form).Children)
+      Read.push_back(Child.Name);
+    EXPECT_EQ(Read, C.Read) << C.Case;
+  }
 }
 
 }  // namespace
