@@ -109,7 +109,7 @@ class ControlEventFilter : public QObject {
         if (!Alive.Alive()) return true;
         // Widgets with a click of their own (buttons) report it themselves.
         if (Pressed && M->button() == Qt::LeftButton && W->rect().contains(P) &&
-            dynamic_cast<ControlWidget*>(W))
+            dynamic_cast<PaintsControl*>(W))
           Guarded([&] { C->Click(); });
         return !Alive.Alive();
       }
@@ -164,15 +164,15 @@ void ForwardEvents(QWidget* Widget) {
   Widget->installEventFilter(Filter);
 }
 
-void ControlWidget::paintEvent(QPaintEvent* Event) {
-  TControl* C = ControlAccess::FromWidget(this);
+void PaintControl(QWidget* W, QPaintEvent* Event) {
+  TControl* C = ControlAccess::FromWidget(W);
   if (!C) return;
   if (auto* G = dynamic_cast<TGraphicControl*>(C)) {
     const TComponentGuard Alive(G);
     Guarded([&] { ControlAccess::PreparePaint(*G); });
     if (!Alive.Alive()) return;  // a handler freed the control
   }
-  QPainter Painter(this);
+  QPainter Painter(W);
   Guarded([&] { ControlAccess::Paint(*C, Painter, Event->rect()); });
 }
 

@@ -6,17 +6,33 @@
 #include <DecorLabel/platform/WinControl.h>
 
 #include <QCursor>
+#include <QLabel>
 #include <QWidget>
 
 namespace decor::platform {
 
+// Marks the widget of a control that paints itself, whatever Qt class the widget is.
+class PaintsControl {
+ public:
+  virtual ~PaintsControl() = default;
+};
+// Paints the control that W stands for.
+void PaintControl(QWidget* W, QPaintEvent* Event);
+
 // The widget of a control that paints itself (graphic controls, plain containers, forms).
-class ControlWidget : public QWidget {
+class ControlWidget : public QWidget, public PaintsControl {
  public:
   explicit ControlWidget(QWidget* Parent = nullptr) : QWidget(Parent) {}
 
  protected:
-  void paintEvent(QPaintEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override { PaintControl(this, Event); }
+};
+
+// The widget of a label: a Qt label to the desktop (so the control a label names finds it as
+// its label), drawn as the other controls that paint themselves. It never holds Qt's text.
+class LabelWidget : public QLabel, public PaintsControl {
+ protected:
+  void paintEvent(QPaintEvent* Event) override { PaintControl(this, Event); }
 };
 
 // What the platform keeps for each widget that stands for a control.

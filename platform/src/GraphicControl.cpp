@@ -4,4 +4,6 @@ namespace decor::platform {
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
+TGraphicControl::TGraphicControl(TComponent* AOwner, QWidget* Widget) : TControl(AOwner, Widget) {}
+
 }  // namespace decor::platform

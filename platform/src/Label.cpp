@@ -18,7 +18,7 @@ const QString AcceleratorShortcut = QStringLiteral("decorlabel-accelerator");
 
 }  // namespace
 
-TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner, new LabelWidget) {
   SetBounds(Left(), Top(), 65, 17);
 }
 
@@ -132,6 +132,8 @@ void TCustomLabel::NameFocusControl() {
   QWidget* Own = ControlAccess::Widget(*this);
   auto* Shortcut = Own->findChild<QShortcut*>(AcceleratorShortcut, Qt::FindDirectChildrenOnly);
   TWinControl* Named = FocusControl();
+  // Qt's description of the named control finds its label by this.
+  static_cast<QLabel*>(Own)->setBuddy(Named ? ControlAccess::Widget(*Named) : nullptr);
   const char32_t Key = Accelerator();
   if (!Named || !Key) {
     delete Shortcut;

@@ -56,6 +56,8 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
   Node.Modal = Iface.state().modal;
   for (const auto& [Other, Relation] : Iface.relations(QAccessible::Labelled))
     if (Other) Node.LabelFor.push_back(Other->text(QAccessible::Name).toStdString());
+  for (const auto& [Other, Relation] : Iface.relations(QAccessible::Label))
+    if (Other) Node.LabelledBy.push_back(Other->text(QAccessible::Name).toStdString());
   if (QAccessibleTextInterface* Text = Iface.textInterface()) {
     Node.HasText = true;
     const int Count = Text->characterCount();

@@ -4,7 +4,7 @@
 Waits for the demo on the accessibility bus, then checks: the formatted labels of the first
 page show their links as children with the link role and the names drawn; a press on the
 "details and settings" link (which opens a dialog) is answered within a second; the dialog
-then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" and
+then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" (and the field labelled by it) and
 the page's group box are named by their captions; the sample label's text interface shows
 where its links sit; groups read in tab order with each field after its label; the labels of a page never shown have their links; editing the memo
 sends the label's name-changed event, and a link typed into it or deleted its children-changed
@@ -230,6 +230,16 @@ def main():
         if not any((name, role) in named for role in roles):
             seen = sorted(r for n, r in named if n == name)
             faults.append(f"no {' or '.join(roles)} named '{name}' (that name has roles {seen})")
+    # The field after "Parameter:" is called by it and says that it is its label.
+    field = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT and n.name == "Parameter:"), None)
+    if field is None:
+        faults.append("no text field called 'Parameter:'")
+    else:
+        labels = [target.name for relation in field.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        if labels != ["Parameter:"]:
+            faults.append(f"the field 'Parameter:' is labelled by {labels}, expected ['Parameter:']")
     # The sample label's text interface: its text as shown, and each link's place in it.
     sample = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL
                    and n.name.startswith("DecorLabel support also")), None)

@@ -97,16 +97,19 @@ TEST_F(TwoFields, AltAndTheLabelsLetterFocusesItsControl) {
 }
 
 // Screen readers call the control by the label's caption as shown, and read the label as its
-// label; a freed control is no longer named.
+// label (from both sides); a freed control is no longer named.
 TEST_F(TwoFields, ScreenReadersCallTheControlByItsLabel) {
   EXPECT_EQ(DescribeAccessible(*FirstEdit).Name, "First name:");
   EXPECT_EQ(DescribeAccessible(*SecondEdit).Name, "Second & last:");
   EXPECT_EQ(DescribeAccessible(*First).LabelFor, std::vector<std::string>{"First name:"});
+  EXPECT_EQ(DescribeAccessible(*FirstEdit).LabelledBy, std::vector<std::string>{"First name:"});
+  EXPECT_EQ(DescribeAccessible(*SecondEdit).LabelledBy, std::vector<std::string>{"Second & last:"});
   First->SetCaption("&Given name:");
   EXPECT_EQ(DescribeAccessible(*FirstEdit).Name, "Given name:");
   First->SetFocusControl(nullptr);
   EXPECT_EQ(DescribeAccessible(*FirstEdit).Name, "");
   EXPECT_TRUE(DescribeAccessible(*First).LabelFor.empty());
+  EXPECT_TRUE(DescribeAccessible(*FirstEdit).LabelledBy.empty());
   delete SecondEdit;
   EXPECT_EQ(Second->FocusControl(), nullptr);
   EXPECT_TRUE(DescribeAccessible(*Second).LabelFor.empty());

@@ -13,6 +13,8 @@ class TGraphicControl : public TControl {
   TCanvas& Canvas() { return FCanvas; }
 
  protected:
+  // A graphic control drawn on Widget (a widget of the platform's).
+  TGraphicControl(TComponent* AOwner, QWidget* Widget);
   // Runs when the window system asks for a paint, before the canvas is bound: what calls a
   // program's handlers or changes the control belongs here, so that Paint only draws.
   virtual void PreparePaint() {}

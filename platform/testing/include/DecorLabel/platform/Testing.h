@@ -93,7 +93,8 @@ struct TAccessibleNode {
   std::string Description;
   bool Focused = false;     // its state says it has the focus
   bool Modal = false;       // its state says it is modal
-  std::vector<std::string> LabelFor;  // names of what it is the label of
+  std::vector<std::string> LabelFor;    // names of what it is the label of
+  std::vector<std::string> LabelledBy;  // names of its labels
   std::vector<std::string> Actions;
   std::vector<TAccessibleNode> Children;
   int FocusChild = -1;      // index of the child it reports as focused; -1 when none
