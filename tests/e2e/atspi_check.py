@@ -9,7 +9,8 @@ the page's group box are named by their captions; the sample label's text interf
 where its links sit; groups read in tab order with each field after its label; the labels of a page never shown have their links; editing the memo
 sends the label's name-changed event, and a link typed into it or deleted its children-changed
 events; tabbing to a link, and a page change onto a URL label,
-send focus events from the links. Exits 0 when all holds, 1 with the faults printed.
+send focus events from the links; Tab walks every stop of each page in order, and a page
+change puts the focus into the new page. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -209,6 +210,60 @@ def check_link_focus(app):
     return faults
 
 
+# Where Tab stops on each page, in order (the page's own stops, then the page tabs), as the
+# focus events tell a screen reader; a page change from a control of the page before puts the
+# focus on the first of them.
+TAB_WALK = [
+    ("Dialogs", [("radio button", "None"), ("radio button", "Ok"), ("push button", "ShowDlg()"),
+                 ("push button", "DlgQ()"), ("push button", "DlgQ2()"), ("combo box", "First Line"),
+                 ("combo box", "Second Line"), ("text", "Input text:"), ("push button", "InputStr()"),
+                 ("push button", "InputInt()"), ("push button", "InputPassword()"),
+                 ("push button", "ShowInput()"), ("text", "Input num:"),
+                 ("push button", "ShowErr('caption')"), ("push button", "ShowErr()"),
+                 ("push button", "ShowInfo()")]),
+    ("TDecorLabel", [("link", "details and settings"), ("link", "my web pages"),
+                     ("link", "readme file"), ("text", ""), ("text", "Parameter:")]),
+    ("Various TDecorLabel", [("link", "Any hypertext link")] * 3),
+    ("URL Labels", [("link", "Show home page"), ("link", "Send mail to author"),
+                    ("link", "Open file test.txt"), ("link", "On Click")]),
+]
+
+
+def check_tab_walk():
+    """From a control of the URL Labels page, Ctrl+Tab moves to each page in turn; the focus
+    lands on the page's first stop, and Tab then visits every stop of TAB_WALK in order, the
+    page tabs, and the first stop again."""
+    import subprocess
+    from gi.repository import GLib
+    events = []
+    def on_event(event):
+        if event.detail1 == 1 and event.source is not None:
+            events.append((event.source.getRoleName(), event.source.name))
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    context = GLib.MainContext.default()
+    def press(key, wanted):
+        # A label reached by Tab says so before its first link does: the stop is the link.
+        events.clear()
+        subprocess.run(["xdotool", "key", key], check=True)
+        end = time.time() + DEADLINE / 3
+        while time.time() < end and wanted not in events:
+            context.iteration(False)
+            time.sleep(0.02)
+        return wanted in events
+    faults = []
+    for page, stops in TAB_WALK:
+        walk_ = stops + [("page tab list", page), stops[0]]
+        if not press("ctrl+Tab", stops[0]):
+            faults.append(f"page '{page}': the page change put the focus elsewhere than {stops[0]} (seen: {events})")
+            break
+        for number, stop in enumerate(walk_[1:], 1):
+            if not press("Tab", stop):
+                faults.append(f"page '{page}': Tab number {number} did not reach {stop} (seen: {events})")
+                break
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused")
+    return faults
+
+
 def main():
     faults = []
     app = find_app("DecorLabelDemo")
@@ -255,6 +310,7 @@ def main():
     faults += check_name_changes(app)
     faults += check_children_changes(app)
     faults += check_link_focus(app)
+    faults += check_tab_walk()
     link = links.get("details and settings")
     if link is not None:
         action = link.queryAction()
