@@ -443,8 +443,10 @@ void LinkAccessible::doAction(const QString& Name) {
 }
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* Object) {
-  // Every widget of a control that paints itself, forms too (its class is complete only after
-  // Qt may first have asked, so what it is is looked up on every question).
+  // A page control's tabs, and every widget of a control that paints itself, forms too (its
+  // class is complete only after Qt may first have asked, so what it is is looked up on every
+  // question).
+  if (QAccessibleInterface* Tabs = PageTabsAccessibleFor(Object)) return Tabs;
   auto* W = qobject_cast<QWidget*>(Object);
   if (!W || !dynamic_cast<PaintsControl*>(W)) return nullptr;
   return new ControlAccessible(W);

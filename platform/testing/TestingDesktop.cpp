@@ -43,6 +43,8 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Dialog: return "dialog";
     case QAccessible::Grouping: return "grouping";
     case QAccessible::Graphic: return "graphic";
+    case QAccessible::PageTabList: return "page tab list";
+    case QAccessible::PageTab: return "page tab";
     default: return "role " + std::to_string(static_cast<int>(Role));
   }
 }
@@ -157,15 +159,20 @@ TForm* OwnerWindowOf(TForm& Form) {
   return nullptr;
 }
 
-void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action) {
-  QAccessibleInterface* Iface = AccessibleOf(Control).child(Child);
-  if (!Iface)
-    throw EInvalidOperation("No accessible child " + std::to_string(Child) + " of " + Control.Name());
+void SimulateAccessibleAction(TControl& Control, const std::vector<int>& Path,
+                              const std::string& Action) {
+  QAccessibleInterface* Iface = &AccessibleOf(Control);
+  std::string Where = Control.Name();
+  for (int Child : Path) {
+    Iface = Iface->child(Child);
+    if (!Iface)
+      throw EInvalidOperation("No accessible child " + std::to_string(Child) + " of " + Where);
+    Where = "child " + std::to_string(Child) + " of " + Where;
+  }
   QAccessibleActionInterface* Actions = Iface->actionInterface();
   const QString Name = QString::fromStdString(Action);
   if (!Actions || !Actions->actionNames().contains(Name))
-    throw EInvalidOperation("No action '" + Action + "' on accessible child " + std::to_string(Child) +
-                            " of " + Control.Name());
+    throw EInvalidOperation("No action '" + Action + "' on accessible " + Where);
   Actions->doAction(Name);
 }
 

@@ -325,7 +325,7 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   // The press returns before the link is activated (a handler may run a modal dialog), and
   // the activation follows from the event loop.
   Events.clear();
-  SimulateAccessibleAction(Label, 0, "Press");
+  SimulateAccessibleAction(Label, {0}, "Press");
   EXPECT_TRUE(Events.empty());
   ProcessEvents();
   EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick detail", "OnClick"}));
@@ -374,7 +374,7 @@ TEST_F(LinksTest, AccessiblePressOfALabelFreedMeanwhileDoesNothing) {
     Events.push_back("OnAnchorClick " + Name);
   };
   Events.clear();
-  SimulateAccessibleAction(*Other, 0, "Press");
+  SimulateAccessibleAction(*Other, {0}, "Press");
   delete Other;
   ProcessEvents();
   EXPECT_TRUE(Events.empty());
@@ -387,9 +387,9 @@ TEST_F(LinksTest, AccessibleTextHasNoTagsAndKeepsTheLineBreaks) {
 }
 
 TEST_F(LinksTest, AccessibleActionOnAMissingChildIsAnError) {
-  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 7, "Press"); },
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, {7}, "Press"); },
                                   "No accessible child 7 of Label");
-  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, 0, "Open"); },
+  ExpectRaises<EInvalidOperation>([&] { SimulateAccessibleAction(Label, {0}, "Open"); },
                                   "No action 'Open' on accessible child 0 of Label");
 }
 
@@ -513,7 +513,7 @@ TEST_F(URLLabelFocusTest, ScreenReadersSeeOneLink) {
   EXPECT_EQ(Node.Children[0].Role, "link");
   EXPECT_EQ(Node.Children[0].Name, "Home page");
   EXPECT_EQ(Node.Children[0].Description, "https://example.org/");
-  SimulateAccessibleAction(*Url, 0, "Press");
+  SimulateAccessibleAction(*Url, {0}, "Press");
   EXPECT_TRUE(Events.empty());
   ProcessEvents();
   EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "open https://example.org/"}));

@@ -10,7 +10,8 @@ where its links sit; groups read in tab order with each field after its label; t
 sends the label's name-changed event, and a link typed into it or deleted its children-changed
 events; tabbing to a link, and a page change onto a URL label,
 send focus events from the links; Tab walks every stop of each page in order, and a page
-change puts the focus into the new page. Exits 0 when all holds, 1 with the faults printed.
+change puts the focus into the new page; a press on a page tab is answered at once and shows
+its page. Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -264,6 +265,24 @@ def check_tab_walk():
     return faults
 
 
+def check_tab_press(app):
+    """A press on a page tab is answered at once and shows that page."""
+    tabs = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_PAGE_TAB_LIST), None)
+    tab = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == "Dialogs"), None)
+    if tabs is None or tab is None:
+        return ["no page tab list with a tab 'Dialogs'"]
+    started = time.time()
+    tab.queryAction().doAction(0)
+    answered = time.time() - started
+    faults = [f"the tab's press was answered after {answered:.1f} s"] if answered > 1 else []
+    end = time.time() + DEADLINE / 3
+    while time.time() < end and tabs.name != "Dialogs":
+        time.sleep(0.1)
+    if tabs.name != "Dialogs":
+        faults.append(f"the press on the tab 'Dialogs' left the page '{tabs.name}' shown")
+    return faults
+
+
 def main():
     faults = []
     app = find_app("DecorLabelDemo")
@@ -311,6 +330,7 @@ def main():
     faults += check_children_changes(app)
     faults += check_link_focus(app)
     faults += check_tab_walk()
+    faults += check_tab_press(app)
     link = links.get("details and settings")
     if link is not None:
         action = link.queryAction()

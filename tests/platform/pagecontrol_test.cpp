@@ -206,3 +206,27 @@ TEST(PageControlTest, FocusOnAHiddenPageMovesIntoThePageShown) {
 }
 
 }  // namespace
+
+// Screen readers see the tabs as a page tab list named by the page shown, each tab named by
+// its page's caption. A tab's press answers at once and shows the page from the event loop
+// (OnChange may open a modal dialog, which would hold the reader's request).
+TEST(PageControlTest, ScreenReadersPressATabAndGetTheirAnswerFirst) {
+  ThreePages F;
+  F.Sheets[1]->SetCaption("Save && load");
+  const TAccessibleNode Node = DescribeAccessible(*F.Pages);
+  ASSERT_FALSE(Node.Children.empty());
+  const TAccessibleNode& Tabs = Node.Children[0];
+  EXPECT_EQ(Tabs.Role, "page tab list");
+  EXPECT_EQ(Tabs.Name, "First");
+  std::vector<std::string> Names;
+  for (const TAccessibleNode& Tab : Tabs.Children)
+    if (Tab.Role == "page tab") Names.push_back(Tab.Name);
+  EXPECT_EQ(Names, (std::vector<std::string>{"First", "Save && load", "Third"}));
+  SimulateAccessibleAction(*F.Pages, {0, 2}, "Press");
+  EXPECT_EQ(F.Pages->ActivePageIndex(), 0) << "nothing happens inside the request";
+  EXPECT_EQ(F.Changes, 0);
+  ProcessEvents();
+  EXPECT_EQ(F.Pages->ActivePageIndex(), 2);
+  EXPECT_EQ(F.Changes, 1);
+  EXPECT_EQ(DescribeAccessible(*F.Pages).Children[0].Name, "Third");
+}

@@ -114,9 +114,11 @@ TAccessibleNode DescribeAccessible(TControl& Control);
 // The form whose window Form's window is kept on by the window system (transient for it, its
 // child on Wayland); null when none.
 TForm* OwnerWindowOf(TForm& Form);
-// Carries out Action ("Press") on child Child of Control's accessible interface; raises
-// EInvalidOperation when there is no such child or action.
-void SimulateAccessibleAction(TControl& Control, int Child, const std::string& Action);
+// Carries out Action ("Press") on a part of Control's accessible interface: Path holds the
+// index of a child, of its child and so on. Raises EInvalidOperation when there is no such
+// part or action.
+void SimulateAccessibleAction(TControl& Control, const std::vector<int>& Path,
+                              const std::string& Action);
 
 // The text a tooltip request over Control shows; empty when it shows none.
 std::string DisplayedHint(TControl& Control);
