@@ -1,17 +1,18 @@
 #!/usr/bin/python3
 """The running demo as a screen reader sees it over AT-SPI (pyatspi).
 
-Waits for the demo on the accessibility bus, then checks: the formatted labels of the first
-page show their links as children with the link role and the names drawn; a press on the
-"details and settings" link (which opens a dialog) is answered within a second; the dialog
-then appears, as a modal dialog beside the form's frame; the field's label "Parameter:" (and the field labelled by it) and
-the page's group box are named by their captions; the sample label's text interface shows
-where its links sit; groups read in tab order with each field after its label; the labels of a page never shown have their links; editing the memo
-sends the label's name-changed event, and a link typed into it or deleted its children-changed
-events; tabbing to a link, and a page change onto a URL label,
-send focus events from the links; Tab walks every stop of each page in order, and a page
-change puts the focus into the new page; a press on a page tab is answered at once and shows
-its page. Exits 0 when all holds, 1 with the faults printed.
+Waits for the demo on the accessibility bus, then checks:
+- roles and names of the controls (ROLES), the field labelled by its label "Parameter:", and
+  the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
+- the formatted labels' links as link children with the names drawn, also on a page never
+  shown, and the sample label's text interface (each link's characters an underlined run);
+- editing the memo: the label's name-changed event, and children-changed when a link is
+  typed into it or deleted;
+- focus events from links when tabbing (both label classes); Tab walks every stop of each
+  page in order (TAB_WALK), and a page change puts the focus into the new page;
+- presses on a page tab and on controls that open dialogs (DIALOGS) are answered at once; each
+  dialog is a modal dialog with its title, text and icon.
+Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
 import time
@@ -48,6 +49,82 @@ GROUP_ORDER = {
                       "InputPassword()", "ShowInput()", "Input num:", "Input num:"],
     "Special dialogs:": ["ShowErr('caption')", "ShowErr()", "ShowInfo()"],
 }
+
+
+# Roles (as AT-SPI names them; Qt's grouping is a panel there) and names of the demo's controls.
+LABEL, GROUP = ("label", "static"), ("grouping", "panel")
+ROLES = [
+    ("DecorLabel Demo", ("frame",)),
+    ("Parameter:", LABEL),
+    ("Result:", LABEL),
+    ("Example of TDecorLabel with editable CaptionStrings:", GROUP),
+    ("Universal dialog:", GROUP),
+    ("Icon:", GROUP),
+    ("Buttons:", GROUP),
+    ("Parameter:", ("text",)),
+    ("Input text:", ("text",)),
+    ("First Line", ("combo box",)),
+    ("ShowDlg()", ("push button",)),
+    ("None", ("radio button",)),
+]
+
+# Dialogs opened by a press: the control pressed, then the dialog's title, its text and its
+# icon's name (None: no icon). A universal dialog without a caption is called by the program.
+DIALOGS = [
+    ("link", "details and settings", "Information", "Click on link named: detail", "Information"),
+    ("push button", "ShowDlg()", "DecorLabelDemo", "First Line", None),
+]
+
+
+def check_dialogs(app):
+    """Each press of DIALOGS is answered within a second; the dialog it opens is a modal dialog
+    beside the form's frame, with its title, text and icon; its "Ok" closes it."""
+    faults = []
+    for role, name, title, text, icon in DIALOGS:
+        source = next((n for n in walk(app) if n.getRoleName() == role and n.name == name), None)
+        if source is None:
+            faults.append(f"no {role} '{name}' to press")
+            continue
+        started = time.time()
+        try:
+            source.queryAction().doAction(0)
+        except Exception as error:  # the bus gives up waiting for the reply
+            faults.append(f"the press on '{name}' got no answer: {error}")
+        answered = time.time() - started
+        if answered > 1:
+            faults.append(f"the press on '{name}' was answered after {answered:.1f} s")
+        end = time.time() + DEADLINE
+        while time.time() < end and app.childCount < 2:
+            time.sleep(0.2)
+        windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        dialogs = [w for w in windows if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
+        if len(dialogs) != 1:
+            roles = sorted((w.getRoleName(), w.name) for w in windows if w is not None)
+            faults.append(f"the press on '{name}' opened no one dialog (windows: {roles})")
+            continue
+        dialog = dialogs[0]
+        seen = {(n.getRoleName(), n.name) for n in walk(dialog)}
+        if dialog.name != title:
+            faults.append(f"the dialog of '{name}' is called '{dialog.name}', expected '{title}'")
+        if not dialog.getState().contains(pyatspi.STATE_MODAL):
+            faults.append(f"the dialog of '{name}' does not say it is modal")
+        if not any(n == text for _, n in seen):
+            faults.append(f"the dialog of '{name}' does not read '{text}' ({sorted(seen)})")
+        images = [n for r, n in seen if r in ("image", "icon")]
+        if images != ([icon] if icon else []):
+            faults.append(f"the dialog of '{name}' has icons {images}, expected {[icon] if icon else []}")
+        ok = next((n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ok"), None)
+        if ok is None:
+            faults.append(f"the dialog of '{name}' has no 'Ok' button")
+            break
+        ok.queryAction().doAction(0)
+        end = time.time() + DEADLINE
+        while time.time() < end and app.childCount > 1:
+            time.sleep(0.2)
+        if app.childCount > 1:
+            faults.append(f"the dialog of '{name}' stayed after its 'Ok' was pressed")
+            break
+    return faults
 
 
 def check_order(app):
@@ -297,10 +374,9 @@ def main():
     for expected in ("details and settings", "my web pages", "readme file"):
         if expected not in links:
             faults.append(f"no link named '{expected}' (links: {sorted(links)})")
-    # Plain labels and groups are named by their captions.
+    # Each control is what a reader expects, named as the user reads it.
     named = {(n.name, n.getRoleName()) for n in walk(app)}
-    for name, roles in (("Parameter:", ("label", "static")),
-                        ("Example of TDecorLabel with editable CaptionStrings:", ("grouping", "panel"))):
+    for name, roles in ROLES:
         if not any((name, role) in named for role in roles):
             seen = sorted(r for n, r in named if n == name)
             faults.append(f"no {' or '.join(roles)} named '{name}' (that name has roles {seen})")
@@ -331,37 +407,7 @@ def main():
     faults += check_link_focus(app)
     faults += check_tab_walk()
     faults += check_tab_press(app)
-    link = links.get("details and settings")
-    if link is not None:
-        action = link.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        if not names:
-            faults.append("the link offers no action")
-        else:
-            started = time.time()
-            try:
-                action.doAction(0)
-            except Exception as error:  # the bus gives up waiting for the reply
-                faults.append(f"the press got no answer: {error}")
-            answered = time.time() - started
-            if answered > 1:
-                faults.append(f"the press was answered after {answered:.1f} s")
-            # The link's handler shows a dialog: a new window of the demo.
-            end = time.time() + DEADLINE
-            while time.time() < end and app.childCount < 2:
-                time.sleep(0.2)
-            if app.childCount < 2:
-                faults.append("no dialog appeared after the press")
-            # The form is a frame; the dialog says it is a dialog, and a modal one.
-            windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
-            roles = sorted((w.getRoleName(), w.name) for w in windows if w is not None)
-            if ("frame", "DecorLabel Demo") not in roles:
-                faults.append(f"the form is no frame named 'DecorLabel Demo' (windows: {roles})")
-            dialogs = [w for w in windows if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
-            if not dialogs:
-                faults.append(f"the dialog is not a dialog to screen readers (windows: {roles})")
-            elif not dialogs[0].getState().contains(pyatspi.STATE_MODAL):
-                faults.append("the dialog does not say it is modal")
+    faults += check_dialogs(app)
     for fault in faults:
         print(fault)
     print(f"{len(links)} links seen, {len(faults)} faults")
