@@ -26,7 +26,9 @@ flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs decorlabel) \
   || { echo "pkg-config does not know decorlabel"; exit 1; }
 # shellcheck disable=SC2086 # the flags are words
 g++ -std=c++20 "$source/examples/hello/main.cpp" -o "$work/hello_pkgconfig" $flags
-QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
+# (shared libraries are found where they were installed)
+LD_LIBRARY_PATH="$(pkg-config --variable=libdir "$pc_dir/decorlabel.pc")" \
+  QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
 render="$work/prefix/bin/decorlabel-render"
 checked=$("$render" --check "$source/demo/f_main.yaml") \
   || { echo "decorlabel-render --check demo/f_main.yaml failed: $checked"; exit 1; }

@@ -3,6 +3,7 @@
 // The label draws every caption by its lenient rules whatever is found here; this is for the
 // people who write captions (the form-description reader and decorlabel-render report it).
 
+#include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/ClassRegistry.h>
 
 #include <string_view>
@@ -19,6 +20,6 @@ using TCaptionProblem = platform::TTextProblem;
 // digits that are not six, a tag without its ">", an anchor without HREF= or NAME=, a link
 // nested in another, a "<VAR>" without "</VAR>" and a "</VAR>" without "<VAR>". Literal
 // markers ("<LT>", "<GT>", "<AMP>") are text. Lines end at CR, LF or CR LF.
-std::vector<TCaptionProblem> CheckCaption(std::string_view Caption);
+DECORLABEL_COMPONENTS_EXPORT std::vector<TCaptionProblem> CheckCaption(std::string_view Caption);
 
 }  // namespace decor

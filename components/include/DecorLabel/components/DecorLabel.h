@@ -4,6 +4,7 @@
 // aligns formatted text by its own rule, can draw a sunken bevel, 3D text and an inner margin,
 // and turns its links hot under the mouse.
 
+#include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Label.h>
@@ -24,7 +25,7 @@ enum TEllipsisType { etNone, etPath, etEnd };
 
 // One drawn piece of a link: its attribute (upper-cased name, value with case kept) and the
 // area, in the label's client coordinates, that reacts to the mouse.
-class TAnchorInfo : public platform::TObject {
+class DECORLABEL_COMPONENTS_EXPORT TAnchorInfo : public platform::TObject {
  public:
   std::string Name;
   std::string Value;
@@ -40,7 +41,7 @@ class TAnchorInfo : public platform::TObject {
 class TDecorLabel;
 
 // The caption list of a TDecorLabel: every change re-measures and repaints the label.
-class TDecorLabelStrings : public platform::TStringList {
+class DECORLABEL_COMPONENTS_EXPORT TDecorLabelStrings : public platform::TStringList {
  public:
   explicit TDecorLabelStrings(TDecorLabel* ALabel) : FLabel(ALabel) {}
 
@@ -58,9 +59,10 @@ inline constexpr std::array<std::string_view, 14> TagTable{
     "</BIG>", "<SMALL>", "</SMALL>", "<A",   "</A>", "<COLOR=", "</COLOR>"};
 
 // RRGGBB hexadecimal digits as a colour; black when they are no hexadecimal number.
-platform::TColor HexToColor(const std::string& Digits);
+DECORLABEL_COMPONENTS_EXPORT platform::TColor HexToColor(const std::string& Digits);
 
-class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
+class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
+                                                 public platform::IAccessibleLinks {
  public:
   using TAnchorClickEvent =
       std::function<void(platform::TObject* Sender, const std::string& LinkName)>;
@@ -191,7 +193,7 @@ class TDecorLabel : public platform::TLabel, public platform::IAccessibleLinks {
   friend struct DecorLabelAccess;
   // The caption's layout, the link records and the state of the drawing passes
   // (DecorLabelImpl.h, private to the library).
-  class TImpl;
+  class DECORLABEL_COMPONENTS_NO_EXPORT TImpl;
   std::unique_ptr<TImpl> FImpl;
 };
 

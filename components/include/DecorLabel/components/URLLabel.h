@@ -1,6 +1,7 @@
 #pragma once
 // TURLLabel: a label that looks and acts like a hyperlink and opens its command when clicked.
 
+#include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/Accessibility.h>
 #include <DecorLabel/platform/Label.h>
 
@@ -8,7 +9,8 @@
 
 namespace decor {
 
-class TURLLabel : public platform::TLabel, public platform::IAccessibleLinks {
+class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
+                                               public platform::IAccessibleLinks {
  public:
   // Underlined, in clHighlight, with the hand cursor.
   explicit TURLLabel(platform::TComponent* AOwner);

@@ -3,6 +3,7 @@
 // button sets; input dialogs for text, passwords and integers; a status window; and the
 // report of a caught exception.
 
+#include <DecorLabel/dialogs/Export.h>
 #include <DecorLabel/platform/Form.h>
 
 #include <array>
@@ -21,7 +22,7 @@ namespace decor {
 // One entry of a message dialog's value list. A 32-bit signed integer sets the dialog's help
 // context and a byte string is a line; every other kind is carried only to be skipped.
 // A string literal is a line (never a boolean).
-class TDlgValue {
+class DECORLABEL_DIALOGS_EXPORT TDlgValue {
  public:
   enum TKind {
     dkEmpty,
@@ -86,59 +87,64 @@ class TDlgValue {
 // formatted label; a line starting "^C" is the caption, "^B", "^I", "^U" make it bold,
 // italic or underlined, "^L" and "^X" 2 or 4 points larger, a caret with another character
 // is dropped. Raises EInvalidOperation for an icon kind above 4 or a button set above 3.
-int ShowDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, std::initializer_list<TDlgValue> Values);
-int ShowDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const std::vector<TDlgValue>& Values);
+DECORLABEL_DIALOGS_EXPORT int ShowDlg(std::uint8_t IconKind, std::uint8_t ButtonSet,
+                                      std::initializer_list<TDlgValue> Values);
+DECORLABEL_DIALOGS_EXPORT int ShowDlg(std::uint8_t IconKind, std::uint8_t ButtonSet,
+                                      const std::vector<TDlgValue>& Values);
 
 // Information with OK.
-int DlgInfo(const std::string& Text);
+DECORLABEL_DIALOGS_EXPORT int DlgInfo(const std::string& Text);
 // Question with Yes and No; no close box, no Escape.
-int DlgQ(const std::string& Text);
+DECORLABEL_DIALOGS_EXPORT int DlgQ(const std::string& Text);
 // Error with OK.
-int DlgErr(const std::string& Text);
+DECORLABEL_DIALOGS_EXPORT int DlgErr(const std::string& Text);
 // Question with Yes and No: the headline in bold above the text.
-int DlgQ2(const std::string& Headline, const std::string& Text);
+DECORLABEL_DIALOGS_EXPORT int DlgQ2(const std::string& Headline, const std::string& Text);
 // Error with OK: the headline in bold above the text.
-int DlgErr2(const std::string& Headline, const std::string& Text);
+DECORLABEL_DIALOGS_EXPORT int DlgErr2(const std::string& Headline, const std::string& Text);
 
 // Shows a modal dialog with Prompt (a formatted label), an edit box holding Value and OK and
 // Cancel buttons, FormWidth pixels wide (wider when the prompt needs it). PasswordChar 0
 // shows the text, any other character is shown for each character. Returns true, and the
 // edited text in Value, when the dialog was closed with OK; otherwise Value is unchanged.
-bool ShowInput(const std::string& Caption, const std::string& Prompt, std::string& Value,
-               int FormWidth, char PasswordChar);
+DECORLABEL_DIALOGS_EXPORT bool ShowInput(const std::string& Caption, const std::string& Prompt,
+                                         std::string& Value, int FormWidth, char PasswordChar);
 // ShowInput 350 pixels wide, without password character.
-bool InputStr(const std::string& Caption, const std::string& Prompt, std::string& Value);
+DECORLABEL_DIALOGS_EXPORT bool InputStr(const std::string& Caption, const std::string& Prompt,
+                                        std::string& Value);
 // ShowInput captioned "Input", 188 pixels wide, showing "*" for each character.
-bool InputPassword(const std::string& Prompt, std::string& Value);
+DECORLABEL_DIALOGS_EXPORT bool InputPassword(const std::string& Prompt, std::string& Value);
 // ShowInput for a 32-bit integer, 188 pixels wide; a text that is no integer is reported and
 // asked for again, starting from the unchanged Value.
-bool InputInt(const std::string& Caption, const std::string& Prompt, int& Value);
+DECORLABEL_DIALOGS_EXPORT bool InputInt(const std::string& Caption, const std::string& Prompt,
+                                        int& Value);
 
 // Puts up a borderless 250 x 50 status window showing Text (plain), centred on Form or, for
 // nullptr, on the screen, with the hourglass cursor, painted before it returns. A later call
 // changes the text of the same window (which stays where it is); an empty Text takes the
 // window down and sets the default cursor.
-void ShowInfo(const std::string& Text, platform::TForm* Form);
+DECORLABEL_DIALOGS_EXPORT void ShowInfo(const std::string& Text, platform::TForm* Form);
 // Takes down the status window, beeps and shows the exception's message in an error dialog,
 // below Headline in bold unless Headline is empty; then ends the application if Terminate.
 // Once the application is ending it only takes down the status window.
-void ShowErr(const std::string& Headline, const std::exception& E, bool Terminate);
+DECORLABEL_DIALOGS_EXPORT void ShowErr(const std::string& Headline, const std::exception& E,
+                                       bool Terminate);
 
 // Starts the dialogs module unless it has started: registers its bitmaps and strings and
 // fills the tables below. Every dialog function calls it; a program calls it at start-up
 // before it reads the tables. The module ends (the tables are emptied) at program exit.
-void EnsureDialogsStarted();
+DECORLABEL_DIALOGS_EXPORT void EnsureDialogsStarted();
 
 // Filled when the module starts, emptied when it ends.
 // Bitmap resource names and default captions by icon kind (entry 0: no icon, no caption).
-extern std::array<std::string, 5> IconBitmapNames;
-extern std::array<std::string, 5> IconCaptions;
+extern DECORLABEL_DIALOGS_EXPORT std::array<std::string, 5> IconBitmapNames;
+extern DECORLABEL_DIALOGS_EXPORT std::array<std::string, 5> IconCaptions;
 // Glyph resource names and captions by button set and button position (0-based); the cells
 // of positions a set does not have are empty.
-extern std::array<std::array<std::string, 3>, 4> ButtonGlyphNames;
-extern std::array<std::array<std::string, 3>, 4> ButtonCaptions;
+extern DECORLABEL_DIALOGS_EXPORT std::array<std::array<std::string, 3>, 4> ButtonGlyphNames;
+extern DECORLABEL_DIALOGS_EXPORT std::array<std::array<std::string, 3>, 4> ButtonCaptions;
 
 // The status window of ShowInfo; nullptr while none is shown.
-extern platform::TForm* InfoForm;
+extern DECORLABEL_DIALOGS_EXPORT platform::TForm* InfoForm;
 
 }  // namespace decor

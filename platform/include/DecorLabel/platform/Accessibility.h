@@ -3,6 +3,7 @@
 // can be pressed. A control implements IAccessibleLinks; the platform hands it to the
 // desktop's accessibility interfaces.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <string>
@@ -12,7 +13,7 @@ namespace decor::platform {
 
 class TControl;
 
-class IAccessibleLinks {
+class DECORLABEL_PLATFORM_EXPORT IAccessibleLinks {
  public:
   struct TLink {
     std::string Name;         // the text shown for it
@@ -38,14 +39,15 @@ class IAccessibleLinks {
 
 // Tells screen readers that the keyboard focus moved to link Index of Control (nothing when
 // none is listening).
-void NotifyAccessibleLinkFocus(TControl& Control, int Index);
+DECORLABEL_PLATFORM_EXPORT void NotifyAccessibleLinkFocus(TControl& Control, int Index);
 // Tells screen readers that Control's name and text changed (its caption, or what its caption
 // shows); they read its text and its links again.
-void NotifyAccessibleTextChanged(TControl& Control);
+DECORLABEL_PLATFORM_EXPORT void NotifyAccessibleTextChanged(TControl& Control);
 // Tells screen readers that Control's links changed: Removed links from link First on went,
 // and Added new ones took their place (a link renamed is one gone and one new). Announced
 // from the event loop (a control learns of its links while it paints).
-void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First, std::size_t Removed,
-                                  std::size_t Added);
+DECORLABEL_PLATFORM_EXPORT void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First,
+                                                             std::size_t Removed,
+                                                             std::size_t Added);
 
 }  // namespace decor::platform

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Component.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <exception>
@@ -14,7 +15,7 @@ namespace decor::platform {
 
 class TForm;
 
-class TApplication : public TComponent {
+class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
  public:
   TApplication();
   ~TApplication() override;
@@ -79,7 +80,7 @@ class TApplication : public TComponent {
   std::function<void(const std::exception& E)> OnException;
 
  private:
-  struct Impl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
@@ -89,6 +90,6 @@ class TApplication : public TComponent {
   bool FToolkitMessages = true;
 };
 
-extern TApplication Application;
+extern DECORLABEL_PLATFORM_EXPORT TApplication Application;
 
 }  // namespace decor::platform

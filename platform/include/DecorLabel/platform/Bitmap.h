@@ -2,6 +2,7 @@
 // TBitmap: an image in memory with a canvas to draw on.
 
 #include <DecorLabel/platform/Canvas.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Object.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -13,7 +14,7 @@ namespace decor::platform {
 
 class TControl;
 
-class TBitmap : public TPersistent {
+class DECORLABEL_PLATFORM_EXPORT TBitmap : public TPersistent {
  public:
   TBitmap();
   ~TBitmap() override;
@@ -58,12 +59,12 @@ class TBitmap : public TPersistent {
 
  private:
   friend struct BitmapAccess;
-  struct Impl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
   bool FTransparent = false;
 };
 
 // What Control (with its children) paints, as a bitmap of its size.
-TBitmap RenderControl(TControl& Control);
+DECORLABEL_PLATFORM_EXPORT TBitmap RenderControl(TControl& Control);
 
 }  // namespace decor::platform

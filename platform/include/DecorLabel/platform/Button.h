@@ -2,11 +2,12 @@
 // TButton: a push button; TBitBtn: a push button with a glyph.
 
 #include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 namespace decor::platform {
 
-class TButton : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
  public:
   // 75 x 25. The caption's "&" marks the accelerator letter (Alt with it presses the button).
   explicit TButton(TComponent* AOwner);
@@ -35,7 +36,7 @@ class TButton : public TWinControl {
   TModalResult FModalResult = mrNone;
 };
 
-class TBitBtn : public TButton {
+class DECORLABEL_PLATFORM_EXPORT TBitBtn : public TButton {
  public:
   explicit TBitBtn(TComponent* AOwner);
   ~TBitBtn() override;

@@ -3,6 +3,7 @@
 // Outside painting a canvas still measures text (TextWidth, TextHeight, DrawText with
 // DT_CALCRECT); drawing calls are then ignored.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -25,15 +26,15 @@ constexpr int MaxTextExtent = 16'777'215;
 enum TTextRendering { trDesktop, trClassic };
 // The mode of all text drawn and measured from now on (trDesktop until set): canvases take it
 // at once, controls when their font is set next. TApplication::SetTextRendering sets it.
-TTextRendering TextRendering();
-void SetTextRendering(TTextRendering Value);
+DECORLABEL_PLATFORM_EXPORT TTextRendering TextRendering();
+DECORLABEL_PLATFORM_EXPORT void SetTextRendering(TTextRendering Value);
 
 // Value within [-MaxTextExtent, MaxTextExtent].
 constexpr int ClampExtent(long long Value) {
   return Value > MaxTextExtent ? MaxTextExtent : Value < -MaxTextExtent ? -MaxTextExtent : static_cast<int>(Value);
 }
 
-class TPen {
+class DECORLABEL_PLATFORM_EXPORT TPen {
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
@@ -47,7 +48,7 @@ class TPen {
 
 enum TBrushStyle { bsSolid, bsClear };
 
-class TBrush {
+class DECORLABEL_PLATFORM_EXPORT TBrush {
  public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
@@ -62,14 +63,14 @@ class TBrush {
 // Characters (UTF-16 code units) that text measuring has handed to the font engine since the
 // program started: the work measuring does, which tests read to check that it grows in step
 // with the text rather than with its square.
-long long MeasuredTextLength();
+DECORLABEL_PLATFORM_EXPORT long long MeasuredTextLength();
 // Characters or bytes that searches through text (for tabs, tags, a tag's end, line starts)
 // have read since the program started, as counted by CountScannedText: the other half of the
 // work on text, read by the same checks.
-long long ScannedTextLength();
-void CountScannedText(long long Count);
+DECORLABEL_PLATFORM_EXPORT long long ScannedTextLength();
+DECORLABEL_PLATFORM_EXPORT void CountScannedText(long long Count);
 
-class TCanvas {
+class DECORLABEL_PLATFORM_EXPORT TCanvas {
  public:
   TCanvas();
   ~TCanvas();
@@ -126,7 +127,7 @@ class TCanvas {
 
  private:
   friend struct CanvasAccess;
-  struct Impl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   TFont FFont;
   TPen FPen;
   TBrush FBrush;
@@ -134,7 +135,7 @@ class TCanvas {
 };
 
 // Saves the pen of a canvas and restores it when released.
-class TPenRecall {
+class DECORLABEL_PLATFORM_EXPORT TPenRecall {
  public:
   explicit TPenRecall(TPen& Pen) : FReference(&Pen), FSaved(Pen) {}
   ~TPenRecall() {

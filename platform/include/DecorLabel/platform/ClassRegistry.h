@@ -5,6 +5,7 @@
 
 #include <DecorLabel/platform/Component.h>
 #include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Strings.h>
 
@@ -38,7 +39,7 @@ enum class TPropertyKind {
 };
 
 // One published property or event of a class.
-struct TPropertyInfo {
+struct DECORLABEL_PLATFORM_EXPORT TPropertyInfo {
   std::string Name;
   TPropertyKind Kind = TPropertyKind::Integer;
   // Integer: the values allowed, and whether they follow the screen resolution (positions
@@ -75,7 +76,7 @@ struct TPropertyInfo {
 
 // A problem that a checker finds in a text: where (0-based byte offset; 1-based line and
 // column, columns in bytes) and what.
-struct TTextProblem {
+struct DECORLABEL_PLATFORM_EXPORT TTextProblem {
   std::size_t Offset = 0;
   int Line = 1;
   int Column = 1;
@@ -87,7 +88,7 @@ using TTextChecker = std::function<std::vector<TTextProblem>(std::string_view Te
 
 using TComponentFactory = TComponent* (*)(TComponent* Owner);
 
-struct TClassInfo {
+struct DECORLABEL_PLATFORM_EXPORT TClassInfo {
   std::string Name;
   // The class whose properties this one inherits; empty for none.
   std::string Base;
@@ -103,22 +104,25 @@ struct TClassInfo {
 
 // Adds a class, or replaces the one of the same name (so registering again is harmless).
 // The platform's own classes are registered before the registry is first used.
-void RegisterClass(TClassInfo Info);
+DECORLABEL_PLATFORM_EXPORT void RegisterClass(TClassInfo Info);
 // The class of this name; nullptr when none is registered.
-const TClassInfo* FindClass(const std::string& Name);
+DECORLABEL_PLATFORM_EXPORT const TClassInfo* FindClass(const std::string& Name);
 // The class registered for exactly this C++ type; nullptr when none is.
-const TClassInfo* FindClassOf(const std::type_info& Type);
+DECORLABEL_PLATFORM_EXPORT const TClassInfo* FindClassOf(const std::type_info& Type);
 // Every registered class, in registration order.
-std::vector<const TClassInfo*> RegisteredClasses();
+DECORLABEL_PLATFORM_EXPORT std::vector<const TClassInfo*> RegisteredClasses();
 // Inherited properties first, then the class's own.
-std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class);
-const TPropertyInfo* FindProperty(const TClassInfo& Class, const std::string& Name);
+DECORLABEL_PLATFORM_EXPORT std::vector<const TPropertyInfo*> AllProperties(const TClassInfo& Class);
+DECORLABEL_PLATFORM_EXPORT const TPropertyInfo* FindProperty(const TClassInfo& Class,
+                                                             const std::string& Name);
 // The checker of property Name in Class, or else in the nearest base that has one; nullptr
 // when none has.
-const TTextChecker* FindChecker(const TClassInfo& Class, const std::string& Name);
+DECORLABEL_PLATFORM_EXPORT const TTextChecker* FindChecker(const TClassInfo& Class,
+                                                           const std::string& Name);
 // The name an event type was registered with ("TNotifyEvent"); the C++ name otherwise.
-std::string EventTypeName(const std::type_info& Type);
-void RegisterEventType(const std::type_info& Type, const std::string& Name);
+DECORLABEL_PLATFORM_EXPORT std::string EventTypeName(const std::type_info& Type);
+DECORLABEL_PLATFORM_EXPORT void RegisterEventType(const std::type_info& Type,
+                                                  const std::string& Name);
 
 // Builds the registration of class C as a compact table:
 //   TClassBuilder<TLabel>("TLabel", "TControl")
@@ -305,7 +309,7 @@ class TClassBuilder {
 //   Handlers.Add("btShowDlgClick", TNotifyEvent([this](TObject* S) { btShowDlgClick(S); }));
 // What a form class offers its description: handlers by name for the events, and fields that
 // receive the components of their names.
-class THandlerTable {
+class DECORLABEL_PLATFORM_EXPORT THandlerTable {
  public:
   struct THandler {
     std::any Function;

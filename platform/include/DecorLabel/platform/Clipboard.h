@@ -1,11 +1,12 @@
 #pragma once
 // The desktop's clipboard, as plain text.
 
+#include <DecorLabel/platform/Export.h>
 #include <string>
 
 namespace decor::platform {
 
-class TClipboard {
+class DECORLABEL_PLATFORM_EXPORT TClipboard {
  public:
   // The clipboard's text; empty when it holds none.
   std::string AsText() const;
@@ -14,6 +15,6 @@ class TClipboard {
 };
 
 // The application's clipboard; usable once the application is initialized.
-TClipboard& Clipboard();
+DECORLABEL_PLATFORM_EXPORT TClipboard& Clipboard();
 
 }  // namespace decor::platform

@@ -1,6 +1,7 @@
 #pragma once
 // Named colours, system colours and their resolution to fixed RGB values.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <string>
@@ -73,14 +74,14 @@ constexpr TColor clMenuBar = clSystemColor + 30;
 
 // Looks up one of the 52 colour identifiers ("clRed", "clBtnFace", ...) without regard to
 // letter case. Returns false, leaving Color alone, when Ident is none of them.
-bool IdentToColor(const std::string& Ident, TColor& Color);
+DECORLABEL_PLATFORM_EXPORT bool IdentToColor(const std::string& Ident, TColor& Color);
 // The identifier of a colour value ("clRed"); false, leaving Ident alone, when it has none.
-bool ColorToIdent(TColor Color, std::string& Ident);
+DECORLABEL_PLATFORM_EXPORT bool ColorToIdent(TColor Color, std::string& Ident);
 
 // The fixed 0x00BBGGRR value a colour is drawn with. System colours come from one built-in
 // table (a light desktop scheme), so rendering is the same on every machine, or from the
 // desktop's current palette while Application.UseDesktopColors() is on; clNone and clDefault
 // resolve to black, as does an index outside the table.
-TColor ColorToRGB(TColor Color);
+DECORLABEL_PLATFORM_EXPORT TColor ColorToRGB(TColor Color);
 
 }  // namespace decor::platform

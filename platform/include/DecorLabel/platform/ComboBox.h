@@ -1,6 +1,7 @@
 #pragma once
 // TComboBox: an edit field with a drop-down list of items to pick its text from.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/WinControl.h>
 
@@ -9,7 +10,7 @@
 
 namespace decor::platform {
 
-class TComboBox : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TComboBox : public TWinControl {
  public:
   // 145 x 21, editable, no items, 8 rows in the open list, rows 13 high, a tab stop.
   explicit TComboBox(TComponent* AOwner);

@@ -1,6 +1,7 @@
 #pragma once
 // TComponent: a named object that can own other components and frees them with itself.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Object.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -15,7 +16,7 @@ namespace decor::platform {
 enum TComponentStateFlag { csLoading, csDesigning, csDestroying };
 using TComponentState = TSet<TComponentStateFlag>;
 
-class TComponent : public TPersistent {
+class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
@@ -74,7 +75,7 @@ class TComponent : public TPersistent {
 
 // Watches a component across a call that may free it, such as an event handler: code that goes
 // on touching the component afterwards asks Alive() first.
-class TComponentGuard {
+class DECORLABEL_PLATFORM_EXPORT TComponentGuard {
  public:
   explicit TComponentGuard(const TComponent* C) : FLifetime(C->FLifetime) {}
   bool Alive() const { return !FLifetime.expired(); }

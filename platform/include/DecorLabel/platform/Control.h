@@ -2,6 +2,7 @@
 // TControl: a visible element of a window, backed by one native widget.
 
 #include <DecorLabel/platform/Component.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Keys.h>
 #include <DecorLabel/platform/Types.h>
@@ -16,7 +17,7 @@ namespace decor::platform {
 class TWinControl;
 struct ControlAccess;
 
-class TControl : public TComponent {
+class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
  public:
   using TNotifyEvent = std::function<void(TObject* Sender)>;
   using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

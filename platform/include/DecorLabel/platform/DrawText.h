@@ -2,6 +2,7 @@
 // DrawText: formatted drawing and measuring of text in a rectangle.
 
 #include <DecorLabel/platform/Canvas.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <string>
@@ -40,10 +41,11 @@ constexpr unsigned DT_HOLDINK = 0x40000000;
 // DT_END_ELLIPSIS ends a line that does not fit with "..."; DT_PATH_ELLIPSIS replaces the
 // middle of a line with "...", keeping as much as possible of the text after its last "/" or
 // "\". An empty text measures as one line high and 0 wide.
-int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format);
+DECORLABEL_PLATFORM_EXPORT int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R,
+                                        unsigned Format);
 // The same for a text that goes on a line begun TabOrigin pixels left of R.Left: with
 // DT_EXPANDTABS its tab stops are counted from there, as TCanvas::TabbedWidth counts them.
-int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsigned Format,
-             int TabOrigin);
+DECORLABEL_PLATFORM_EXPORT int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R,
+                                        unsigned Format, int TabOrigin);
 
 }  // namespace decor::platform

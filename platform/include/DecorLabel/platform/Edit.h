@@ -1,13 +1,14 @@
 #pragma once
 // TEdit: a one-line text editor.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 #include <string>
 
 namespace decor::platform {
 
-class TEdit : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TEdit : public TWinControl {
  public:
   // 121 x 21, empty, clWindow background, no password character.
   explicit TEdit(TComponent* AOwner);

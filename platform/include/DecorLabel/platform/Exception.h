@@ -1,12 +1,13 @@
 #pragma once
 // The exception family of the library: every error raised by any layer derives from Exception.
 
+#include <DecorLabel/platform/Export.h>
 #include <exception>
 #include <string>
 
 namespace decor::platform {
 
-class Exception : public std::exception {
+class DECORLABEL_PLATFORM_EXPORT Exception : public std::exception {
  public:
   explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
   const std::string& Message() const { return FMessage; }
@@ -17,37 +18,37 @@ class Exception : public std::exception {
 };
 
 // A text that is not a number of the expected form.
-class EConvertError : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // Integer division by zero.
-class EDivByZero : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EDivByZero : public Exception {
  public:
   EDivByZero() : Exception("Division by zero") {}
 };
 
 // Integer arithmetic whose result does not fit.
-class EIntOverflow : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EIntOverflow : public Exception {
  public:
   EIntOverflow() : Exception("Integer overflow") {}
 };
 
 // A bitmap or string resource that is not built into the program.
-class EResNotFound : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EResNotFound : public Exception {
  public:
   using Exception::Exception;
 };
 
 // A font, canvas or control operation that cannot be carried out.
-class EInvalidOperation : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EInvalidOperation : public Exception {
  public:
   using Exception::Exception;
 };
 
 // A file that cannot be written whole (no permission, a full disk, a short write).
-class EWriteError : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EWriteError : public Exception {
  public:
   using Exception::Exception;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // TFont: face name, height, style, colour and character set of drawn text.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Object.h>
 #include <DecorLabel/platform/Types.h>
 
@@ -24,7 +25,7 @@ constexpr int MaxFontPixelSize = 10'000;
 // A new font is the form font: "MS Sans Serif", height -11 (8 points), clWindowText, no style.
 // Face names of the desktop this was designed on map to metric-compatible free fonts
 // (see FontFamilyFor); unknown names fall back to the system's sans-serif font.
-class TFont : public TPersistent {
+class DECORLABEL_PLATFORM_EXPORT TFont : public TPersistent {
  public:
   TFont();
   void Assign(const TPersistent& Source) override;
@@ -62,10 +63,10 @@ class TFont : public TPersistent {
 };
 
 // The installed family used to draw a face name (e.g. "MS Sans Serif" -> "Liberation Sans").
-std::string FontFamilyFor(const std::string& FaceName);
+DECORLABEL_PLATFORM_EXPORT std::string FontFamilyFor(const std::string& FaceName);
 
 // Saves a copy of every attribute of a font and writes it back when released.
-class TFontRecall {
+class DECORLABEL_PLATFORM_EXPORT TFontRecall {
  public:
   explicit TFontRecall(TFont& Font);
   ~TFontRecall();

@@ -1,6 +1,7 @@
 #pragma once
 // TForm: a top-level window, shown normally or modally.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 #include <string>
@@ -12,7 +13,7 @@ enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
 
-class TForm : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
  public:
   // A hidden, sizeable 320 x 240 form (outer size) at (0, 0) with a system menu and the
   // clBtnFace colour.

@@ -12,6 +12,7 @@
 
 #include <DecorLabel/platform/ClassRegistry.h>
 #include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Form.h>
 
 #include <functional>
@@ -22,7 +23,7 @@ namespace decor::platform {
 
 // A form description that cannot be read (or a form field without its component). The
 // message is "FILE:LINE:COLUMN: what happened (with the offending name)".
-class EFormError : public Exception {
+class DECORLABEL_PLATFORM_EXPORT EFormError : public Exception {
  public:
   // Line and Column are 1-based.
   EFormError(const std::string& FileName, int Line, int Column, const std::string& What);
@@ -31,7 +32,7 @@ class EFormError : public Exception {
 
 // What a read notes without failing: a checked property whose text has a problem (a caption
 // mistake). Line and Column are 1-based and point into the description's text.
-struct TFormWarning {
+struct DECORLABEL_PLATFORM_EXPORT TFormWarning {
   std::string FileName;
   int Line = 1;
   int Column = 1;
@@ -53,7 +54,7 @@ inline constexpr int MaxFormCoordinate = 32'767;
 inline constexpr std::size_t FormNodesPerByte = 100;
 inline constexpr std::size_t FormNodesExtra = 10'000;
 
-struct TFormReadOptions {
+struct DECORLABEL_PLATFORM_EXPORT TFormReadOptions {
   // Receives each warning, in the order of the text; without it warnings are not looked for.
   std::function<void(const TFormWarning& Warning)> OnWarning;
   // For showing a form without its program: events are bound to nothing (each keeps its
@@ -69,24 +70,27 @@ struct TFormReadOptions {
 // PixelsPerInch differs from the screen's. The first error raises EFormError naming FileName, the
 // line and column and the offending name; everything the read created is freed first and every
 // field bound through Handlers is left null. The text must be UTF-8.
-void ReadForm(TForm& Form, const std::string& FormClass, const std::string& Text,
-              const std::string& FileName, const THandlerTable& Handlers,
-              const TFormReadOptions& Options = {});
+DECORLABEL_PLATFORM_EXPORT void ReadForm(TForm& Form, const std::string& FormClass,
+                                         const std::string& Text, const std::string& FileName,
+                                         const THandlerTable& Handlers,
+                                         const TFormReadOptions& Options = {});
 // ReadForm on the contents of a file; a missing or unreadable file raises EFormError with
 // the path.
-void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& Path,
-                  const THandlerTable& Handlers, const TFormReadOptions& Options = {});
+DECORLABEL_PLATFORM_EXPORT void ReadFormFile(TForm& Form, const std::string& FormClass,
+                                             const std::string& Path, const THandlerTable& Handlers,
+                                             const TFormReadOptions& Options = {});
 
 // The description of Form and every control below it: each published property that is
 // stored (value properties even at their initial value, string lists holding lines, events
 // bound by handler name). Reading it back gives the same tree and values. Raises EFormError
 // for what it cannot express: a component without a name or of an unregistered class, an
 // event assigned in code rather than bound by name.
-std::string WriteForm(const TForm& Form, const std::string& FormClass);
+DECORLABEL_PLATFORM_EXPORT std::string WriteForm(const TForm& Form, const std::string& FormClass);
 
 // The text of the error FindTyped raises: Name missing from Owner, or Found not a Wanted.
-std::string FieldError(const TComponent& Owner, const std::string& Name, const TComponent* Found,
-                       const std::type_info& Wanted);
+DECORLABEL_PLATFORM_EXPORT std::string FieldError(const TComponent& Owner, const std::string& Name,
+                                                  const TComponent* Found,
+                                                  const std::type_info& Wanted);
 
 // The component named Name that Owner owns, as a T: what a form class binds its fields with.
 // A missing name or another class raises EFormError naming the field.

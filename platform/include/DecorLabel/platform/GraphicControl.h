@@ -3,10 +3,11 @@
 
 #include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/Export.h>
 
 namespace decor::platform {
 
-class TGraphicControl : public TControl {
+class DECORLABEL_PLATFORM_EXPORT TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* AOwner);
   // Usable for measuring at any time; draws only while Paint runs.

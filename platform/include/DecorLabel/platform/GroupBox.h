@@ -2,6 +2,7 @@
 // TGroupBox: a framed container with a caption in its top edge.
 
 #include <DecorLabel/platform/Canvas.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 namespace decor::platform {
@@ -9,7 +10,7 @@ namespace decor::platform {
 template <class TOwner>
 class CanvasPaintedWidget;
 
-class TGroupBox : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TGroupBox : public TWinControl {
  public:
   // 185 x 105, no tab stop. The Caption is plain text in the control's own font (bold when
   // that font is), drawn as it stands (no accelerator marks) over the top edge of the frame.

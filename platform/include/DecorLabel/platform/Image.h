@@ -2,12 +2,13 @@
 // TImage: a control that shows a picture.
 
 #include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/GraphicControl.h>
 
 namespace decor::platform {
 
 // The picture an image shows.
-class TPicture {
+class DECORLABEL_PLATFORM_EXPORT TPicture {
  public:
   TBitmap& Bitmap() { return FBitmap; }
   const TBitmap& Bitmap() const { return FBitmap; }
@@ -16,7 +17,7 @@ class TPicture {
   TBitmap FBitmap;
 };
 
-class TImage : public TGraphicControl {
+class DECORLABEL_PLATFORM_EXPORT TImage : public TGraphicControl {
  public:
   // 105 x 105, AutoSize and Transparent off; the picture is drawn at the top-left corner.
   explicit TImage(TComponent* AOwner);

@@ -1,6 +1,7 @@
 #pragma once
 // TCustomLabel / TLabel: a control that shows a caption, sizing itself to it.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/GraphicControl.h>
 
 #include <string>
@@ -9,7 +10,7 @@ namespace decor::platform {
 
 class TWinControl;
 
-class TCustomLabel : public TGraphicControl {
+class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
  public:
   // 65 x 17, AutoSize and ShowAccelChar on, left aligned, top layout, no word wrap.
   explicit TCustomLabel(TComponent* AOwner);
@@ -67,7 +68,7 @@ class TCustomLabel : public TGraphicControl {
   TComponentRef<TWinControl> FFocusControl;
 };
 
-class TLabel : public TCustomLabel {
+class DECORLABEL_PLATFORM_EXPORT TLabel : public TCustomLabel {
  public:
   using TCustomLabel::TCustomLabel;
 };

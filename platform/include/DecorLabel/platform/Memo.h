@@ -1,6 +1,7 @@
 #pragma once
 // TMemo: a multi-line plain-text editor.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/WinControl.h>
 
@@ -11,7 +12,7 @@ namespace decor::platform {
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
-class TMemo : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TMemo : public TWinControl {
  public:
   // 185 x 89, empty, clWindow background, no scroll bars, word wrap on, a tab stop. Enter
   // starts a new line; Tab moves the focus on.

@@ -1,15 +1,16 @@
 #pragma once
 // Root classes of the object model.
 
+#include <DecorLabel/platform/Export.h>
 #include <string>
 #include <typeinfo>
 
 namespace decor::platform {
 
 // The readable C++ name of a type ("decor::platform::TLabel"), for error messages.
-std::string DemangledName(const std::type_info& Type);
+DECORLABEL_PLATFORM_EXPORT std::string DemangledName(const std::type_info& Type);
 
-class TObject {
+class DECORLABEL_PLATFORM_EXPORT TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;
@@ -18,7 +19,7 @@ class TObject {
 };
 
 // An object whose state can be copied from another of a compatible class.
-class TPersistent : public TObject {
+class DECORLABEL_PLATFORM_EXPORT TPersistent : public TObject {
  public:
   // Copies Source into this object; raises EConvertError when the classes do not fit.
   virtual void Assign(const TPersistent& Source);

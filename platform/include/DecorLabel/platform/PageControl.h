@@ -2,6 +2,7 @@
 // TPageControl: pages on top of each other with a row of tabs to choose the one shown;
 // TTabSheet: one page.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 #include <vector>
@@ -10,7 +11,7 @@ namespace decor::platform {
 
 class TPageControl;
 
-class TTabSheet : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
  public:
   // Its bounds are the page area of its page control; Caption is the tab's plain text.
   explicit TTabSheet(TComponent* AOwner);
@@ -37,7 +38,7 @@ class TTabSheet : public TWinControl {
 
 class PageControlWidget;
 
-class TPageControl : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TPageControl : public TWinControl {
  public:
   // 289 x 193, no pages, a tab stop. Clicking a tab or Ctrl+Tab / Ctrl+Shift+Tab (wrapping
   // around) shows another page.

@@ -2,6 +2,7 @@
 // TPanel: a container with a bevelled edge and a centred caption.
 
 #include <DecorLabel/platform/Canvas.h>
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/WinControl.h>
 
 namespace decor::platform {
@@ -11,7 +12,7 @@ enum TPanelBevel { bvNone, bvLowered, bvRaised };
 template <class TOwner>
 class CanvasPaintedWidget;
 
-class TPanel : public TWinControl {
+class DECORLABEL_PLATFORM_EXPORT TPanel : public TWinControl {
  public:
   // 185 x 41, raised outer bevel 1 pixel wide, no border. The Caption is plain text, drawn
   // as it stands (no accelerator marks) and centred both ways.

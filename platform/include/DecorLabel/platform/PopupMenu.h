@@ -2,6 +2,7 @@
 // TPopupMenu: a context menu of plain-text items, each with its click handler.
 
 #include <DecorLabel/platform/Component.h>
+#include <DecorLabel/platform/Export.h>
 
 #include <functional>
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace decor::platform {
 
-class TPopupMenu : public TComponent {
+class DECORLABEL_PLATFORM_EXPORT TPopupMenu : public TComponent {
  public:
   using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -27,7 +28,7 @@ class TPopupMenu : public TComponent {
   void Popup(int X, int Y);
 
  private:
-  struct Impl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
 };
 

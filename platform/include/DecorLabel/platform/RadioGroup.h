@@ -1,6 +1,7 @@
 #pragma once
 // TRadioGroup: a group box of radio buttons, one per item, of which at most one is selected.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/GroupBox.h>
 #include <DecorLabel/platform/Strings.h>
 
@@ -8,7 +9,7 @@
 
 namespace decor::platform {
 
-class TRadioGroup : public TGroupBox {
+class DECORLABEL_PLATFORM_EXPORT TRadioGroup : public TGroupBox {
  public:
   // No items, nothing selected, one column, a tab stop.
   explicit TRadioGroup(TComponent* AOwner);

@@ -1,11 +1,12 @@
 #pragma once
 // TScreen: the application-wide mouse cursor and the size of the desktop.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 namespace decor::platform {
 
-class TScreen {
+class DECORLABEL_PLATFORM_EXPORT TScreen {
  public:
   // The shape shown over every window of the application; crDefault lets each control
   // show its own Cursor.
@@ -25,6 +26,6 @@ class TScreen {
   int FPixelsPerInch = 0;
 };
 
-extern TScreen Screen;
+extern DECORLABEL_PLATFORM_EXPORT TScreen Screen;
 
 }  // namespace decor::platform

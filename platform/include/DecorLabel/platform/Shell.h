@@ -1,6 +1,7 @@
 #pragma once
 // Opening documents and addresses with the desktop's programs.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Types.h>
 
 #include <functional>
@@ -16,12 +17,13 @@ using TShellOpener = std::function<bool(const std::string& Target)>;
 
 // Replaces the opener (tests record requests instead of opening anything); an empty function
 // restores the desktop opener. Returns the previous one.
-TShellOpener SetShellOpener(TShellOpener Opener);
+DECORLABEL_PLATFORM_EXPORT TShellOpener SetShellOpener(TShellOpener Opener);
 
 // "open" hands File to the opener as one argument, never through a command shell. A file:
 // address with a relative path is resolved against the current folder; a bare path is opened
 // as a local file. Other operations, and failures, do nothing. Returns whether it was accepted.
-bool ShellExecute(THandle Owner, const std::string& Operation, const std::string& File,
-                  const std::string& Parameters, const std::string& Directory, int ShowCmd);
+DECORLABEL_PLATFORM_EXPORT bool ShellExecute(THandle Owner, const std::string& Operation,
+                                             const std::string& File, const std::string& Parameters,
+                                             const std::string& Directory, int ShowCmd);
 
 }  // namespace decor::platform

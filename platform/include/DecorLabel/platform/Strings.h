@@ -1,6 +1,7 @@
 #pragma once
 // TStrings: a list of text lines with change notification; TStringList stores them.
 
+#include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/Object.h>
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 namespace decor::platform {
 
-class TStrings : public TPersistent {
+class DECORLABEL_PLATFORM_EXPORT TStrings : public TPersistent {
  public:
   using TNotifyEvent = std::function<void(TObject* Sender)>;
 
@@ -47,7 +48,7 @@ class TStrings : public TPersistent {
   int FUpdateCount = 0;
 };
 
-class TStringList : public TStrings {
+class DECORLABEL_PLATFORM_EXPORT TStringList : public TStrings {
  public:
   int Count() const override { return static_cast<int>(FLines.size()); }
   std::string Strings(int Index) const override;

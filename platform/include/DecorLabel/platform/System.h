@@ -1,6 +1,7 @@
 #pragma once
 // Small system services: sounds, pauses and pseudo-random numbers.
 
+#include <DecorLabel/platform/Export.h>
 #include <cstdint>
 #include <functional>
 
@@ -13,15 +14,15 @@ constexpr unsigned MB_ICONWARNING = 0x30;
 constexpr unsigned MB_ICONINFORMATION = 0x40;
 
 // Plays the desktop's alert sound for the given kind.
-void MessageBeep(unsigned Type);
+DECORLABEL_PLATFORM_EXPORT void MessageBeep(unsigned Type);
 // Replaces the sound of MessageBeep by Hook, which gets the kind (tests observe beeps so);
 // an empty function brings the sound back.
-void SetBeepHook(std::function<void(unsigned Type)> Hook);
+DECORLABEL_PLATFORM_EXPORT void SetBeepHook(std::function<void(unsigned Type)> Hook);
 
 // Blocks the calling thread for Milliseconds without handling any events.
-void Sleep(unsigned Milliseconds);
+DECORLABEL_PLATFORM_EXPORT void Sleep(unsigned Milliseconds);
 
 // A pseudo-random integer R with 0 <= R < Range (0 when Range <= 0).
-int Random(int Range);
+DECORLABEL_PLATFORM_EXPORT int Random(int Range);
 
 }  // namespace decor::platform

@@ -2,19 +2,20 @@
 // Basic value types shared by every layer: rectangles, points, colours, cursors,
 // modal results and small enumeration sets.
 
+#include <DecorLabel/platform/Export.h>
 #include <cstdint>
 #include <initializer_list>
 
 namespace decor::platform {
 
-struct TPoint {
+struct DECORLABEL_PLATFORM_EXPORT TPoint {
   int X = 0;
   int Y = 0;
   bool operator==(const TPoint&) const = default;
 };
 
 // Right and Bottom are exclusive edges.
-struct TRect {
+struct DECORLABEL_PLATFORM_EXPORT TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;
@@ -30,8 +31,8 @@ inline TRect Bounds(int Left, int Top, int Width, int Height) {
 }
 
 // Moves both horizontal edges out by Dx and both vertical edges out by Dy (negative: in).
-void InflateRect(TRect& R, int Dx, int Dy);
-void OffsetRect(TRect& R, int Dx, int Dy);
+DECORLABEL_PLATFORM_EXPORT void InflateRect(TRect& R, int Dx, int Dy);
+DECORLABEL_PLATFORM_EXPORT void OffsetRect(TRect& R, int Dx, int Dy);
 
 // 0x00BBGGRR for a fixed colour; 0x80000000 + index for a system colour.
 using TColor = std::uint32_t;

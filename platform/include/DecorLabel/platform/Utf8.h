@@ -3,6 +3,7 @@
 // continuation bytes it announces; a stray or truncated sequence counts byte by byte, so every
 // string, well-formed or not, splits into characters one way.
 
+#include <DecorLabel/platform/Export.h>
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -41,7 +42,7 @@ inline std::size_t Utf8CharStart(std::string_view S, std::size_t Pos) {
 }
 
 // One character of a string: where it starts, its byte length and its code point.
-struct TUtf8Char {
+struct DECORLABEL_PLATFORM_EXPORT TUtf8Char {
   std::size_t Pos;
   std::size_t Length;
   // The code point of a well-formed character; NoCodePoint for a stray byte, a truncated,
@@ -102,7 +103,7 @@ inline std::string Utf8Encode(char32_t Code) {
 
 // The characters of a string in order: for (TUtf8Char C : Utf8Chars(S)) ...
 // S must outlive the range.
-class Utf8Chars {
+class DECORLABEL_PLATFORM_EXPORT Utf8Chars {
  public:
   explicit Utf8Chars(std::string_view S) : FText(S) {}
 

@@ -2,13 +2,14 @@
 // TWinControl: a control that holds other controls and lays out their Align settings.
 
 #include <DecorLabel/platform/Control.h>
+#include <DecorLabel/platform/Export.h>
 
 #include <memory>
 #include <vector>
 
 namespace decor::platform {
 
-class TWinControl : public TControl {
+class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
@@ -72,7 +73,7 @@ class TWinControl : public TControl {
   bool FTabStop = false;
   int FBorderWidth = 0;
   bool FAligning = false;
-  struct Impl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
 };
 

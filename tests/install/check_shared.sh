@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The shared variant of the libraries: configures and builds them as shared libraries (with
+# the demo and decorlabel-render) in BUILD_DIR, checks each library's SONAME and that it exports
+# the public API and none of the internals (nm -D), then installs and uses it as
+# check_install.sh does.
+# Usage: check_shared.sh SOURCE_DIR BUILD_DIR RENDER_TESTS [COMPILER_LAUNCHER]
+set -euo pipefail
+source=$1
+build=$2
+render_tests=$3
+launcher=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+cmake -S "$source" -B "$build" -DBUILD_SHARED_LIBS=ON -DDECORLABEL_WARNINGS_AS_ERRORS=ON \
+  ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >/dev/null
+cmake --build "$build" -j2 >/dev/null
+faults=0
+fault() { echo "$*"; faults=$((faults + 1)); }
+symbols=$(mktemp -d)
+trap 'rm -rf "$symbols"' EXIT
+for layer in platform utils components dialogs; do
+  soname=$(readelf -d "$build/$layer/libdecorlabel_$layer.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = "libdecorlabel_$layer.so.0" ] || fault "libdecorlabel_$layer.so has SONAME '$soname'"
+  nm -D --defined-only -C "$build/$layer/libdecorlabel_$layer.so" >"$symbols/$layer"
+done
+# Layer, then a name that must be exported (+) or must not be (-).
+while read -r layer sign name; do
+  if grep -qF -- "$name" "$symbols/$layer"; then
+    [ "$sign" = + ] || fault "libdecorlabel_$layer.so exports the internal '$name'"
+  else
+    [ "$sign" = - ] || fault "libdecorlabel_$layer.so does not export '$name'"
+  fi
+done <<'TABLE'
+platform + decor::platform::TControl::SetCaption(
+platform + typeinfo for decor::platform::TForm
+platform + decor::platform::Application
+platform + decor::platform::DrawText(
+platform - decor::platform::ControlAccess::
+platform - decor::platform::BitmapAccess::
+platform - decor::platform::PaintControl(
+platform - decor::platform::CaptionAsRead(
+platform - decor::platform::InstallAccessibility(
+platform - decor::platform::PageTabsAccessibleFor(
+platform - decor::platform::FromQtCursor(
+platform - decor::platform::TCanvas::Impl
+platform - decor::platform::TApplication::Impl
+platform - (anonymous namespace)
+platform - YAML::
+components + decor::TDecorLabel::TDecorLabel(
+components + decor::TURLLabel::TURLLabel(
+components + decor::CheckCaption(
+components - decor::TDecorLabel::TImpl
+components - decor::TForwardSearch
+components - decor::TCaptionToken
+components - (anonymous namespace)
+dialogs + decor::ShowDlg(
+dialogs + decor::InputStr(
+dialogs - decor::RegisterDialogBitmaps(
+dialogs - (anonymous namespace)
+utils + decor::AddSlash(
+TABLE
+[ "$faults" -eq 0 ] || exit 1
+bash "$here/check_install.sh" "$build" "$source" "$render_tests"
+echo "shared libraries exported only their public API: ok"
