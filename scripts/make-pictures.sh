@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the README's pictures into docs/ (building first): the demo's four pages with
+# Renders the README's pictures into docs/ (building first), and writes docs/form-classes.md: the demo's four pages with
 # decorlabel-render from the demo's form description; the sample labels, the dialogs and the
 # keyboard links, formatted ellipsis and desktop colours, built in code, with render_samples,
 # render_dialogs and render_links; and the formatted ellipsis's tooltip, a window of its own,
@@ -11,6 +11,8 @@ folder=${1:-build}
 bash scripts/build.sh "$folder"
 render=$folder/tools/decorlabel-render
 # The demo fills its parameter p1 from the edit box below the label, which holds PARAM.
+# The list of the classes a form description may name (checked by the tests).
+"$render" --list-classes >docs/form-classes.md
 page=1
 for sheet in TabSheet1 TabSheet4 TabSheet2 TabSheet3; do
   "$render" demo/f_main.yaml --page "$sheet" --param p1=PARAM -o "docs/demo_page$page.png"

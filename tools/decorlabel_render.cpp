@@ -2,6 +2,8 @@
 // PNG file, or checks captions for mistakes and prints them compiler style. Installed with the
 // library; runs on Qt's offscreen platform unless another one is asked for.
 
+#include "class_list.h"
+
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
@@ -36,6 +38,7 @@ namespace {
 
 constexpr const char* Usage = R"(Usage: decorlabel-render [OPTION]... FILE...
        decorlabel-render [OPTION]... --caption TEXT
+       decorlabel-render --list-classes
 Renders a formatted caption, or the form of a form description, headless to a PNG file; or
 checks captions for mistakes.
 
@@ -50,6 +53,8 @@ What to do:
       --check            print each caption problem of every input as
                          FILE:LINE:COLUMN: message (FILE is <caption> or <stdin> for a
                          caption given so); no picture
+      --list-classes     print the classes a form description may name, with their
+                         properties (type, default) and events, as Markdown
 
 Caption settings:
   -w, --width N          label width in pixels (default 300); without word wrap and
@@ -99,6 +104,7 @@ class EUsage : public Exception {
 
 struct TSettings {
   bool Help = false;
+  bool ListClasses = false;
   std::optional<std::string> Caption;
   std::vector<std::string> Files;
   std::optional<std::string> Output;
@@ -158,6 +164,8 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
       S.Caption = Value();
     } else if (A == "-o" || A == "--output") {
       S.Output = Value();
+    } else if (A == "--list-classes") {
+      S.ListClasses = true;
     } else if (A == "--check") {
       S.Check = true;
     } else if (A == "--page") {
@@ -219,6 +227,11 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
     }
   }
   const std::size_t Inputs = S.Files.size() + (S.Caption ? 1 : 0);
+  if (S.ListClasses) {
+    if (Inputs > 0 || S.Check || S.Output)
+      throw EUsage("--list-classes takes no input and no other task");
+    return S;
+  }
   if (Inputs == 0) throw EUsage("no input: give FILE or --caption TEXT");
   if (!S.Check && !S.Output) throw EUsage("give --output PATH for the picture, or --check");
   if (!S.Check && Inputs > 1) throw EUsage("one input makes one picture: " + std::to_string(Inputs) + " given");
@@ -384,6 +397,10 @@ int RunCaption(const TSettings& S, const TCaptionInput& Caption) {
 }
 
 int Run(const TSettings& S) {
+  if (S.ListClasses) {
+    std::cout << FormClassList();
+    return EXIT_SUCCESS;
+  }
   int Problems = 0;
   if (S.Caption) Problems += RunCaption(S, {*S.Caption, "<caption>", false});
   for (const std::string& File : S.Files)

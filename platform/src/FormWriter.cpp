@@ -12,6 +12,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <cstdio>
+#include <functional>
 #include <set>
 
 namespace decor::platform {
@@ -60,6 +61,53 @@ bool ReadsAsOtherThanString(const std::string& S) {
 YAML::Emitter& EmitString(YAML::Emitter& Out, const std::string& S) {
   if (ReadsAsOtherThanString(S)) Out << YAML::DoubleQuoted;
   return Out << S;
+}
+
+// Each text of a value on its way out (the writer checks that it is UTF-8); Where names the
+// property.
+using TTextCheck =
+    std::function<const std::string&(const std::string& Text, const std::string& Where)>;
+
+// Emits the value of property P of C as a description holds it. Only for the kinds that are
+// values: not events, references or empty string lists.
+void EmitValue(YAML::Emitter& Out, TComponent& C, const TPropertyInfo& P,
+               const TTextCheck& Checked) {
+  switch (P.Kind) {
+    case TPropertyKind::Integer: Out << P.GetOrdinal(C); break;
+    case TPropertyKind::Boolean: Out << (P.GetOrdinal(C) != 0); break;
+    case TPropertyKind::String: EmitString(Out, Checked(P.GetString(C), P.Name)); break;
+    case TPropertyKind::StringList: {
+      const TStrings& Lines = P.Strings(C);
+      Out << YAML::BeginSeq;
+      for (int I = 0; I < Lines.Count(); ++I) EmitString(Out, Checked(Lines.Strings(I), P.Name));
+      Out << YAML::EndSeq;
+      break;
+    }
+    case TPropertyKind::Enumeration:
+      Out << P.Names.at(static_cast<std::size_t>(P.GetOrdinal(C)));
+      break;
+    case TPropertyKind::Set: EmitMembers(Out, P.Names, P.GetOrdinal(C)); break;
+    case TPropertyKind::Color: Out << ColorText(static_cast<TColor>(P.GetOrdinal(C))); break;
+    case TPropertyKind::Font: {
+      const TFont& Font = P.Font(C);
+      long long Style = 0;
+      for (int I = fsBold; I <= fsStrikeOut; ++I)
+        if (Font.Style().Contains(static_cast<TFontStyle>(I))) Style |= 1LL << I;
+      Out << YAML::Flow << YAML::BeginMap;
+      Out << YAML::Key << "Name" << YAML::Value;
+      EmitString(Out, Checked(Font.Name(), P.Name + ".Name"));
+      Out << YAML::Key << "Height" << YAML::Value << Font.Height();
+      Out << YAML::Key << "Color" << YAML::Value << ColorText(Font.Color());
+      Out << YAML::Key << "Style" << YAML::Value;
+      EmitMembers(Out, FontStyleNames(), Style);
+      Out << YAML::Key << "Charset" << YAML::Value << IdentOf(CharsetIdents(), Font.Charset());
+      Out << YAML::EndMap;
+      break;
+    }
+    case TPropertyKind::Cursor: Out << IdentOf(CursorIdents(), P.GetOrdinal(C)); break;
+    case TPropertyKind::Event:
+    case TPropertyKind::ComponentRef: break;
+  }
 }
 
 class TFormWriter {
@@ -129,53 +177,6 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
   for (const TPropertyInfo* P : Properties) {
     if (P->Name == "PixelsPerInch" || (P->Stored && !P->Stored(C))) continue;
     switch (P->Kind) {
-      case TPropertyKind::Integer:
-        FOut << YAML::Key << P->Name << YAML::Value << P->GetOrdinal(C);
-        break;
-      case TPropertyKind::Boolean:
-        FOut << YAML::Key << P->Name << YAML::Value << (P->GetOrdinal(C) != 0);
-        break;
-      case TPropertyKind::String:
-        FOut << YAML::Key << P->Name << YAML::Value;
-        EmitString(FOut, Utf8(P->GetString(C), C, P->Name));
-        break;
-      case TPropertyKind::StringList: {
-        const TStrings& Lines = P->Strings(C);
-        if (Lines.Count() == 0) break;
-        FOut << YAML::Key << P->Name << YAML::Value << YAML::BeginSeq;
-        for (int I = 0; I < Lines.Count(); ++I) EmitString(FOut, Utf8(Lines.Strings(I), C, P->Name));
-        FOut << YAML::EndSeq;
-        break;
-      }
-      case TPropertyKind::Enumeration:
-        FOut << YAML::Key << P->Name << YAML::Value << P->Names.at(static_cast<std::size_t>(P->GetOrdinal(C)));
-        break;
-      case TPropertyKind::Set:
-        FOut << YAML::Key << P->Name << YAML::Value;
-        EmitMembers(FOut, P->Names, P->GetOrdinal(C));
-        break;
-      case TPropertyKind::Color:
-        FOut << YAML::Key << P->Name << YAML::Value << ColorText(static_cast<TColor>(P->GetOrdinal(C)));
-        break;
-      case TPropertyKind::Font: {
-        const TFont& Font = P->Font(C);
-        long long Style = 0;
-        for (int I = fsBold; I <= fsStrikeOut; ++I)
-          if (Font.Style().Contains(static_cast<TFontStyle>(I))) Style |= 1LL << I;
-        FOut << YAML::Key << P->Name << YAML::Value << YAML::Flow << YAML::BeginMap;
-        FOut << YAML::Key << "Name" << YAML::Value;
-        EmitString(FOut, Utf8(Font.Name(), C, P->Name + ".Name"));
-        FOut << YAML::Key << "Height" << YAML::Value << Font.Height();
-        FOut << YAML::Key << "Color" << YAML::Value << ColorText(Font.Color());
-        FOut << YAML::Key << "Style" << YAML::Value;
-        EmitMembers(FOut, FontStyleNames(), Style);
-        FOut << YAML::Key << "Charset" << YAML::Value << IdentOf(CharsetIdents(), Font.Charset());
-        FOut << YAML::EndMap;
-        break;
-      }
-      case TPropertyKind::Cursor:
-        FOut << YAML::Key << P->Name << YAML::Value << IdentOf(CursorIdents(), P->GetOrdinal(C));
-        break;
       case TPropertyKind::Event: {
         // A handler named but left unbound (a form read by a tool) is written all the same.
         const std::string Handler = C.BoundHandler(P->Name);
@@ -195,6 +196,13 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
         EmitString(FOut, Target->Name());
         break;
       }
+      default:
+        if (P->Kind == TPropertyKind::StringList && P->Strings(C).Count() == 0) break;
+        FOut << YAML::Key << P->Name << YAML::Value;
+        EmitValue(FOut, C, *P,
+                  [&](const std::string& Text, const std::string& Where) -> const std::string& {
+                    return Utf8(Text, C, Where);
+                  });
     }
   }
 }
@@ -222,5 +230,15 @@ void TFormWriter::WriteChildren(const TWinControl& Parent) {
 }  // namespace
 
 std::string WriteForm(const TForm& Form, const std::string& FormClass) { return TFormWriter(Form).Write(FormClass); }
+
+std::string PropertyText(TComponent& Component, const TPropertyInfo& Property) {
+  if (Property.Kind == TPropertyKind::Event || Property.Kind == TPropertyKind::ComponentRef)
+    return {};
+  YAML::Emitter Out;
+  Out << YAML::Flow;
+  EmitValue(Out, Component, Property,
+            [](const std::string& Text, const std::string&) -> const std::string& { return Text; });
+  return Out.c_str();
+}
 
 }  // namespace decor::platform

@@ -152,6 +152,8 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableInputsExitWithTwo) {
       {"--scale", "0.5", "-c", "x", "-o", "x.png"},
       {"--scale", "2x", "-c", "x", "-o", "x.png"},
       {"--text", "smooth", "-c", "x", "-o", "x.png"},
+      {"--list-classes", "-c", "x"},
+      {"--list-classes", "--check"},
   };
   for (const auto& Args : Cases) {
     const TRun R = RunTool(Args);

@@ -86,6 +86,10 @@ DECORLABEL_PLATFORM_EXPORT void ReadFormFile(TForm& Form, const std::string& For
 // for what it cannot express: a component without a name or of an unregistered class, an
 // event assigned in code rather than bound by name.
 DECORLABEL_PLATFORM_EXPORT std::string WriteForm(const TForm& Form, const std::string& FormClass);
+// The value of Property of Component as a description writes it, on one line (a string list
+// as a flow sequence); empty for events and component references.
+DECORLABEL_PLATFORM_EXPORT std::string PropertyText(TComponent& Component,
+                                                    const TPropertyInfo& Property);
 
 // The text of the error FindTyped raises: Name missing from Owner, or Found not a Wanted.
 DECORLABEL_PLATFORM_EXPORT std::string FieldError(const TComponent& Owner, const std::string& Name,
