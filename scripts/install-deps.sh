@@ -13,6 +13,7 @@ packages=(
   at-spi2-core dbus-daemon python3-pyatspi
   weston qt6-wayland
   clang libclang-rt-14-dev
+  dpkg-dev fakeroot file lintian abigail-tools
 )
 # Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
 if [ -n "${DECORLABEL_BENCH:-}" ]; then

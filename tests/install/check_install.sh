@@ -12,6 +12,10 @@ render_tests=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# Shared libraries are found where they were installed (programs installed for /usr have no
+# search path of their own).
+LD_LIBRARY_PATH=$(dirname "$(find "$work/prefix" -name 'libdecorlabel_platform.*' | head -1)")
+export LD_LIBRARY_PATH
 cmake -S "$source/examples/hello" -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/example" -j2 >/dev/null
 QT_QPA_PLATFORM=offscreen "$work/example/hello" --quit
@@ -26,9 +30,7 @@ flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs decorlabel) \
   || { echo "pkg-config does not know decorlabel"; exit 1; }
 # shellcheck disable=SC2086 # the flags are words
 g++ -std=c++20 "$source/examples/hello/main.cpp" -o "$work/hello_pkgconfig" $flags
-# (shared libraries are found where they were installed)
-LD_LIBRARY_PATH="$(pkg-config --variable=libdir "$pc_dir/decorlabel.pc")" \
-  QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
+QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
 render="$work/prefix/bin/decorlabel-render"
 checked=$("$render" --check "$source/demo/f_main.yaml") \
   || { echo "decorlabel-render --check demo/f_main.yaml failed: $checked"; exit 1; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The shared variant of the libraries: configures and builds them as shared libraries (with
 # the demo and decorlabel-render) in BUILD_DIR, checks each library's SONAME and that it exports
-# the public API and none of the internals (nm -D), then installs and uses it as
-# check_install.sh does.
+# the public API and none of the internals (nm -D), installs and uses it as check_install.sh
+# does, then makes the Debian packages (cpack), which lintian must find no error in, unpacks
+# them into a folder and builds and runs the example and the packaged tool from there.
 # Usage: check_shared.sh SOURCE_DIR BUILD_DIR RENDER_TESTS [COMPILER_LAUNCHER]
 set -euo pipefail
 source=$1
@@ -10,7 +11,9 @@ build=$2
 render_tests=$3
 launcher=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
+# Built for /usr, as the packages install it.
 cmake -S "$source" -B "$build" -DBUILD_SHARED_LIBS=ON -DDECORLABEL_WARNINGS_AS_ERRORS=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr \
   ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} >/dev/null
 cmake --build "$build" -j2 >/dev/null
 faults=0
@@ -61,3 +64,22 @@ TABLE
 [ "$faults" -eq 0 ] || exit 1
 bash "$here/check_install.sh" "$build" "$source" "$render_tests"
 echo "shared libraries exported only their public API: ok"
+
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+packages=("$build"/*.deb)
+[ ${#packages[@]} -eq 3 ] || { echo "cpack made ${#packages[@]} packages, 3 expected"; exit 1; }
+errors=$(lintian --tag-display-limit 0 "${packages[@]}" 2>&1 | grep '^E: ' || true)
+[ -z "$errors" ] || { echo "lintian finds errors in the packages:"; echo "$errors"; exit 1; }
+root="$symbols/root"
+for deb in "${packages[@]}"; do dpkg-deb -x "$deb" "$root"; done
+cmake -S "$source/examples/hello" -B "$symbols/example" -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+cmake --build "$symbols/example" -j2 >/dev/null
+# The libraries find each other in the folder by the search path, as on the system by
+# their place.
+LD_LIBRARY_PATH=$(dirname "$(find "$root" -name 'libdecorlabel_platform.so.0' | head -1)")
+export LD_LIBRARY_PATH
+QT_QPA_PLATFORM=offscreen "$symbols/example/hello" --quit
+listed=$("$root/usr/bin/decorlabel-render" --list-classes)
+grep -q '^## TDecorLabel$' <<<"$listed" || { echo "the packaged decorlabel-render does not list the classes"; exit 1; }
+echo "Debian packages made, clean for lintian, and used from a folder: ok"
