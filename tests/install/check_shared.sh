@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shared variant of the libraries: configures and builds them as shared libraries (with
 # the demo and decorlabel-render) in BUILD_DIR, checks each library's SONAME and that it exports
-# the public API and none of the internals (nm -D), installs and uses it as check_install.sh
+# the public API and none of the internals (nm -D) and that its public ABI is the recorded
+# one (abidiff), installs and uses it as check_install.sh
 # does, then makes the Debian packages (cpack), which lintian must find no error in, unpacks
 # them into a folder and builds and runs the example and the packaged tool from there.
 # Usage: check_shared.sh SOURCE_DIR BUILD_DIR RENDER_TESTS [COMPILER_LAUNCHER]
@@ -62,6 +63,8 @@ dialogs - (anonymous namespace)
 utils + decor::AddSlash(
 TABLE
 [ "$faults" -eq 0 ] || exit 1
+# The public ABI is the recorded one (abi/, scripts/abi.sh).
+bash "$source/scripts/abi.sh" check "$build"
 bash "$here/check_install.sh" "$build" "$source" "$render_tests"
 echo "shared libraries exported only their public API: ok"
 
