@@ -49,11 +49,6 @@ const TAnchorInfo& TDecorLabel::Anchor(int Index) const {
   return *FImpl->FAnchor.Records.Items(Index);
 }
 int TDecorLabel::HotAnchor() const { return FImpl->FAnchor.Hot; }
-bool TDecorLabel::UseColors() const { return FImpl->FUseColors; }
-bool TDecorLabel::InAnchor() const { return FImpl->FAnchor.Open; }
-const std::string& TDecorLabel::AnchorTag() const { return FImpl->FAnchor.Tag; }
-const TAnchorInfo* TDecorLabel::CurAnchor() const { return FImpl->FAnchor.Current; }
-bool TDecorLabel::AutoHint() const { return FImpl->FAutoHint; }
 int TDecorLabel::FocusedLink() const { return FImpl->FFocusedLink; }
 
 void TDecorLabel::Loaded() {

@@ -1,5 +1,7 @@
 #include <DecorLabel/platform/System.h>
 
+#include "SystemPrivate.h"
+
 #include <QApplication>
 #include <chrono>
 #include <random>
@@ -7,14 +9,10 @@
 
 namespace decor::platform {
 
-namespace {
-
 std::function<void(unsigned)>& BeepHook() {
   static std::function<void(unsigned)> Hook;
   return Hook;
 }
-
-}  // namespace
 
 void MessageBeep(unsigned Type) {
   if (BeepHook())
@@ -22,8 +20,6 @@ void MessageBeep(unsigned Type) {
   else if (QApplication::instance())
     QApplication::beep();
 }
-
-void SetBeepHook(std::function<void(unsigned Type)> Hook) { BeepHook() = std::move(Hook); }
 
 void Sleep(unsigned Milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));

@@ -9,6 +9,7 @@
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"
 #include "Cursors.h"
+#include "SystemPrivate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -232,6 +233,8 @@ void SimulateCloseBox(TForm& Form) {
   QCloseEvent Event;
   QApplication::sendEvent(W, &Event);
 }
+
+void SetBeepHook(std::function<void(unsigned Type)> Hook) { BeepHook() = std::move(Hook); }
 
 std::string DisplayedHint(TControl& Control) {
   // A hidden tooltip lingers for a moment; closing every tooltip window first leaves a

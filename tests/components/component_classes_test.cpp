@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/FormDescription.h>
 #include <DecorLabel/platform/Panel.h>
 
+#include "decorlabel_test_support.h"
 #include "support/every_class.h"
 #include "support/expect_raises.h"
 
@@ -86,7 +87,7 @@ TEST_F(ComponentClassesTest, DescriptionFillsTheFormattedLabelAndBindsItsEvents)
   EXPECT_EQ(Label->InnerSpace(), 3);
   EXPECT_EQ(Label->BoundsRect(), Bounds(2, 15, 521, 281));
   // Loaded ran: the empty hint makes the label show its prepared caption as its hint.
-  EXPECT_TRUE(Label->AutoHint());
+  EXPECT_TRUE(test::AutoHintOf(*Label));
 
   ASSERT_TRUE(Label->OnAnchorClick);
   Label->OnAnchorClick(Label, "detail");

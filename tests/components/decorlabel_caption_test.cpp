@@ -129,7 +129,7 @@ TEST_F(CaptionTest, HintFollowsCaptionOnlyForLabelsLoadedWithoutHint) {
   // Created at run time: the hint is never touched.
   Label.SetCaption("a<BR>b");
   Label.GetLabelText();
-  EXPECT_FALSE(Label.AutoHint());
+  EXPECT_FALSE(AutoHintOf(Label));
   EXPECT_EQ(Label.Hint(), "");
 
   auto& Loaded = *new TDecorLabel(&Form);
@@ -137,8 +137,8 @@ TEST_F(CaptionTest, HintFollowsCaptionOnlyForLabelsLoadedWithoutHint) {
   Form.BeginLoading();
   LoadedWithHint.SetHint("own hint");
   Form.EndLoading();
-  EXPECT_TRUE(Loaded.AutoHint());
-  EXPECT_FALSE(LoadedWithHint.AutoHint());
+  EXPECT_TRUE(AutoHintOf(Loaded));
+  EXPECT_FALSE(AutoHintOf(LoadedWithHint));
 
   std::string Value = "v1";
   Loaded.OnGetParameter = [&](TObject*, std::string& ParamStr) { ParamStr = Value; };

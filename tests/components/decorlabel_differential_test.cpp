@@ -132,7 +132,7 @@ class DifferentialTest : public ::testing::TestWithParam<TTextRendering> {
       EXPECT_EQ(Fast.Anchor(I).Value, Reference.Anchor(I).Value) << "anchor " << I;
       EXPECT_EQ(Fast.Anchor(I).Rect, Reference.Anchor(I).Rect) << "anchor " << I;
     }
-    EXPECT_EQ(Fast.UseColors(), Reference.UseColors());
+    EXPECT_EQ(UseColorsOf(Fast), UseColorsOf(Reference));
   }
 
   void ExpectSamePixels() {

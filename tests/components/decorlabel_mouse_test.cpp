@@ -179,7 +179,7 @@ TEST_F(MouseTest, ClickOnAnHrefAnchorOpensItsTarget) {
   EXPECT_EQ(Opened, (std::vector<std::string>{"https://example.org/x"}));
   EXPECT_FALSE(AnchorEvent);
   EXPECT_EQ(Events, (std::vector<std::string>{"OnClick"}));
-  EXPECT_EQ(Label.CurAnchor(), &Label.Anchor(1));
+  EXPECT_EQ(CurAnchorOf(Label), &Label.Anchor(1));
 }
 
 TEST_F(MouseTest, ClickOnANamedAnchorWithoutHandlerRaisesOnlyOnClick) {

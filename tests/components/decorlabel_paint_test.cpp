@@ -236,7 +236,7 @@ TEST_F(PaintTest, DisabledTextShowsNoColours) {
   EXPECT_EQ(Count(Image, clWindowText), 0);
   EXPECT_GT(Count(Image, clBtnShadow), 20);
   EXPECT_GT(Count(Image, clBtnHighlight), 20);
-  EXPECT_FALSE(Label.UseColors());
+  EXPECT_FALSE(UseColorsOf(Label));
 }
 
 TEST_F(PaintTest, ShadowPassRecordsNoAnchors) {
@@ -262,7 +262,7 @@ TEST_F(PaintTest, EveryDrawingStartsFromTheLabelFont) {
   Label.SetCaption("<I>y");
   Draw();
   EXPECT_EQ(Label.Canvas().Font().Style(), TFontStyles{fsItalic});
-  EXPECT_TRUE(Label.UseColors());
+  EXPECT_TRUE(UseColorsOf(Label));
 }
 
 TEST_F(PaintTest, EmptyCaptionDrawsAndMeasuresNothing) {

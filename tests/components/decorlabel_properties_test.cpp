@@ -34,11 +34,11 @@ TEST_F(PropertyTest, NewLabelStartsEmpty) {
   EXPECT_EQ(Label.InnerSpace(), 0);
   EXPECT_EQ(Label.HotAnchor(), -1);
   EXPECT_EQ(Label.AnchorCount(), 0);
-  EXPECT_FALSE(Label.InAnchor());
-  EXPECT_EQ(Label.AnchorTag(), "");
-  EXPECT_EQ(Label.CurAnchor(), nullptr);
-  EXPECT_FALSE(Label.UseColors());
-  EXPECT_FALSE(Label.AutoHint());
+  EXPECT_FALSE(InAnchorOf(Label));
+  EXPECT_EQ(AnchorTagOf(Label), "");
+  EXPECT_EQ(CurAnchorOf(Label), nullptr);
+  EXPECT_FALSE(UseColorsOf(Label));
+  EXPECT_FALSE(AutoHintOf(Label));
   EXPECT_FALSE(Label.OnAnchorClick);
   EXPECT_FALSE(Label.OnGetParameter);
 }
@@ -144,11 +144,11 @@ TEST_F(PropertyTest, ClearAnchorsForgetsRecordsButNotTheHotIndex) {
   Place(0, 0, 300, 40, "<A x=1>a</A> <A x=2>b</A> <A x=3 c");
   Draw();
   EXPECT_EQ(RecordCount(), 2);
-  EXPECT_TRUE(Label.InAnchor());
+  EXPECT_TRUE(InAnchorOf(Label));
   Label.ClearAnchors();
   EXPECT_EQ(RecordCount(), 0);
-  EXPECT_FALSE(Label.InAnchor());
-  EXPECT_EQ(Label.CurAnchor(), nullptr);
+  EXPECT_FALSE(InAnchorOf(Label));
+  EXPECT_EQ(CurAnchorOf(Label), nullptr);
   EXPECT_EQ(Label.HotAnchor(), -1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PropertyTest, StaleAnchorFontIsNotWrittenBackIntoTheNextDrawing) {
   // An anchor left open by a drawing (no ">") holds the font it saved.
   Place(0, 0, 300, 40, "x<A y");
   Draw();
-  ASSERT_TRUE(Label.InAnchor());
+  ASSERT_TRUE(InAnchorOf(Label));
   Label.Font().SetStyle({fsBold});
   Label.SetCaption("</A>zzzzzzzz");
   EXPECT_EQ(Measure().Right, TextWidthIn("zzzzzzzz", {fsBold}) + 3);
@@ -168,7 +168,7 @@ TEST_F(PropertyTest, LabelFreedWhileAnAnchorIsOpen) {
   Other->SetCaption("x<A href=y");
   TRect R = Other->ClientRect();
   Other->DoDrawText(R, DT_EXPANDTABS);
-  ASSERT_TRUE(Other->InAnchor());
+  ASSERT_TRUE(InAnchorOf(*Other));
   delete Other;
   EXPECT_EQ(Form.ComponentCount(), 1);
 }

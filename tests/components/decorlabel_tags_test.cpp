@@ -15,7 +15,7 @@ class TagTest : public DecorLabelTest {
     Label.SetEnabled(UseColors);
     Label.SetCaption("<B>x");
     Draw();
-    ASSERT_EQ(Label.UseColors(), UseColors);
+    ASSERT_EQ(UseColorsOf(Label), UseColors);
     Label.ClearAnchors();
     Label.Canvas().SetFont(Label.Font());
   }
@@ -206,18 +206,18 @@ TEST_F(TagTest, AnchorArgumentsGiveNameAndValue) {
     std::string Text = std::string(C.Tag) + "link</A>";
     Label.ApplyTag(Text, false);
     EXPECT_EQ(Text, "link</A>") << C.Tag;
-    ASSERT_TRUE(Label.InAnchor()) << C.Tag;
-    EXPECT_EQ(Label.AnchorTag(), C.Tag);
-    ASSERT_NE(Label.CurAnchor(), nullptr);
-    EXPECT_EQ(Label.CurAnchor()->Name, C.Name) << C.Tag;
-    EXPECT_EQ(Label.CurAnchor()->Value, C.Value) << C.Tag;
+    ASSERT_TRUE(InAnchorOf(Label)) << C.Tag;
+    EXPECT_EQ(AnchorTagOf(Label), C.Tag);
+    ASSERT_NE(CurAnchorOf(Label), nullptr);
+    EXPECT_EQ(CurAnchorOf(Label)->Name, C.Name) << C.Tag;
+    EXPECT_EQ(CurAnchorOf(Label)->Value, C.Value) << C.Tag;
     EXPECT_EQ(RecordCount(), 0) << "recorded before its end: " << C.Tag;
     Text = "</A>";
     Label.ApplyTag(Text, false);
     // Nothing was drawn between start and end: an empty link is no record.
     EXPECT_EQ(RecordCount(), 0) << C.Tag;
-    EXPECT_EQ(Label.CurAnchor(), nullptr) << C.Tag;
-    EXPECT_FALSE(Label.InAnchor());
+    EXPECT_EQ(CurAnchorOf(Label), nullptr) << C.Tag;
+    EXPECT_FALSE(InAnchorOf(Label));
   }
 }
 
@@ -230,7 +230,7 @@ TEST_F(TagTest, AnchorChangesTheFontUntilItsEnd) {
   EXPECT_EQ(CanvasFont().Style(), (TFontStyles{fsItalic, fsUnderline, fsBold}));
   ApplyAll("</A>");
   EXPECT_TRUE(CanvasFont() == Before) << "the anchor end restores every attribute";
-  EXPECT_EQ(Label.AnchorTag(), "");
+  EXPECT_EQ(AnchorTagOf(Label), "");
 }
 
 TEST_F(TagTest, LinkColourIsPlainWhileNoAnchorIsHot) {
@@ -245,22 +245,22 @@ TEST_F(TagTest, MeasuringPassOpensNoRecord) {
   std::string Text = "<A HREF=x>link";
   Label.ApplyTag(Text, true);
   EXPECT_EQ(Text, "link");
-  EXPECT_EQ(Label.AnchorTag(), "<A HREF=x>");
+  EXPECT_EQ(AnchorTagOf(Label), "<A HREF=x>");
   EXPECT_TRUE(CanvasFont().Style().Contains(fsUnderline));
   EXPECT_EQ(CanvasFont().Color(), clHighlight);
-  EXPECT_FALSE(Label.InAnchor());
-  EXPECT_EQ(Label.CurAnchor(), nullptr);
+  EXPECT_FALSE(InAnchorOf(Label));
+  EXPECT_EQ(CurAnchorOf(Label), nullptr);
   Text = "</A>";
   Label.ApplyTag(Text, true);
   EXPECT_EQ(RecordCount(), 0);
-  EXPECT_EQ(Label.AnchorTag(), "");
+  EXPECT_EQ(AnchorTagOf(Label), "");
   EXPECT_FALSE(CanvasFont().Style().Contains(fsUnderline));
 }
 
 TEST_F(TagTest, SecondAnchorStartReplacesTheFirst) {
   Start();
   ApplyAll("<A x=1><B><A y=2><I>");
-  EXPECT_EQ(Label.CurAnchor()->Name, "Y");
+  EXPECT_EQ(CurAnchorOf(Label)->Name, "Y");
   ApplyAll("</A>");
   EXPECT_EQ(RecordCount(), 0) << "nothing was drawn in it";
   // As it was at the later start: bold and underlined by the first anchor, not italic.
@@ -272,7 +272,7 @@ TEST_F(TagTest, AnchorEndWithoutStartOnlyEmptiesTheTag) {
   Label.Canvas().Font().SetStyle({fsBold});
   ApplyAll("</A>");
   EXPECT_EQ(RecordCount(), 0);
-  EXPECT_FALSE(Label.InAnchor());
+  EXPECT_FALSE(InAnchorOf(Label));
   EXPECT_EQ(CanvasFont().Style(), TFontStyles{fsBold});
 }
 
@@ -281,13 +281,13 @@ TEST_F(TagTest, AnchorWithoutClosingBracketStaysOpen) {
   std::string Text = "<A href=x";
   Label.ApplyTag(Text, false);
   EXPECT_EQ(Text, " href=x");
-  EXPECT_EQ(Label.AnchorTag(), "");
-  ASSERT_TRUE(Label.InAnchor());
-  EXPECT_EQ(Label.CurAnchor()->Name, "");
-  EXPECT_EQ(Label.CurAnchor()->Value, "");
+  EXPECT_EQ(AnchorTagOf(Label), "");
+  ASSERT_TRUE(InAnchorOf(Label));
+  EXPECT_EQ(CurAnchorOf(Label)->Name, "");
+  EXPECT_EQ(CurAnchorOf(Label)->Value, "");
   Label.ClearAnchors();
-  EXPECT_FALSE(Label.InAnchor());
-  EXPECT_EQ(Label.CurAnchor(), nullptr);
+  EXPECT_FALSE(InAnchorOf(Label));
+  EXPECT_EQ(CurAnchorOf(Label), nullptr);
 }
 
 }  // namespace

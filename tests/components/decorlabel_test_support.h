@@ -17,6 +17,17 @@ namespace decor::test {
 
 using namespace decor::platform;
 
+// What the label's drawing keeps between its passes (not part of its interface).
+inline bool UseColorsOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FUseColors; }
+inline bool InAnchorOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FAnchor.Open; }
+inline const std::string& AnchorTagOf(TDecorLabel& L) {
+  return DecorLabelAccess::State(L).FAnchor.Tag;
+}
+inline const TAnchorInfo* CurAnchorOf(TDecorLabel& L) {
+  return DecorLabelAccess::State(L).FAnchor.Current;
+}
+inline bool AutoHintOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FAutoHint; }
+
 class DecorLabelTest : public ::testing::Test {
  protected:
   DecorLabelTest() : Label(*new TDecorLabel(&Form)) {

@@ -139,14 +139,6 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   const TAnchorInfo& Anchor(int Index) const;
   // Index of the anchor under the mouse; -1 when none.
   int HotAnchor() const;
-  // Whether colour tags and link colours took effect in the last drawing pass.
-  bool UseColors() const;
-  bool InAnchor() const;
-  // The open anchor start tag ("<A ...>"); empty when no anchor is open.
-  const std::string& AnchorTag() const;
-  // The record being filled while an anchor is open, or the one the last click activated.
-  const TAnchorInfo* CurAnchor() const;
-  bool AutoHint() const;
 
   // Tab stops at the label while its last drawing showed links, unless TabStop is turned off
   // (it is on by default). Tab and Shift+Tab then move through the links in drawing order and

@@ -3,7 +3,6 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <cstdint>
-#include <functional>
 
 namespace decor::platform {
 
@@ -15,9 +14,6 @@ constexpr unsigned MB_ICONINFORMATION = 0x40;
 
 // Plays the desktop's alert sound for the given kind.
 DECORLABEL_PLATFORM_EXPORT void MessageBeep(unsigned Type);
-// Replaces the sound of MessageBeep by Hook, which gets the kind (tests observe beeps so);
-// an empty function brings the sound back.
-DECORLABEL_PLATFORM_EXPORT void SetBeepHook(std::function<void(unsigned Type)> Hook);
 
 // Blocks the calling thread for Milliseconds without handling any events.
 DECORLABEL_PLATFORM_EXPORT void Sleep(unsigned Milliseconds);

@@ -120,6 +120,10 @@ TForm* OwnerWindowOf(TForm& Form);
 void SimulateAccessibleAction(TControl& Control, const std::vector<int>& Path,
                               const std::string& Action);
 
+// Replaces the sound of MessageBeep by Hook, which gets the kind; an empty function brings the
+// sound back.
+void SetBeepHook(std::function<void(unsigned Type)> Hook);
+
 // The text a tooltip request over Control shows; empty when it shows none.
 std::string DisplayedHint(TControl& Control);
 // The tooltip shown now: the text the user reads, its place on the screen and its picture as
