@@ -4,13 +4,13 @@
 // texts. Runs headless on Qt's offscreen platform; see README.md for the figures.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Strings.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 #include <DecorLabel/utils/qstring.h>
 
 #include <benchmark/benchmark.h>

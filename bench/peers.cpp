@@ -9,11 +9,11 @@
 // Usage: peers [rounds] [case-name-filter] [ours]   ("ours" alone, for profiling)
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "f_main.h"
 
-#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/app/Application.h>
 
 using namespace decor;
 using platform::Application;

@@ -4,12 +4,12 @@
 
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Resources.h>
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/System.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/System.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 #include <DecorLabel/utils/qtool.h>
 
 #include <iostream>

@@ -13,12 +13,12 @@
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/CaptionText.h>
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Screen.h>
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include "DecorLabelImpl.h"
 

@@ -5,11 +5,11 @@
 
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <algorithm>
 #include <cstddef>

@@ -6,8 +6,8 @@
 // pattern (also start marker and separator), the end marker and the new part, which follow in
 // that order; the rest is the text. Missing bytes count as 0, short pieces are cut.
 
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/Utf8.h>
 #include <DecorLabel/utils/qstring.h>
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Fuzz entry for StrToInt: the input is the text. The result, or the error, is compared with
 // the rules read digit by digit as decimal text, so no arithmetic can overflow in the model.
 
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/SysUtils.h>
 
 #include <cstddef>
 #include <cstdint>

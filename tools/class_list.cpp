@@ -1,8 +1,8 @@
 #include "class_list.h"
 
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/Component.h>
-#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/core/Component.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <algorithm>
 #include <cctype>

@@ -7,15 +7,15 @@
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/PageControl.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/PageControl.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <algorithm>
 #include <cctype>

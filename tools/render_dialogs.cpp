@@ -4,10 +4,10 @@
 // pictured once it is up and then closed.
 
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <cstdlib>
 #include <functional>

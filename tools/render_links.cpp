@@ -11,14 +11,14 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <cstdlib>
 #include <iostream>

@@ -11,8 +11,8 @@
 // or an attribute with "=" up to ">" on the same line: "a < b" and "a<b and c>d" are text.
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include "DecorLabelTags.h"
 

@@ -2,7 +2,7 @@
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
 
 namespace decor {
 

@@ -1,7 +1,7 @@
 // TDecorLabel: fields, property writers and lifecycle.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/app/Screen.h>
 
 #include "DecorLabelImpl.h"
 

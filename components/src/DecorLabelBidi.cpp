@@ -4,9 +4,9 @@
 // in its own direction, so Qt orders and mirrors the characters inside it as in the whole line.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Bidi.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/text/Bidi.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include "DecorLabelImpl.h"
 

@@ -2,7 +2,7 @@
 
 #include <DecorLabel/components/CaptionText.h>
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/SysUtils.h>
 #include <DecorLabel/utils/qstring.h>
 
 #include "DecorLabelImpl.h"

@@ -3,9 +3,9 @@
 // measure and draw it. Only the library's sources (and its tests) include this header.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/List.h>
-#include <DecorLabel/platform/PopupMenu.h>
+#include <DecorLabel/platform/controls/PopupMenu.h>
+#include <DecorLabel/platform/core/List.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include "CaptionDocument.h"
 #include "DecorLabelTags.h"

@@ -3,9 +3,9 @@
 // see the text and the links, and a right click offers to open or copy a link.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Clipboard.h>
-#include <DecorLabel/platform/PopupMenu.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/app/Clipboard.h>
+#include <DecorLabel/platform/controls/PopupMenu.h>
+#include <DecorLabel/platform/core/SysUtils.h>
 
 #include "DecorLabelImpl.h"
 

@@ -1,10 +1,10 @@
 // TDecorLabel links under the mouse: hot anchor, hand cursor, click.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Screen.h>
-#include <DecorLabel/platform/Shell.h>
-#include <DecorLabel/platform/WinControl.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/controls/WinControl.h>
 
 #include "DecorLabelImpl.h"
 

@@ -2,9 +2,9 @@
 // captions line by line with their own wrapping, alignment, shadow passes and anchor records.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include "DecorLabelImpl.h"
 

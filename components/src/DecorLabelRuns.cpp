@@ -11,9 +11,9 @@
 // colours) and drawing its runs; only Pass::Draw fills FAnchor.Records.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Graphemes.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/text/DrawText.h>
+#include <DecorLabel/platform/text/Graphemes.h>
 
 #include "DecorLabelImpl.h"
 

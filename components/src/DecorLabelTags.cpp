@@ -2,10 +2,10 @@
 // canvas font and to the anchor state.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/utils/qstring.h>
 
 #include "DecorLabelImpl.h"

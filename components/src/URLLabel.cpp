@@ -1,7 +1,7 @@
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Shell.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 namespace decor {
 

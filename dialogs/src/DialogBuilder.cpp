@@ -1,6 +1,6 @@
 #include "DialogBuilder.h"
 
-#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/app/Application.h>
 #include <DecorLabel/utils/qtool.h>
 
 namespace decor {

@@ -3,8 +3,8 @@
 // formatted text that may widen the form, a bitmap button, and the modal run.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "DialogResources.h"
 
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/core/Resources.h>
 
 namespace decor {
 

@@ -2,11 +2,11 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Image.h>
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Image.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/Utf8.h>
 
 #include "DialogBuilder.h"
 

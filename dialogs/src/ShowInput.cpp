@@ -2,10 +2,10 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Resources.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/core/SysUtils.h>
 
 #include "DialogBuilder.h"
 #include "DialogResources.h"

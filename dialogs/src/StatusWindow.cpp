@@ -1,11 +1,11 @@
 // The status window and the error report.
 
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Panel.h>
-#include <DecorLabel/platform/Resources.h>
-#include <DecorLabel/platform/System.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/core/System.h>
 #include <DecorLabel/utils/qtool.h>
 
 #include "DialogResources.h"

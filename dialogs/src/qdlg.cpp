@@ -2,8 +2,8 @@
 // starts, emptied when the program ends) and the status window.
 
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Resources.h>
 
 #include "DialogResources.h"
 

@@ -2,10 +2,10 @@
 
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include <DecorLabel/platform/ComboBox.h>
-#include <DecorLabel/platform/Control.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/RadioGroup.h>
-#include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/controls/ComboBox.h>
+#include <DecorLabel/platform/controls/Control.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include "BitmapPrivate.h"
 #include "ControlPrivate.h"

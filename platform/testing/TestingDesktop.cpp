@@ -1,10 +1,10 @@
 // Test support for what the desktop provides: right clicks and the popup menu on screen, what
 // the accessibility interfaces report, and the desktop's palette (Testing.h).
 
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include "ControlPrivate.h"
 

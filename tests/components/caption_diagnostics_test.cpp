@@ -3,8 +3,8 @@
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/ComponentClasses.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <gtest/gtest.h>
 

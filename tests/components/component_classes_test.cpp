@@ -1,9 +1,9 @@
 #include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include "decorlabel_test_support.h"
 #include "support/every_class.h"

@@ -2,8 +2,8 @@
 // of the same line without tags; links react where they are drawn; the formatted ellipsis
 // ends right-to-left text on its reading side.
 
-#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Caption preparation of TDecorLabel: parameters, markers, line ends, automatic hint.
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Strings.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Strings.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // A formatted label in the desktop's colours: a dark theme shows on its face, its text and
 // its links (plain and hot), and a change of theme follows at run time.
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include "decorlabel_test_support.h"
 

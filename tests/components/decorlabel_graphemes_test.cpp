@@ -2,8 +2,8 @@
 // emoji sequence split, by the label's own wrapping or by an ellipsis, in formatted and in
 // plain captions.
 
-#include <DecorLabel/platform/Bitmap.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // may touch freed memory, recurse without end or leave stale state behind.
 
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/controls/Button.h>
 
 #include <functional>
 #include <string>

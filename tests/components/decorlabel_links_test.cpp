@@ -4,13 +4,13 @@
 // and the link menu with the clipboard.
 
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Clipboard.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Clipboard.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Links of TDecorLabel under the mouse, driven by real mouse events: hot anchor, cursor,
 // repaint, click to the shell opener or to OnAnchorClick, leaving the label.
 
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Shell.h>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Painting and measuring of TDecorLabel: plain and formatted paths, sizes, alignment, margin,
 // bevel, 3D and disabled text, colours, and captions that must never hang or crash painting.
 
-#include <DecorLabel/platform/Canvas.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include <algorithm>
 #include <functional>

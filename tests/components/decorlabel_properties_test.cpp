@@ -1,7 +1,7 @@
 // TDecorLabel as a component: initial state, caption list, property writers, anchor list.
 
-#include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/core/Strings.h>
 
 #include <functional>
 #include <vector>

@@ -5,11 +5,11 @@
 // drawing must give the same results (the differential tests compare them).
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Graphemes.h>
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/Utf8.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
+#include <DecorLabel/platform/text/Graphemes.h>
 
 #include "DecorLabelImpl.h"
 

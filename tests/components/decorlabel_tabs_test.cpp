@@ -2,7 +2,7 @@
 // run's font), the stops counted from the start of the visual line, whatever tags split the
 // line into runs; measuring, wrapping, links and the formatted ellipsis count the expanded tab.
 
-#include <DecorLabel/platform/Bitmap.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 
 #include <string>
 #include <vector>

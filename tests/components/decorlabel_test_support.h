@@ -3,10 +3,10 @@
 // base label makes to draw and to measure it.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 #include <gtest/gtest.h>
 
 #include "DecorLabelImpl.h"

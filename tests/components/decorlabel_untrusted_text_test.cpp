@@ -3,9 +3,9 @@
 // program's own Hint wins over the ellipsis hint, and <BIG> stops where fonts stop drawing.
 
 #include <DecorLabel/components/CaptionText.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Font.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/text/Font.h>
 
 #include <map>
 #include <string>

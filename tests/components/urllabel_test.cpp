@@ -1,8 +1,8 @@
 #include <DecorLabel/components/URLLabel.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Shell.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Shell.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "f_main.h"
 
-#include <DecorLabel/platform/Strings.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/core/Strings.h>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // memo, the links and every button of the "Dialogs" page.
 
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Screen.h>
-#include <DecorLabel/platform/Shell.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/app/Shell.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -6,10 +6,10 @@
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/utils/qtool.h>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "../../dialogs/src/DialogResources.h"
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Image.h>
-#include <DecorLabel/platform/System.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/Image.h>
+#include <DecorLabel/platform/core/System.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The dialogs module's value type and the tables it fills when it starts.
 
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include "support/expect_raises.h"
 

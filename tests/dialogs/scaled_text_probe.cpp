@@ -8,13 +8,13 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <algorithm>
 #include <cstdio>

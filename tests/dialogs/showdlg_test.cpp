@@ -2,10 +2,10 @@
 #include "support/expect_raises.h"
 #include "support/pixels.h"
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

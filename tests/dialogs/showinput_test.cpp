@@ -1,7 +1,7 @@
 #include "dialog_test_support.h"
 
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include <gtest/gtest.h>
 

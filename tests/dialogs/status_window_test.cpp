@@ -1,12 +1,12 @@
 #include "dialog_test_support.h"
 #include "support/pixels.h"
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Panel.h>
-#include <DecorLabel/platform/Screen.h>
-#include <DecorLabel/platform/System.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/System.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

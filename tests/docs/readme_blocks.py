@@ -12,10 +12,10 @@ PRELUDE = """#include <DecorLabel/components/ComponentClasses.h>
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/components/URLLabel.h>
 #include <DecorLabel/dialogs/qdlg.h>
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/FormDescription.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 #include <string>
 using namespace decor;
 using namespace decor::platform;

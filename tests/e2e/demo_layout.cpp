@@ -9,9 +9,9 @@
 
 #include "f_main.h"
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Exception.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include <cstdlib>
 #include <iostream>

@@ -4,9 +4,9 @@
 // tooltip goes when the pointer leaves.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

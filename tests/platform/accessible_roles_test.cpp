@@ -2,13 +2,13 @@
 // its caption (accelerator marks removed), a group box and a radio group are groupings named
 // by theirs, a form a window (a dialog while shown modally).
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/GroupBox.h>
-#include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/RadioGroup.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/GroupBox.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <gtest/gtest.h>
 

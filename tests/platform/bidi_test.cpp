@@ -1,8 +1,8 @@
 // The bidirectional order of a line: the levels of its characters and the visual order of
 // items by level.
 
-#include <DecorLabel/platform/Bidi.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/Utf8.h>
+#include <DecorLabel/platform/text/Bidi.h>
 
 #include <gtest/gtest.h>
 

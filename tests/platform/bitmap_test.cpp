@@ -1,8 +1,8 @@
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Font.h>
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Resources.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/Font.h>
 
 #include "support/expect_raises.h"
 

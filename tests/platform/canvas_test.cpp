@@ -1,6 +1,6 @@
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

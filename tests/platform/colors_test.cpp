@@ -1,4 +1,4 @@
-#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

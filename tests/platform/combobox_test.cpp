@@ -1,8 +1,8 @@
 #include "form_fixture.h"
 #include "support/samples.h"
 
-#include <DecorLabel/platform/ComboBox.h>
-#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/controls/ComboBox.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include <gtest/gtest.h>
 

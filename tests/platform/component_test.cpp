@@ -1,5 +1,5 @@
-#include <DecorLabel/platform/Component.h>
-#include <DecorLabel/platform/Exception.h>
+#include <DecorLabel/platform/core/Component.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include "support/expect_raises.h"
 

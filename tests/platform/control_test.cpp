@@ -1,10 +1,10 @@
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "form_fixture.h"
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

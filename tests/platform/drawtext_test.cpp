@@ -1,8 +1,8 @@
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/Utf8.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include <gtest/gtest.h>
 

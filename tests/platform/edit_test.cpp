@@ -1,7 +1,7 @@
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

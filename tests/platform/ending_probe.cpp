@@ -4,12 +4,12 @@
 // Exits 0 (3 for exit-in-handler) unless the ending touches freed memory or leaks, which
 // crashes or, under the sanitizers, changes the exit status.
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Clipboard.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Clipboard.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <cstdlib>
 #include <iostream>

@@ -3,11 +3,11 @@
 // names that control for screen readers and takes the focus on Alt and the label's letter.
 // Both are read from and written to form descriptions.
 
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <gtest/gtest.h>
 

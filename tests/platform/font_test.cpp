@@ -1,6 +1,6 @@
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Font.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/Font.h>
 
 #include "support/expect_raises.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A shown, frameless form to put controls on in the platform tests.
 
-#include <DecorLabel/platform/Form.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include "support/expect_raises.h"
 

@@ -1,11 +1,11 @@
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Memo.h>
-#include <DecorLabel/platform/PageControl.h>
-#include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/Memo.h>
+#include <DecorLabel/platform/controls/PageControl.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include "form_fixture.h"
 

@@ -4,10 +4,10 @@
 // STRING n (as a form read by a tool keeps its handlers' names unbound); the description goes
 // to standard output.
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
 
 #include <cstdlib>
 #include <iostream>

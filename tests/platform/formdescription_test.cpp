@@ -1,15 +1,15 @@
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/FormDescription.h>
-#include <DecorLabel/platform/Image.h>
-#include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/Panel.h>
-#include <DecorLabel/platform/RadioGroup.h>
-#include <DecorLabel/platform/Screen.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/Image.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
+#include <DecorLabel/platform/forms/FormDescription.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include "support/every_class.h"
 #include "support/expect_raises.h"

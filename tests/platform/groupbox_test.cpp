@@ -1,10 +1,10 @@
 #include "form_fixture.h"
 #include "support/pixels.h"
 
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/GroupBox.h>
-#include <DecorLabel/platform/Panel.h>
+#include <DecorLabel/platform/controls/GroupBox.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Image.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Image.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

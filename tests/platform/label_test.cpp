@@ -1,8 +1,8 @@
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A program's own handlers free controls and forms, and programs end in more than one way:
 // none of it may touch freed memory (these tests run under AddressSanitizer too).
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/Form.h>
-#include <DecorLabel/platform/Label.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Line breaks of scripts written without blanks: where WideScriptBreakAt allows one, and how
 // DrawText's word wrapping uses them (Latin text keeps breaking at blanks only).
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/DrawText.h>
-#include <DecorLabel/platform/Graphemes.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/text/DrawText.h>
+#include <DecorLabel/platform/text/Graphemes.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "form_fixture.h"
 #include "support/pixels.h"
 
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Memo.h>
+#include <DecorLabel/platform/controls/Memo.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

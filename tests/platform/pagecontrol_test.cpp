@@ -1,13 +1,13 @@
 #include "form_fixture.h"
 #include "support/pixels.h"
 
-#include <DecorLabel/platform/Canvas.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/PageControl.h>
-#include <DecorLabel/platform/Panel.h>
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/PageControl.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

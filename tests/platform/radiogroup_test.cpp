@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/RadioGroup.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include <gtest/gtest.h>
 

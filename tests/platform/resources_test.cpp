@@ -1,5 +1,5 @@
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Resources.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Resources.h>
 
 #include "support/expect_raises.h"
 

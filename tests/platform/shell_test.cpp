@@ -1,4 +1,4 @@
-#include <DecorLabel/platform/Shell.h>
+#include <DecorLabel/platform/app/Shell.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Strings.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Strings.h>
 
 #include "support/expect_raises.h"
 

@@ -1,6 +1,6 @@
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/Utf8.h>
 
 #include "support/expect_raises.h"
 

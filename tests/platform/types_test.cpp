@@ -1,4 +1,4 @@
-#include <DecorLabel/platform/Types.h>
+#include <DecorLabel/platform/core/Types.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/Utf8.h>
 
 #include <gtest/gtest.h>
 

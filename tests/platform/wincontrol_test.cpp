@@ -1,14 +1,14 @@
 #include "form_fixture.h"
 
-#include <DecorLabel/platform/Button.h>
-#include <DecorLabel/platform/ComboBox.h>
-#include <DecorLabel/platform/Edit.h>
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/GroupBox.h>
-#include <DecorLabel/platform/Memo.h>
-#include <DecorLabel/platform/PageControl.h>
-#include <DecorLabel/platform/Panel.h>
-#include <DecorLabel/platform/RadioGroup.h>
+#include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/ComboBox.h>
+#include <DecorLabel/platform/controls/Edit.h>
+#include <DecorLabel/platform/controls/GroupBox.h>
+#include <DecorLabel/platform/controls/Memo.h>
+#include <DecorLabel/platform/controls/PageControl.h>
+#include <DecorLabel/platform/controls/Panel.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
+#include <DecorLabel/platform/core/Exception.h>
 
 #include <gtest/gtest.h>
 

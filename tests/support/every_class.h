@@ -2,8 +2,8 @@
 // One component of every creatable registered class at its defaults, for round-trip tests of
 // form descriptions.
 
-#include <DecorLabel/platform/ClassRegistry.h>
-#include <DecorLabel/platform/PageControl.h>
+#include <DecorLabel/platform/controls/PageControl.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Checks that an action raises an error of exactly one class with exactly one message.
 
-#include <DecorLabel/platform/Exception.h>
-#include <DecorLabel/platform/Object.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/core/Object.h>
 
 #include <gtest/gtest.h>
 

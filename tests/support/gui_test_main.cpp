@@ -1,7 +1,7 @@
 // Test main shared by every test program: starts the application on Qt's offscreen
 // platform (unless another one is asked for), with classic text, before any test runs.
 
-#include <DecorLabel/platform/Application.h>
+#include <DecorLabel/platform/app/Application.h>
 
 #include <gtest/gtest.h>
 

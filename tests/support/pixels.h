@@ -2,8 +2,8 @@
 // Reading rendered bitmaps in the tests: where something was drawn, and whether two renderings
 // agree. Every pixel scan of the tests goes through here.
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 // included), shared by the benchmarks and the sample picture.
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Colors.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <string>
 

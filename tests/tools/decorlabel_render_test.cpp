@@ -3,9 +3,9 @@
 // $DECORLABEL_RENDER (tests/install/check_install.sh points it at the installed one).
 
 #include <DecorLabel/components/DecorLabel.h>
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <DecorLabel/platform/Screen.h>
+#include <DecorLabel/platform/app/Screen.h>
 #include <DecorLabel/utils/qtool.h>
 
 #include <gtest/gtest.h>

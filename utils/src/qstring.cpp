@@ -1,7 +1,7 @@
 #include <DecorLabel/utils/qstring.h>
 
-#include <DecorLabel/platform/SysUtils.h>
-#include <DecorLabel/platform/Utf8.h>
+#include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/core/Utf8.h>
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include <DecorLabel/utils/qtool.h>
 
-#include <DecorLabel/platform/Application.h>
-#include <DecorLabel/platform/Screen.h>
-#include <DecorLabel/platform/SysUtils.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/app/Screen.h>
+#include <DecorLabel/platform/core/SysUtils.h>
 
 namespace decor {
 

@@ -4,7 +4,7 @@
 // people who write captions (the form-description reader and decorlabel-render report it).
 
 #include <DecorLabel/components/Export.h>
-#include <DecorLabel/platform/ClassRegistry.h>
+#include <DecorLabel/platform/forms/ClassRegistry.h>
 
 #include <string_view>
 #include <vector>

@@ -5,11 +5,11 @@
 // and turns its links hot under the mouse.
 
 #include <DecorLabel/components/Export.h>
-#include <DecorLabel/platform/Accessibility.h>
-#include <DecorLabel/platform/Font.h>
-#include <DecorLabel/platform/Label.h>
-#include <DecorLabel/platform/Strings.h>
-#include <DecorLabel/platform/Types.h>
+#include <DecorLabel/platform/controls/Accessibility.h>
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/core/Strings.h>
+#include <DecorLabel/platform/core/Types.h>
+#include <DecorLabel/platform/text/Font.h>
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // TURLLabel: a label that looks and acts like a hyperlink and opens its command when clicked.
 
 #include <DecorLabel/components/Export.h>
-#include <DecorLabel/platform/Accessibility.h>
-#include <DecorLabel/platform/Label.h>
+#include <DecorLabel/platform/controls/Accessibility.h>
+#include <DecorLabel/platform/controls/Label.h>
 
 #include <string>
 

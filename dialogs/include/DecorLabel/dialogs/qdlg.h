@@ -4,7 +4,7 @@
 // report of a caught exception.
 
 #include <DecorLabel/dialogs/Export.h>
-#include <DecorLabel/platform/Form.h>
+#include <DecorLabel/platform/forms/Form.h>
 
 #include <array>
 #include <concepts>

@@ -1,7 +1,7 @@
 #pragma once
 // Application helpers: the program folder, the help folder and the application-wide cursor.
 
-#include <DecorLabel/platform/Types.h>
+#include <DecorLabel/platform/core/Types.h>
 #include <DecorLabel/utils/Export.h>
 
 #include <string>

@@ -4,9 +4,9 @@
 // the same path as the windowing system. Part of the DecorLabel::testing target, which
 // tests, tools, fuzz targets and benchmarks link; the shipped library holds none of it.
 
-#include <DecorLabel/platform/Bitmap.h>
-#include <DecorLabel/platform/Colors.h>
-#include <DecorLabel/platform/Types.h>
+#include <DecorLabel/platform/core/Types.h>
+#include <DecorLabel/platform/graphics/Bitmap.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <functional>
 #include <memory>

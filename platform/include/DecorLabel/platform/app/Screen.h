@@ -1,0 +1,31 @@
+#pragma once
+// TScreen: the application-wide mouse cursor and the size of the desktop.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/core/Types.h>
+
+namespace decor::platform {
+
+class DECORLABEL_PLATFORM_EXPORT TScreen {
+ public:
+  // The shape shown over every window of the application; crDefault lets each control
+  // show its own Cursor.
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value);
+
+  int Width() const;
+  int Height() const;
+
+  // Logical dots per inch of the primary screen (96 without one, and on the offscreen
+  // platform), unless set: a value set here wins, 0 measures again.
+  int PixelsPerInch() const;
+  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+
+ private:
+  TCursor FCursor = crDefault;
+  int FPixelsPerInch = 0;
+};
+
+extern DECORLABEL_PLATFORM_EXPORT TScreen Screen;
+
+}  // namespace decor::platform

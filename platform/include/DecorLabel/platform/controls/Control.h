@@ -1,0 +1,186 @@
+#pragma once
+// TControl: a visible element of a window, backed by one native widget.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/core/Component.h>
+#include <DecorLabel/platform/core/Keys.h>
+#include <DecorLabel/platform/core/Types.h>
+#include <DecorLabel/platform/text/Font.h>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace decor::platform {
+
+class TWinControl;
+struct ControlAccess;
+
+class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
+ public:
+  using TNotifyEvent = std::function<void(TObject* Sender)>;
+  using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+  using TMouseEvent =
+      std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* AParent);
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+  void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+  void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+  void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+
+  // The client area; for most controls the whole control.
+  virtual int ClientWidth() const { return FWidth; }
+  virtual int ClientHeight() const { return FHeight; }
+  virtual void SetClientWidth(int Value) { SetWidth(Value); }
+  virtual void SetClientHeight(int Value) { SetHeight(Value); }
+  TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+
+  // The screen position of a point given in this control's client coordinates.
+  TPoint ClientToScreen(const TPoint& Point) const;
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign Value);
+
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool Value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  bool Enabled() const { return FEnabled; }
+  virtual void SetEnabled(bool Value);
+
+  // Background colour; follows the parent's while ParentColor is on.
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool Value);
+
+  // Follows the parent's font while ParentFont is on; any change of the font itself turns
+  // ParentFont off.
+  TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
+  void SetFont(const TFont& Value) { FFont.Assign(Value); }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool Value);
+
+  // The tooltip text, always shown as plain text; shown only when EffectiveShowHint().
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& Value);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool Value);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool Value);
+  bool EffectiveShowHint() const;
+
+  // The mouse cursor shown over this control (while Screen's cursor is crDefault).
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor Value);
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& Value);
+
+  // Marks the whole control for painting at the next opportunity. Controls that keep what
+  // their painting depends on learn here that it changed.
+  virtual void Invalidate();
+  // Paints the control at once.
+  void Repaint();
+  // Paints at once whatever of the control is marked for painting (a window just shown first
+  // waits for the window system to expose it).
+  virtual void Update();
+
+  void BringToFront();
+
+  // Whether Tab stops at this control; off here. Windowed controls that take input turn it on,
+  // and so do controls with keyboard content of their own (a label's links).
+  virtual bool TabStop() const { return false; }
+  // Whether the control can take the focus now: it is showing (its parents and window shown)
+  // and enabled with all its parents.
+  bool CanFocus() const;
+  // Gives the control the keyboard focus; raises EInvalidOperation when it cannot take it.
+  void SetFocus();
+  // Whether the control (or a part of it, such as a combo box's edit field) has the focus
+  // within its window.
+  bool Focused() const;
+
+  // Adds the right-to-left reading flag for right-to-left controls; controls here are
+  // left-to-right, so the flags come back unchanged.
+  unsigned DrawTextBiDiModeFlags(unsigned Flags) const { return Flags; }
+
+  TNotifyEvent OnClick;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+  // Raises OnClick; called when the left button is pressed and released over the control.
+  virtual void Click();
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The mouse came over / left this control. They raise OnMouseEnter / OnMouseLeave; a
+  // subclass that takes them over without calling these keeps the events from firing.
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+
+ protected:
+  // For controls backed by a widget of their own kind; the control takes ownership.
+  TControl(TComponent* AOwner, QWidget* Widget);
+
+  virtual void FontChanged();
+  virtual void TextChanged() {}
+  virtual void EnabledChanged();
+  virtual void ColorChanged();
+  virtual void Resized() {}
+  // The parent's font or colour changed, or the control got a parent.
+  virtual void ParentFontChanged();
+  virtual void ParentColorChanged();
+  // A key pressed while the control has the focus; setting Key to 0 takes it, so it goes no
+  // further (Tab then moves no focus, Enter presses no default button).
+  virtual void KeyDown(TKeyCode& Key, TShiftState Shift);
+  // Tab (Backward: Shift+Tab) brought the focus here from another control.
+  virtual void TabEntered(bool Backward);
+  // The context menu is asked for at MousePos (client coordinates; (-1, -1) from the
+  // keyboard); a control that shows one sets Handled.
+  virtual void ContextPopup(const TPoint& MousePos, bool& Handled);
+
+ private:
+  friend struct ControlAccess;
+  friend class TWinControl;
+
+  void ApplyGeometry();
+  void ApplyFont();
+  void ApplyColor();
+
+  QWidget* FWidget;
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TAlign FAlign = alNone;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TColor FColor;
+  bool FParentColor = true;
+  TFont FFont;
+  bool FParentFont = true;
+  bool FApplyingParentFont = false;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TCursor FCursor = crDefault;
+  std::string FCaption;
+};
+
+}  // namespace decor::platform

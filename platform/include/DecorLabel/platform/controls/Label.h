@@ -1,0 +1,76 @@
+#pragma once
+// TCustomLabel / TLabel: a control that shows a caption, sizing itself to it.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/controls/GraphicControl.h>
+
+#include <string>
+
+namespace decor::platform {
+
+class TWinControl;
+
+class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
+ public:
+  // 65 x 17, AutoSize and ShowAccelChar on, left aligned, top layout, no word wrap.
+  explicit TCustomLabel(TComponent* AOwner);
+
+  bool AutoSize() const { return FAutoSize; }
+  // Stores the value and re-measures when it differs from the old one.
+  virtual void SetAutoSize(bool Value);
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool Value);
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout Value);
+  bool ShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool Value);
+  // A transparent label does not fill its background.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  // The control the label names (none by default): screen readers call that control by the
+  // label's caption and read the label as its label, and the label's accelerator key (Alt
+  // and the letter marked with "&") gives it the focus. Nothing once that control is freed.
+  TWinControl* FocusControl() const;
+  void SetFocusControl(TWinControl* Value);
+  // The accelerator letter of the caption, lower case; 0 when it has none or ShowAccelChar is
+  // off.
+  char32_t Accelerator() const;
+
+  // The text the label shows; the caption unless a subclass prepares it.
+  virtual std::string GetLabelText();
+  // Draws the label text into R with DrawText Flags, or with DT_CALCRECT measures it into R.
+  // Disabled labels are drawn twice: clBtnHighlight one pixel right and down, then
+  // clBtnShadow in place.
+  virtual void DoDrawText(TRect& R, unsigned Flags);
+  // With AutoSize on and not loading: measures the text and takes its size (a right-aligned
+  // label keeps its right edge).
+  virtual void AdjustBounds();
+
+ protected:
+  void Paint() override;
+  void Loaded() override;
+  void FontChanged() override;
+  void TextChanged() override;
+
+ private:
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  bool FShowAccelChar = true;
+  bool FTransparent = false;
+  // Screen readers call FocusControl by the label's caption (as shown), and the accelerator
+  // key gives it the focus.
+  void NameFocusControl();
+
+  TComponentRef<TWinControl> FFocusControl;
+};
+
+class DECORLABEL_PLATFORM_EXPORT TLabel : public TCustomLabel {
+ public:
+  using TCustomLabel::TCustomLabel;
+};
+
+}  // namespace decor::platform

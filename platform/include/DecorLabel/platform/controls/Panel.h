@@ -1,0 +1,45 @@
+#pragma once
+// TPanel: a container with a bevelled edge and a centred caption.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/controls/WinControl.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
+
+namespace decor::platform {
+
+enum TPanelBevel { bvNone, bvLowered, bvRaised };
+
+template <class TOwner>
+class CanvasPaintedWidget;
+
+class DECORLABEL_PLATFORM_EXPORT TPanel : public TWinControl {
+ public:
+  // 185 x 41, raised outer bevel 1 pixel wide, no border. The Caption is plain text, drawn
+  // as it stands (no accelerator marks) and centred both ways.
+  explicit TPanel(TComponent* AOwner);
+
+  // bvRaised: light top and left edges, dark bottom and right ones; bvLowered the other way.
+  TPanelBevel BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TPanelBevel Value);
+  int BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(int Value);
+
+  // Usable for measuring at any time; draws only while the panel paints.
+  TCanvas& Canvas() { return FCanvas; }
+
+ protected:
+  // Fills the panel with its colour, draws the bevel and the caption.
+  virtual void Paint();
+  // Children are aligned inside the bevel.
+  TRect AlignArea() const override;
+  void TextChanged() override { Invalidate(); }
+
+ private:
+  friend class CanvasPaintedWidget<TPanel>;
+
+  TCanvas FCanvas;
+  TPanelBevel FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+};
+
+}  // namespace decor::platform

@@ -1,0 +1,104 @@
+#pragma once
+// TComponent: a named object that can own other components and frees them with itself.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/core/Object.h>
+#include <DecorLabel/platform/core/Types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace decor::platform {
+
+enum TComponentStateFlag { csLoading, csDesigning, csDestroying };
+using TComponentState = TSet<TComponentStateFlag>;
+
+class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return FOwner; }
+  const std::string& Name() const { return FName; }
+  void SetName(const std::string& Value) { FName = Value; }
+
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int Index) const;
+  // The owned component with this name (exact match), or nullptr.
+  TComponent* FindComponent(const std::string& AName) const;
+
+  TComponentState ComponentState() const { return FComponentState; }
+  // Marks this component and everything it owns as being designed (for design-time tools).
+  void SetDesigning(bool Value);
+
+  // Loading brackets the reading of stored properties: BeginLoading sets csLoading on this
+  // component and all it owns; EndLoading calls Loaded on each of them that is still loading,
+  // owned ones first.
+  void BeginLoading();
+  void EndLoading();
+  // Ends loading without Loaded (a read that failed): clears csLoading here and below.
+  void AbortLoading();
+
+  // The name of the handler that a form description bound to event Event ("OnClick");
+  // empty when none was bound by name. Writing the description back uses it.
+  std::string BoundHandler(const std::string& Event) const;
+  void SetBoundHandler(const std::string& Event, const std::string& Handler);
+
+  // Frees every owned component, last created first.
+  void DestroyComponents();
+
+ protected:
+  // Lets go of every owned component without freeing it, for a process that is ending while
+  // the windowing system their destructors need is already half gone.
+  void AbandonComponents();
+
+  // Called once the stored properties have been read; clears csLoading.
+  virtual void Loaded();
+
+ private:
+  friend class TComponentGuard;
+  void InsertComponent(TComponent* C);
+  void RemoveComponent(TComponent* C);
+
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  std::vector<TComponent*> FComponents;
+  TComponentState FComponentState;
+  // Event name and handler name, in binding order.
+  std::vector<std::pair<std::string, std::string>> FBoundHandlers;
+  // Expires with the component; guards watch it.
+  std::shared_ptr<const bool> FLifetime = std::make_shared<const bool>(true);
+};
+
+// Watches a component across a call that may free it, such as an event handler: code that goes
+// on touching the component afterwards asks Alive() first.
+class DECORLABEL_PLATFORM_EXPORT TComponentGuard {
+ public:
+  explicit TComponentGuard(const TComponent* C) : FLifetime(C->FLifetime) {}
+  bool Alive() const { return !FLifetime.expired(); }
+
+ private:
+  std::weak_ptr<const bool> FLifetime;
+};
+
+// A component named by another (a property such as a label's FocusControl): reads as null
+// once that component is freed.
+template <class T>
+class TComponentRef {
+ public:
+  T* Get() const { return FGuard && FGuard->Alive() ? FTarget : nullptr; }
+  void Set(T* Value) {
+    FTarget = Value;
+    FGuard.reset();
+    if (Value) FGuard.emplace(Value);
+  }
+
+ private:
+  T* FTarget = nullptr;
+  std::optional<TComponentGuard> FGuard;
+};
+
+}  // namespace decor::platform

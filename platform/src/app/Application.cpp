@@ -1,0 +1,166 @@
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/core/Exception.h>
+#include <DecorLabel/platform/forms/Form.h>
+
+#include "AccessibilityPrivate.h"
+#include "BitmapPrivate.h"
+#include "ControlPrivate.h"
+#include "DesktopColors.h"
+#include "EndSignals.h"
+#include "FormWidget.h"
+
+#include <DecorLabel/platform/graphics/Bitmap.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace decor::platform {
+
+TApplication Application;
+
+struct TApplication::Impl {
+  std::unique_ptr<QApplication> App;
+  int Argc = 1;
+  std::string Arg0 = "DecorLabel";
+  char* Argv[2] = {nullptr, nullptr};
+};
+
+TApplication::TApplication() : TComponent(nullptr), FImpl(std::make_unique<Impl>()) {}
+
+TApplication::~TApplication() {
+  // Without Finalize (main returned early, or std::exit), Qt's own globals may already be gone
+  // at this point: leave the windowing system and the forms, whose destructors need it, to the
+  // ending process rather than tear them down half-way.
+  if (FImpl->App) {
+    static_cast<void>(FImpl->App.release());
+    AbandonComponents();
+    return;
+  }
+  DestroyComponents();
+}
+
+void TApplication::Finalize() {
+  // Forms and their widgets must go while the windowing system is still up, together with
+  // the widgets of controls freed by handlers (queued for deletion).
+  DestroyComponents();
+  FMainForm = nullptr;
+  EnableDesktopColors(false);
+  if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FFinalized = true;
+  // A control that outlives Finalize (a form on main's stack, freed after it) still needs the
+  // windowing system to free its window: it is left to the ending process then.
+  if (ControlAccess::AnyAlive()) {
+    static_cast<void>(FImpl->App.release());
+    return;
+  }
+  FImpl->App.reset();
+}
+
+void TApplication::Initialize() {
+  if (QApplication::instance()) return;
+  FImpl->Argv[0] = FImpl->Arg0.data();
+  Initialize(FImpl->Argc, FImpl->Argv);
+}
+
+void TApplication::Initialize(int& Argc, char** Argv) {
+  if (QApplication::instance()) return;
+  FFinalized = false;
+  // Sizes are pixels, the same on every screen.
+  if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+  FImpl->App = std::make_unique<QApplication>(Argc, Argv);
+  // The message loop ends when the main form closes, not when the last window does.
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
+  EnableDesktopColors(FUseDesktopColors);
+}
+
+void TApplication::SetUseDesktopColors(bool Value) {
+  FUseDesktopColors = Value;
+  EnableDesktopColors(Value);
+}
+
+void TApplication::SetToolkitMessages(bool Value) {
+  FToolkitMessages = Value;
+  const QtMessageHandler Silent = [](QtMsgType, const QMessageLogContext&, const QString&) {};
+  qInstallMessageHandler(Value ? nullptr : Silent);
+}
+
+bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }
+
+namespace {
+
+// A program that has a MAINICON bitmap resource shows it on every window (title bar and task
+// bar), its lower-left pixel's colour transparent; without one the desktop's default applies.
+void ApplyProgramIcon() {
+  TBitmap Icon;
+  try {
+    Icon.LoadFromResourceName("MAINICON");
+  } catch (const EResNotFound&) {
+    return;
+  }
+  QApplication::setWindowIcon(QIcon(TransparentPixmap(Icon)));
+}
+
+}  // namespace
+
+void TApplication::Run() {
+  if (!FMainForm || FTerminated) return;
+  ApplyProgramIcon();
+  FMainForm->Show();
+  if (FTerminated) return;
+  FRunning = true;
+  {
+    const TEndSignalScope EndOnSignals;
+    QApplication::exec();
+  }
+  FRunning = false;
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  // Qt's exit outside its main loop would stop every later event loop before it starts, modal
+  // forms' included, even after CancelTerminate: without Run, the modal loops end one by one.
+  if (FRunning)
+    QCoreApplication::exit(0);
+  else
+    QuitModalLoops();
+}
+
+void TApplication::CancelTerminate() { FTerminated = false; }
+
+void TApplication::ProcessMessages() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string TApplication::ExeName() {
+  std::error_code Error;
+  const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
+  return Error ? std::string() : Path.string();
+}
+
+THandle TApplication::Handle() const {
+  return FMainForm ? reinterpret_cast<THandle>(ControlAccess::Widget(*FMainForm)) : 0;
+}
+
+void TApplication::HandleException(const std::exception& E) {
+  if (OnException) {
+    OnException(E);
+    return;
+  }
+  const auto* Ex = dynamic_cast<const Exception*>(&E);
+  const std::string Message = Ex ? Ex->Message() : std::string(E.what());
+  if (!QApplication::instance()) {
+    std::cerr << Message << '\n';
+    return;
+  }
+  QMessageBox Box(QMessageBox::Critical, QString(), QString::fromStdString(Message),
+                  QMessageBox::Ok);
+  Box.setTextFormat(Qt::PlainText);
+  Box.exec();
+}
+
+}  // namespace decor::platform

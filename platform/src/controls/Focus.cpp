@@ -1,0 +1,35 @@
+// Keyboard focus of a control, and what a control does with the keys and requests that
+// reach it while it has the focus.
+
+#include <DecorLabel/platform/controls/Control.h>
+#include <DecorLabel/platform/core/Exception.h>
+
+#include "ControlPrivate.h"
+
+namespace decor::platform {
+
+bool TControl::CanFocus() const { return FWidget->isVisible() && FWidget->isEnabled(); }
+
+void TControl::SetFocus() {
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus the hidden or disabled control " + Name());
+  // In a window that is not active Qt moves the focus without telling the widgets: the
+  // control that had it repaints without its focus marks all the same.
+  TControl* Previous = ControlAccess::FromFocus(FWidget->window()->focusWidget());
+  FWidget->setFocus(Qt::OtherFocusReason);
+  if (Previous && Previous != this) Previous->Invalidate();
+  Invalidate();
+}
+
+bool TControl::Focused() const {
+  // The window may not be active (another application, or no window system): ask which
+  // widget holds the focus within the window.
+  return ControlAccess::FromFocus(FWidget->window()->focusWidget()) == this;
+}
+
+void TControl::KeyDown(TKeyCode&, TShiftState) {}
+
+void TControl::TabEntered(bool) {}
+
+void TControl::ContextPopup(const TPoint&, bool&) {}
+
+}  // namespace decor::platform

@@ -1,0 +1,54 @@
+#include <DecorLabel/platform/controls/GroupBox.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
+
+#include "PaintedWidget.h"
+
+namespace decor::platform {
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new CanvasPaintedWidget<TGroupBox>) {
+  SetBounds(Left(), Top(), 185, 105);
+}
+
+int TGroupBox::CaptionHeight() const {
+  TCanvas C;
+  C.SetFont(Font());
+  return C.TextHeight("0");
+}
+
+TRect TGroupBox::AlignArea() const {
+  TRect R = ClientRect();
+  R.Top += CaptionHeight();
+  InflateRect(R, -FrameInset, -FrameInset);
+  return R;
+}
+
+void TGroupBox::FontChanged() {
+  TWinControl::FontChanged();
+  AlignControls();
+}
+
+void TGroupBox::Paint() {
+  TCanvas& C = FCanvas;
+  C.SetFont(Font());
+  const TRect R = ClientRect();
+  C.Brush().SetStyle(bsSolid);
+  C.Brush().SetColor(Color());
+  C.FillRect(R);
+  // An etched frame whose top edge runs through the middle of the caption line.
+  const int Top = CaptionHeight() / 2 - 1;
+  const int Right = R.Right - 1, Bottom = R.Bottom - 1;
+  C.Pen().SetColor(clBtnShadow);
+  C.Polyline({{0, Top}, {Right - 1, Top}, {Right - 1, Bottom - 1}, {0, Bottom - 1}, {0, Top}});
+  C.Pen().SetColor(clBtnHighlight);
+  C.Polyline({{1, Top + 1}, {Right, Top + 1}, {Right, Bottom}, {1, Bottom}, {1, Top + 1}});
+  if (Caption().empty()) return;
+  // The caption interrupts the frame: drawn on the box colour, 8 pixels in.
+  TRect TextRect = Rect(8, 0, R.Right - 8, CaptionHeight());
+  DrawText(C, Caption(), -1, TextRect, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+  C.FillRect(TextRect);
+  C.Brush().SetStyle(bsClear);
+  DrawText(C, Caption(), -1, TextRect, DT_SINGLELINE | DT_NOPREFIX);
+}
+
+}  // namespace decor::platform

@@ -1,0 +1,173 @@
+#include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/WinControl.h>
+#include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
+
+#include "CanvasPrivate.h"
+#include "ControlPrivate.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace decor::platform {
+
+namespace {
+
+// The name of the shortcut of a label's accelerator, a child of its widget.
+const QString AcceleratorShortcut = QStringLiteral("decorlabel-accelerator");
+
+}  // namespace
+
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner, new LabelWidget) {
+  SetBounds(Left(), Top(), 65, 17);
+}
+
+void TCustomLabel::SetAutoSize(bool Value) {
+  if (Value == FAutoSize) return;
+  FAutoSize = Value;
+  AdjustBounds();
+}
+
+void TCustomLabel::SetWordWrap(bool Value) {
+  if (Value == FWordWrap) return;
+  FWordWrap = Value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TCustomLabel::SetAlignment(TAlignment Value) {
+  if (Value == FAlignment) return;
+  FAlignment = Value;
+  Invalidate();
+}
+
+void TCustomLabel::SetLayout(TTextLayout Value) {
+  if (Value == FLayout) return;
+  FLayout = Value;
+  Invalidate();
+}
+
+void TCustomLabel::SetShowAccelChar(bool Value) {
+  if (Value == FShowAccelChar) return;
+  FShowAccelChar = Value;
+  AdjustBounds();
+  Invalidate();
+  NameFocusControl();
+}
+
+void TCustomLabel::SetTransparent(bool Value) {
+  if (Value == FTransparent) return;
+  FTransparent = Value;
+  Invalidate();
+}
+
+std::string TCustomLabel::GetLabelText() { return Caption(); }
+
+void TCustomLabel::DoDrawText(TRect& R, unsigned Flags) {
+  std::string Text = GetLabelText();
+  // An empty caption (or a lone accelerator mark) still measures one line high.
+  if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text += ' ';
+  if (!FShowAccelChar) Flags |= DT_NOPREFIX;
+  // Sized to its text, the label holds the ink of a final italic letter.
+  Flags = DrawTextBiDiModeFlags(Flags) | DT_HOLDINK;
+  TCanvas& C = Canvas();
+  C.SetFont(Font());
+  if (!Enabled()) {
+    OffsetRect(R, 1, 1);
+    C.Font().SetColor(clBtnHighlight);
+    DrawText(C, Text, -1, R, Flags);
+    OffsetRect(R, -1, -1);
+    C.Font().SetColor(clBtnShadow);
+  }
+  DrawText(C, Text, -1, R, Flags);
+}
+
+void TCustomLabel::Paint() {
+  TCanvas& C = Canvas();
+  if (!FTransparent) {
+    C.Brush().SetColor(Color());
+    C.Brush().SetStyle(bsSolid);
+    C.FillRect(ClientRect());
+  }
+  C.Brush().SetStyle(bsClear);
+  TRect R = ClientRect();
+  unsigned DrawStyle = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0);
+  if (FAlignment == taRightJustify) DrawStyle |= DT_RIGHT;
+  if (FAlignment == taCenter) DrawStyle |= DT_CENTER;
+  if (FLayout != tlTop) {
+    TRect CalcRect = R;
+    DoDrawText(CalcRect, DrawStyle | DT_CALCRECT);
+    const int Room = Height() - CalcRect.Bottom;
+    OffsetRect(R, 0, FLayout == tlBottom ? Room : Room / 2);
+  }
+  DoDrawText(R, DrawStyle);
+}
+
+void TCustomLabel::AdjustBounds() {
+  if (ComponentState().Contains(csLoading) || !FAutoSize) return;
+  TRect R = ClientRect();
+  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+  int X = Left();
+  if (FAlignment == taRightJustify) X += Width() - R.Right;
+  SetBounds(X, Top(), R.Right, R.Bottom);
+}
+
+void TCustomLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+void TCustomLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+}
+
+void TCustomLabel::TextChanged() {
+  AdjustBounds();
+  Invalidate();
+  NameFocusControl();
+}
+
+void TCustomLabel::NameFocusControl() {
+  QWidget* Own = ControlAccess::Widget(*this);
+  auto* Shortcut = Own->findChild<QShortcut*>(AcceleratorShortcut, Qt::FindDirectChildrenOnly);
+  TWinControl* Named = FocusControl();
+  // Qt's description of the named control finds its label by this.
+  static_cast<QLabel*>(Own)->setBuddy(Named ? ControlAccess::Widget(*Named) : nullptr);
+  const char32_t Key = Accelerator();
+  if (!Named || !Key) {
+    delete Shortcut;
+    if (!Named) return;
+  } else {
+    // A shortcut, as Qt's own labels have for their buddies: offered the key before the
+    // focused control, which would otherwise type the letter.
+    if (!Shortcut) {
+      Shortcut = new QShortcut(Own);
+      Shortcut->setObjectName(AcceleratorShortcut);
+      Shortcut->setContext(Qt::WindowShortcut);
+      QObject::connect(Shortcut, &QShortcut::activated, Own, [this] {
+        TWinControl* Target = FocusControl();
+        if (Target && Target->CanFocus()) Guarded([&] { Target->SetFocus(); });
+      });
+    }
+    Shortcut->setKey(
+        QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(QChar::toUpper(Key)))));
+  }
+  ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FShowAccelChar));
+}
+
+TWinControl* TCustomLabel::FocusControl() const { return FFocusControl.Get(); }
+
+void TCustomLabel::SetFocusControl(TWinControl* Value) {
+  // The control named before is called by its own name again.
+  if (TWinControl* Old = FocusControl(); Old && Old != Value)
+    ControlAccess::Widget(*Old)->setAccessibleName({});
+  FFocusControl.Set(Value);
+  NameFocusControl();
+}
+
+char32_t TCustomLabel::Accelerator() const {
+  return FShowAccelChar ? AcceleratorOf(QString::fromStdString(Caption())) : 0;
+}
+
+}  // namespace decor::platform

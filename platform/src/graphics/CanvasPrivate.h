@@ -1,0 +1,87 @@
+#pragma once
+// Platform-internal view of a canvas: the painter it draws with and the Qt font it measures with.
+
+#include <DecorLabel/platform/graphics/Canvas.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace decor::platform {
+
+// What measuring and drawing derive from one font: built once per distinct face, height, style
+// and character set, shared by every canvas.
+struct TFontFace {
+  QFont Font;
+  QFontMetrics Metrics;
+  int LineAscent = 0;
+  int LineHeight = 0;
+  int XAdvance = 0;  // the advance of "x", the unit of tab stops
+  // Advances of single characters (keyed by their UTF-8 bytes), filled as they are asked for:
+  // an estimate of where a text reaches a width, which a shaped measurement then confirms.
+  mutable std::unordered_map<std::uint32_t, int> Advances;
+};
+
+struct TCanvas::Impl {
+  QPainter* Painter = nullptr;
+  // While a control paints: the bounds of the area being repainted (null otherwise).
+  QRect PaintArea;
+  // The face of the canvas font, looked up again when the font's revision changes.
+  mutable std::uint64_t FontRevision = ~std::uint64_t{0};
+  mutable TTextRendering Rendering = trDesktop;
+  mutable std::shared_ptr<const TFontFace> Face;
+};
+
+struct CanvasAccess {
+  static TCanvas::Impl& State(const TCanvas& Canvas) { return *Canvas.FImpl; }
+  // The painter the canvas draws with, or nullptr outside painting.
+  static QPainter* Painter(const TCanvas& Canvas) { return Canvas.FImpl->Painter; }
+};
+
+// Binds Canvas to Painter for the lifetime of the object (painting a control or a bitmap);
+// Area is the part a control's painting repaints (null for a bitmap).
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCanvas& Canvas, QPainter& Painter, const QRect& Area = {});
+  ~TCanvasBinding();
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCanvas& FCanvas;
+  QPainter* FPrevious;
+  QRect FPreviousArea;
+};
+
+// The Qt font for a font, with its face name mapped to an installed family.
+QFont ToQFont(const TFont& Font);
+// The Qt font and metrics of the canvas's current font (cached per font revision).
+const QFont& CanvasQFont(const TCanvas& Canvas);
+const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
+// The line box of the canvas font: its height and where the baseline lies in it. It holds
+// every glyph of the font's common letters, accents and descenders included, which the
+// font's own rounded metrics do not always do at small sizes.
+int CanvasLineHeight(const TCanvas& Canvas);
+int CanvasLineAscent(const TCanvas& Canvas);
+// The advance of "x" in the canvas font.
+int CanvasXAdvance(const TCanvas& Canvas);
+// The first tab stop behind X (both counted from the line's start), stops Stop apart.
+inline long long NextTabStop(long long X, long long Stop) { return (X / Stop + 1) * Stop; }
+// Text as DrawText shows it without DT_NOPREFIX: "&&" as one "&", every other "&" (an
+// accelerator mark) taken out.
+QString WithoutPrefixes(const QString& Text);
+// A caption as screen readers read it: its accelerator marks taken out (when it shows them)
+// and the blanks that pad it from a frame trimmed.
+QString CaptionAsRead(const std::string& Caption, bool Accelerators);
+// The character the first accelerator mark ("&x") of Text marks, lower case; 0 when none.
+char32_t AcceleratorOf(const QString& Text);
+// The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
+int TextAdvance(const QFontMetrics& Metrics, const QString& S);
+// A fixed colour as Qt colour (system colours resolved).
+QColor ToQColor(TColor Color);
+
+}  // namespace decor::platform
