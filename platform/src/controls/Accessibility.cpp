@@ -291,8 +291,9 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   // Removed links from link First on went and Added new ones took their place: the children
   // gone are announced and forgotten, the new ones made and announced, the rest renumbered.
   void AnnounceLinks(std::size_t First, std::size_t Removed, std::size_t Added) {
-    // A reader may know of links it never asked about (by their count): they have a child.
-    if (Removed > 0) LinkChild(static_cast<int>(First + Removed - 1));
+    // A reader may know of links it never asked about (by their count): every link up to the
+    // change has a child, so that each keeps its index.
+    if (First + Removed > 0) LinkChild(static_cast<int>(First + Removed - 1));
     for (std::size_t I = First; I < First + Removed; ++I) {
       auto* Link = static_cast<LinkAccessible*>(QAccessible::accessibleInterface(FChildren[I]));
       Link->SetLeaving();
@@ -300,8 +301,7 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
       QAccessible::updateAccessibility(&Gone);
       QAccessible::deleteAccessibleInterface(FChildren[I]);
     }
-    const auto At =
-        FChildren.begin() + static_cast<std::ptrdiff_t>(std::min(First, FChildren.size()));
+    const auto At = FChildren.begin() + static_cast<std::ptrdiff_t>(First);
     const auto Rest = FChildren.erase(At, At + static_cast<std::ptrdiff_t>(Removed));
     std::vector<QAccessible::Id> New;
     for (std::size_t I = 0; I < Added; ++I)
