@@ -94,42 +94,33 @@ bool ReadsBefore(const TControl* C, const TControl* Other) {
 // without a window of their own first, as Tab visits them), each label just before the control
 // it is the label of; the controls outside the tab order in reading order among them.
 std::vector<TControl*> AccessibleOrder(const TWinControl& Parent) {
-  std::vector<TControl*> Tabbed, Windowed, Others;
-  for (int I = 0; I < Parent.ControlCount(); ++I) {
-    TControl* C = Parent.Controls(I);
-    if (dynamic_cast<TWinControl*>(C))
-      Windowed.push_back(C);
-    else
-      (C->TabStop() ? Tabbed : Others).push_back(C);
-  }
-  std::stable_sort(Windowed.begin(), Windowed.end(), [](TControl* A, TControl* B) {
-    return static_cast<TWinControl*>(A)->TabOrder() < static_cast<TWinControl*>(B)->TabOrder();
-  });
-  Tabbed.insert(Tabbed.end(), Windowed.begin(), Windowed.end());
+  const std::vector<TControl*> Tabbed = ControlAccess::ChildrenInTabOrder(Parent);
+  std::vector<TControl*> Others;
+  for (int I = 0; I < Parent.ControlCount(); ++I)
+    if (std::find(Tabbed.begin(), Tabbed.end(), Parent.Controls(I)) == Tabbed.end())
+      Others.push_back(Parent.Controls(I));
   std::stable_sort(Others.begin(), Others.end(), ReadsBefore);
-  const auto Labelled = [&](const TControl* C) -> const TControl* {
-    auto* L = dynamic_cast<const TCustomLabel*>(C);
-    if (!L || !L->FocusControl()) return nullptr;
-    const TControl* Named = L->FocusControl();
-    return std::find(Tabbed.begin(), Tabbed.end(), Named) != Tabbed.end() ? Named : nullptr;
-  };
+  // The control in the tab order that each of the others is the label of; nullptr for none.
+  std::vector<const TControl*> LabelOf(Others.size(), nullptr);
+  for (std::size_t I = 0; I < Others.size(); ++I)
+    if (auto* L = dynamic_cast<const TCustomLabel*>(Others[I]); L && L->FocusControl())
+      if (std::find(Tabbed.begin(), Tabbed.end(), L->FocusControl()) != Tabbed.end())
+        LabelOf[I] = L->FocusControl();
   std::vector<TControl*> Result;
   std::vector<bool> Placed(Others.size(), false);
+  const auto Place = [&](std::size_t I) {
+    Result.push_back(Others[I]);
+    Placed[I] = true;
+  };
   for (TControl* Stop : Tabbed) {
     for (std::size_t I = 0; I < Others.size(); ++I)
-      if (!Placed[I] && !Labelled(Others[I]) && ReadsBefore(Others[I], Stop)) {
-        Result.push_back(Others[I]);
-        Placed[I] = true;
-      }
+      if (!Placed[I] && !LabelOf[I] && ReadsBefore(Others[I], Stop)) Place(I);
     for (std::size_t I = 0; I < Others.size(); ++I)
-      if (!Placed[I] && Labelled(Others[I]) == Stop) {
-        Result.push_back(Others[I]);
-        Placed[I] = true;
-      }
+      if (!Placed[I] && LabelOf[I] == Stop) Place(I);
     Result.push_back(Stop);
   }
   for (std::size_t I = 0; I < Others.size(); ++I)
-    if (!Placed[I]) Result.push_back(Others[I]);
+    if (!Placed[I]) Place(I);
   return Result;
 }
 

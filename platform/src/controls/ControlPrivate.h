@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 namespace decor::platform {
 
 // Marks the widget of a control that paints itself, whatever Qt class the widget is.
@@ -55,6 +57,10 @@ struct ControlAccess {
   static void Attach(TControl& C, QWidget* W);
   // Ends the link of a control's widget, before the control goes.
   static void Detach(const TControl& C);
+  // Parent's children in tab order (tab stops without a window first, then by TabOrder).
+  static std::vector<TControl*> ChildrenInTabOrder(const TWinControl& Parent) {
+    return Parent.ChildrenInTabOrder();
+  }
   // Whether any control still has its widget.
   static bool AnyAlive();
   // A graphic control's preparation for the paint that follows.

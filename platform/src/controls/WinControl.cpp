@@ -60,14 +60,20 @@ void TWinControl::SetTabOrder(int Value) {
   List.insert(List.begin() + Place, this);
 }
 
-void TWinControl::CollectTabStops(std::vector<TControl*>& List) const {
+std::vector<TControl*> TWinControl::ChildrenInTabOrder() const {
+  std::vector<TControl*> Result;
   for (TControl* C : FControls)
-    if (!dynamic_cast<TWinControl*>(C) && C->TabStop() && C->CanFocus()) List.push_back(C);
-  for (TControl* C : FTabList) {
-    auto* W = static_cast<TWinControl*>(C);
-    if (!W->CanFocus()) continue;
-    if (W->FTabStop) List.push_back(W);
-    W->CollectTabStops(List);
+    if (!dynamic_cast<TWinControl*>(C) && C->TabStop()) Result.push_back(C);
+  Result.insert(Result.end(), FTabList.begin(), FTabList.end());
+  return Result;
+}
+
+void TWinControl::CollectTabStops(std::vector<TControl*>& List) const {
+  for (TControl* C : ChildrenInTabOrder()) {
+    if (!C->CanFocus()) continue;
+    auto* W = dynamic_cast<TWinControl*>(C);
+    if (!W || W->FTabStop) List.push_back(C);
+    if (W) W->CollectTabStops(List);
   }
 }
 
