@@ -141,6 +141,24 @@ def check_order(app):
     return faults
 
 
+def pump(seconds, done):
+    """Handles the bus's events (the listeners run) until done() holds, for at most seconds;
+    returns done()."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end and not done():
+        context.iteration(False)
+        time.sleep(0.02)
+    return done()
+
+
+def find_memo(app):
+    """The demo's memo: the multi-line text of the first page."""
+    return next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT
+                 and n.getState().contains(pyatspi.STATE_MULTI_LINE)), None)
+
+
 def check_text(label):
     """The label's text interface holds its text, each link's characters an underlined run."""
     faults = []
@@ -169,28 +187,23 @@ def check_text(label):
 
 def check_name_changes(app):
     """Editing the memo changes the sample label's caption: its name-changed event comes."""
-    from gi.repository import GLib
     changed = []
     def on_event(event):
         if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
             changed.append(event.source.name)
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
-    memo = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT
-                 and n.getState().contains(pyatspi.STATE_MULTI_LINE)), None)
+    memo = find_memo(app)
     if memo is None:
         return ["no memo (multi-line text) on the first page"]
     # The demo learns of the listener a moment after it is registered: the edit is made again
     # until the event comes.
-    context = GLib.MainContext.default()
+    edited = lambda: any("Edited by a screen reader." in name for name in changed)
     end = time.time() + DEADLINE
-    while time.time() < end and not any("Edited by a screen reader." in name for name in changed):
+    while time.time() < end and not edited():
         memo.queryEditableText().insertText(0, "Edited by a screen reader. ", 27)
-        pause = time.time() + 1
-        while time.time() < pause and not changed:
-            context.iteration(False)
-            time.sleep(0.05)
+        pump(1, lambda: changed)
     pyatspi.Registry.deregisterEventListener(on_event, "object:property-change:accessible-name")
-    if not any("Edited by a screen reader." in name for name in changed):
+    if not edited():
         return [f"no name-changed event of the label after the memo was edited (seen: {changed[:3]})"]
     return []
 
@@ -198,7 +211,6 @@ def check_name_changes(app):
 def check_children_changes(app):
     """A link typed into the memo appears in the sample label as a new link child (its
     children-changed "add" event names it); deleting it again sends "remove"."""
-    from gi.repository import GLib
     events = []
     def on_event(event):
         source = event.source
@@ -213,17 +225,9 @@ def check_children_changes(app):
     def ignore(event):
         pass
     pyatspi.Registry.registerEventListener(ignore, "object:state-changed")
-    memo = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT
-                 and n.getState().contains(pyatspi.STATE_MULTI_LINE)), None)
+    memo = find_memo(app)
     if memo is None:
         return ["no memo (multi-line text) on the first page"]
-    context = GLib.MainContext.default()
-    def pump(seconds, seen):
-        end = time.time() + seconds
-        while time.time() < end and not seen():
-            context.iteration(False)
-            time.sleep(0.05)
-        return seen()
     typed = '<A NAME=new>added by a reader</A> '
     editable = memo.queryEditableText()
     faults = []
@@ -257,32 +261,24 @@ def check_link_focus(app):
     """Tab reaches the sample label's first link, and the focus event comes from that link;
     Ctrl+Tab to the URL Labels page puts the focus on its first URL label, whose link says so."""
     import subprocess
-    from gi.repository import GLib
     focused = []
     def on_event(event):
         if event.detail1 == 1 and event.source is not None:
             focused.append((event.source.getRoleName(), event.source.name))
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
-    context = GLib.MainContext.default()
-    def pump(seconds, wanted):
-        end = time.time() + seconds
-        while time.time() < end and wanted not in focused:
-            context.iteration(False)
-            time.sleep(0.05)
-        return wanted in focused
     faults = []
     # The demo learns of the listener a moment after it is registered: Tab is pressed until
     # the link's event comes (from the tabs, the page's first stop is the sample label).
     link = ("link", "details and settings")
     for _ in range(8):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        if pump(1.5, link):
+        if pump(1.5, lambda: link in focused):
             break
     if link not in focused:
         faults.append(f"no focus event from the link 'details and settings' when tabbing (seen: {focused[-5:]})")
     url = ("link", "Show home page")
     subprocess.run(["xdotool", "key", "ctrl+Tab", "ctrl+Tab"], check=True)
-    if not pump(DEADLINE / 3, url):
+    if not pump(DEADLINE / 3, lambda: url in focused):
         faults.append(f"no focus event from the URL label's link after the page change (seen: {focused[-5:]})")
     pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused")
     return faults
@@ -312,22 +308,16 @@ def check_tab_walk():
     lands on the page's first stop, and Tab then visits every stop of TAB_WALK in order, the
     page tabs, and the first stop again."""
     import subprocess
-    from gi.repository import GLib
     events = []
     def on_event(event):
         if event.detail1 == 1 and event.source is not None:
             events.append((event.source.getRoleName(), event.source.name))
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
-    context = GLib.MainContext.default()
     def press(key, wanted):
         # A label reached by Tab says so before its first link does: the stop is the link.
         events.clear()
         subprocess.run(["xdotool", "key", key], check=True)
-        end = time.time() + DEADLINE / 3
-        while time.time() < end and wanted not in events:
-            context.iteration(False)
-            time.sleep(0.02)
-        return wanted in events
+        return pump(DEADLINE / 3, lambda: wanted in events)
     faults = []
     for page, stops in TAB_WALK:
         walk_ = stops + [("page tab list", page), stops[0]]
