@@ -65,7 +65,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
 
   // The children in tab order: the tab stops without a window of their own first, in creation
   // order, then the windowed ones by TabOrder.
-  std::vector<TControl*> ChildrenInTabOrder() const;
+  DECORLABEL_PLATFORM_NO_EXPORT std::vector<TControl*> ChildrenInTabOrder() const;
   // Adds the controls inside this one that Tab stops at now, depth first in tab order.
   void CollectTabStops(std::vector<TControl*>& List) const;
 
