@@ -12,7 +12,7 @@ root=$PWD
 action=${1:?record or check}
 build=$(cd "${2:?build folder}" && pwd)
 status=0
-for layer in platform utils components dialogs; do
+for layer in platform utils components dialogs qtwidgets; do
   lib="$build/$layer/libdecorlabel_$layer.so"
   record="$root/abi/libdecorlabel_$layer.abi.xz"
   headers=(--headers-dir "$root/$layer/include" --headers-dir "$build/$layer/include")

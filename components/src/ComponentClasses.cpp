@@ -22,6 +22,7 @@ void RegisterComponentClasses() {
       .Boolean("ShowBeveled", &TDecorLabel::ShowBeveled, &TDecorLabel::SetShowBeveled)
       .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)
       .Event("OnAnchorClick", "TAnchorClickEvent", &TDecorLabel::OnAnchorClick)
+      .Event("OnAnchorOpen", "TAnchorClickEvent", &TDecorLabel::OnAnchorOpen)
       .Event("OnGetParameter", "TGetParameter", &TDecorLabel::OnGetParameter)
       .Checked("Caption", CheckCaption)
       .Checked("CaptionStrings", CheckCaption)

@@ -67,6 +67,15 @@ void TDecorLabel::TImpl::RemeasureIfAsked() {
   FLabel.Invalidate();
 }
 
+TRect TDecorLabel::MeasureText(int Width) {
+  FImpl->FMeasureWidth = Width;
+  struct TRestore {
+    TImpl& Impl;
+    ~TRestore() { Impl.FMeasureWidth.reset(); }
+  } Restore{*FImpl};
+  return TLabel::MeasureText(Width);
+}
+
 void TDecorLabel::AdjustBounds() {
   // A handler that changes the caption while it is being prepared: the preparation running
   // now measures again when it is done, with the caption the handler left.
@@ -113,7 +122,10 @@ void TDecorLabel::Paint() {
   FImpl->FPaintText.reset();
   FImpl->FAnchorsDrawn = true;
   FImpl->FLinksShown = {Width(), Height()};
-  FImpl->FHasLinks = FImpl->FAnchor.Records.Count() > 0;
+  if (const bool HasLinks = FImpl->FAnchor.Records.Count() > 0; HasLinks != FImpl->FHasLinks) {
+    FImpl->FHasLinks = HasLinks;
+    TabStopChanged();
+  }
   FImpl->DrawFocusFrame();
   FImpl->AnnounceLinks();
 }

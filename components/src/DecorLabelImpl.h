@@ -273,6 +273,10 @@ class TDecorLabel::TImpl {
   bool FPreparing = false;
   bool FRemeasure = false;
   TCaptionLayout FLayout;
+  // The width a MeasureText asks about while it runs; the label's own width otherwise.
+  std::optional<int> FMeasureWidth;
+  // The width lines wrap at (less InnerSpace and 3 pixels).
+  int WrapWidth() const { return FMeasureWidth.value_or(FLabel.Width()); }
   // The caption PreparePaint prepared for the paint that follows it; the paint reads it, and
   // drops it when it ends.
   std::optional<std::string> FPaintText;

@@ -15,7 +15,10 @@ using namespace platform;
 
 bool TDecorLabel::TabStop() const { return FImpl->FTabStop && FImpl->FHasLinks; }
 
-void TDecorLabel::SetTabStop(bool Value) { FImpl->FTabStop = Value; }
+void TDecorLabel::SetTabStop(bool Value) {
+  FImpl->FTabStop = Value;
+  TabStopChanged();
+}
 
 std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::LinkSpans() const {
   std::vector<TLinkSpan> Spans;

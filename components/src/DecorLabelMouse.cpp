@@ -49,14 +49,12 @@ void TDecorLabel::MouseLeave() {
 }
 
 bool TDecorLabel::TImpl::OpenTarget(std::string Name, std::string Value) {
-  if (Name == "HREF") {
-    ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
-  } else if (FLabel.OnAnchorClick) {
-    const TComponentGuard Alive(&FLabel);
-    FLabel.OnAnchorClick(&FLabel, Value);
-    return Alive.Alive();  // the handler may have freed the label (or its form)
-  }
-  return true;
+  if (Name == "HREF") ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
+  const TAnchorClickEvent& Event = Name == "HREF" ? FLabel.OnAnchorOpen : FLabel.OnAnchorClick;
+  if (!Event) return true;
+  const TComponentGuard Alive(&FLabel);
+  Event(&FLabel, Value);
+  return Alive.Alive();  // the handler may have freed the label (or its form)
 }
 
 void TDecorLabel::Click() {

@@ -194,7 +194,7 @@ void TDecorLabel::TImpl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begi
 const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const std::string& Text,
                                                                         const TRect& Rect,
                                                                         unsigned Format) {
-  const bool SameSetting = FLayout.LabelWidth == FLabel.Width() && FLayout.Left == Rect.Left &&
+  const bool SameSetting = FLayout.LabelWidth == WrapWidth() && FLayout.Left == Rect.Left &&
                            FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == FLabel.WordWrap() &&
                            FLayout.Tabs == (Format & DT_EXPANDTABS) &&
                            FLayout.LabelFont == TFontState(FLabel.Font());
@@ -203,7 +203,7 @@ const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const st
   C.SetFont(FLabel.Font());
   if (!SameSetting) {
     FLayout = {};
-    FLayout.LabelWidth = FLabel.Width();
+    FLayout.LabelWidth = WrapWidth();
     FLayout.Left = Rect.Left;
     FLayout.InnerSpace = FInnerSpace;
     FLayout.Wrap = FLabel.WordWrap();
@@ -372,7 +372,8 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
 
   // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an
   // empty or negative size.
-  Rect.Right = FLabel.WordWrap()
+  // Word wrap keeps the width, except for MeasureText, which asks how wide the text is.
+  Rect.Right = FLabel.WordWrap() && !FMeasureWidth
                    ? PassedRight
                    : ClampExtent(static_cast<long long>(Rect.Left) + MaxWidth + 3 + FInnerSpace);
   Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);

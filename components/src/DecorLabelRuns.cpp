@@ -64,7 +64,7 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
   ++State.Run;
   if (Wrap) {
     // A prefix fits when it ends at x <= Width - InnerSpace - 3.
-    const int Limit = FLabel.Width() - 3 - FInnerSpace - Rect.Left;
+    const int Limit = WrapWidth() - 3 - FInnerSpace - Rect.Left;
     const TCanvas::TOverflow Over = OverflowOf(Text, Limit);
     // Whatever the pen position, the first run of a visual line takes at least one character,
     // so that wrapping always makes progress.

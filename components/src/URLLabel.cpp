@@ -11,6 +11,7 @@ TURLLabel::TURLLabel(TComponent* AOwner) : TLabel(AOwner) {
   Font().SetColor(clHighlight);
   Font().SetStyle(TFontStyles{fsUnderline});
   SetCursor(crHandPoint);
+  TabStopChanged();
 }
 
 void TURLLabel::Loaded() {
@@ -70,6 +71,11 @@ void TURLLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
 
 std::vector<IAccessibleLinks::TLink> TURLLabel::AccessibleLinks() {
   return {TLink{Caption(), FURLCommand, {ClientRect()}, 0, Caption().size()}};
+}
+
+void TURLLabel::SetTabStop(bool Value) {
+  FTabStop = Value;
+  TabStopChanged();
 }
 
 void TURLLabel::TabEntered(bool Backward) {

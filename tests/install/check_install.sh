@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the built library into a temporary prefix and builds the example project
-# against it with find_package, and its first program with one g++ line and pkg-config's
-# flags, then runs them.
+# Installs the built library into a temporary prefix and builds the example projects
+# against it with find_package, and their first programs with one g++ line and pkg-config's
+# flags, then runs them (the Qt widget example's window is checked headless).
 # Then runs the installed decorlabel-render: the demo's description checks clean, and the
 # tool's tests (RENDER_TESTS) run against the installed program.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR RENDER_TESTS
@@ -31,6 +31,18 @@ flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs decorlabel) \
 # shellcheck disable=SC2086 # the flags are words
 g++ -std=c++20 "$source/examples/hello/main.cpp" -o "$work/hello_pkgconfig" $flags
 QT_QPA_PLATFORM=offscreen "$work/hello_pkgconfig" --quit
+# The Qt widget in a plain Qt program: its window checked headless, through CMake, and the
+# program built by one compiler line with the widget's pkg-config flags.
+cmake -S "$source/examples/qt-widget" -B "$work/qt-widget" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/qt-widget" -j2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$work/qt-widget/qt_widget_check"
+QT_QPA_PLATFORM=offscreen "$work/qt-widget/qt_widget" --quit
+qt_flags=$(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs decorlabel-qtwidgets) \
+  || { echo "pkg-config does not know decorlabel-qtwidgets"; exit 1; }
+# shellcheck disable=SC2086 # the flags are words
+g++ -std=c++20 -fPIC "$source/examples/qt-widget/main.cpp" "$source/examples/qt-widget/LinkWindow.cpp" \
+  -o "$work/qt_widget_pkgconfig" $qt_flags
+QT_QPA_PLATFORM=offscreen "$work/qt_widget_pkgconfig" --quit
 render="$work/prefix/bin/decorlabel-render"
 checked=$("$render" --check "$source/demo/f_main.yaml") \
   || { echo "decorlabel-render --check demo/f_main.yaml failed: $checked"; exit 1; }

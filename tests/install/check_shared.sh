@@ -4,7 +4,7 @@
 # the public API and none of the internals (nm -D) and that its public ABI is the recorded
 # one (abidiff), installs and uses it as check_install.sh
 # does, then makes the Debian packages (cpack), which lintian must find no error in, unpacks
-# them into a folder and builds and runs the example and the packaged tool from there.
+# them into a folder and builds and runs the examples and the packaged tool from there.
 # Usage: check_shared.sh SOURCE_DIR BUILD_DIR RENDER_TESTS [COMPILER_LAUNCHER]
 set -euo pipefail
 source=$1
@@ -21,7 +21,7 @@ faults=0
 fault() { echo "$*"; faults=$((faults + 1)); }
 symbols=$(mktemp -d)
 trap 'rm -rf "$symbols"' EXIT
-for layer in platform utils components dialogs; do
+for layer in platform utils components dialogs qtwidgets; do
   soname=$(readelf -d "$build/$layer/libdecorlabel_$layer.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
   [ "$soname" = "libdecorlabel_$layer.so.0" ] || fault "libdecorlabel_$layer.so has SONAME '$soname'"
   nm -D --defined-only -C "$build/$layer/libdecorlabel_$layer.so" >"$symbols/$layer"
@@ -61,6 +61,12 @@ dialogs + decor::InputStr(
 dialogs - decor::RegisterDialogBitmaps(
 dialogs - (anonymous namespace)
 utils + decor::AddSlash(
+platform + decor::platform::TWidgetHost::TWidgetHost(
+platform - decor::platform::TWidgetHost::TSizeFollower
+qtwidgets + decor::qt::DecorLabelWidget::heightForWidth(
+qtwidgets + decor::qt::DecorLabelWidget::linkClicked(
+qtwidgets + decor::qt::DecorLabelWidget::staticMetaObject
+qtwidgets - decor::qt::DecorLabelWidget::SizeAt(
 TABLE
 [ "$faults" -eq 0 ] || exit 1
 # The public ABI is the recorded one (abi/, scripts/abi.sh).
@@ -83,6 +89,9 @@ cmake --build "$symbols/example" -j2 >/dev/null
 LD_LIBRARY_PATH=$(dirname "$(find "$root" -name 'libdecorlabel_platform.so.0' | head -1)")
 export LD_LIBRARY_PATH
 QT_QPA_PLATFORM=offscreen "$symbols/example/hello" --quit
+cmake -S "$source/examples/qt-widget" -B "$symbols/qt-widget" -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+cmake --build "$symbols/qt-widget" -j2 >/dev/null
+QT_QPA_PLATFORM=offscreen "$symbols/qt-widget/qt_widget_check" >/dev/null
 listed=$("$root/usr/bin/decorlabel-render" --list-classes)
 grep -q '^## TDecorLabel$' <<<"$listed" || { echo "the packaged decorlabel-render does not list the classes"; exit 1; }
 echo "Debian packages made, clean for lintian, and used from a folder: ok"

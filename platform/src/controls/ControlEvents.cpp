@@ -6,6 +6,7 @@
 #include "ControlPrivate.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -122,7 +123,16 @@ class ControlEventFilter : public QObject {
         // A control that handled the key clears it.
         return !Alive.Alive() || Key == 0;
       }
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
+        // Qt's own Tab order brought the focus (a control in a Qt layout, outside our forms,
+        // whose Tab goes through SelectNext): the control hears of it as from SelectNext.
+        const Qt::FocusReason Reason = static_cast<QFocusEvent*>(Event)->reason();
+        if (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)
+          Guarded([&] { ControlAccess::TabEntered(*C, Reason == Qt::BacktabFocusReason); });
+        if (!Alive.Alive()) return true;
+        if (dynamic_cast<TGraphicControl*>(C)) W->update();
+        return false;
+      }
       case QEvent::FocusOut:
         // Graphic controls draw their focus marks themselves.
         if (dynamic_cast<TGraphicControl*>(C)) W->update();

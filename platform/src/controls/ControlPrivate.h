@@ -69,6 +69,7 @@ struct ControlAccess {
   static void Paint(TControl& C, QPainter& Painter, const QRect& Area);
   // The control's own handling of a key and of a context menu request.
   static void KeyDown(TControl& C, TKeyCode& Key, TShiftState Shift) { C.KeyDown(Key, Shift); }
+  static void TabEntered(TControl& C, bool Backward) { C.TabEntered(Backward); }
   static void ContextPopup(TControl& C, const TPoint& Pos, bool& Handled) {
     C.ContextPopup(Pos, Handled);
   }

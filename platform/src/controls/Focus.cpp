@@ -30,6 +30,12 @@ void TControl::KeyDown(TKeyCode&, TShiftState) {}
 
 void TControl::TabEntered(bool) {}
 
+void TControl::TabStopChanged() {
+  const Qt::FocusPolicy Policy = FWidget->focusPolicy();
+  FWidget->setFocusPolicy(TabStop() ? Qt::FocusPolicy(Policy | Qt::TabFocus)
+                                    : Qt::FocusPolicy(Policy & ~Qt::TabFocus));
+}
+
 void TControl::ContextPopup(const TPoint&, bool&) {}
 
 }  // namespace decor::platform

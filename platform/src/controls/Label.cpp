@@ -103,6 +103,12 @@ void TCustomLabel::Paint() {
   DoDrawText(R, DrawStyle);
 }
 
+TRect TCustomLabel::MeasureText(int Width) {
+  TRect R = Rect(0, 0, Width, ClientHeight());
+  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+  return R;
+}
+
 void TCustomLabel::AdjustBounds() {
   if (ComponentState().Contains(csLoading) || !FAutoSize) return;
   TRect R = ClientRect();

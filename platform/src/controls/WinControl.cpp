@@ -60,6 +60,11 @@ void TWinControl::SetTabOrder(int Value) {
   List.insert(List.begin() + Place, this);
 }
 
+void TWinControl::SetTabStop(bool Value) {
+  FTabStop = Value;
+  TabStopChanged();
+}
+
 std::vector<TControl*> TWinControl::ChildrenInTabOrder() const {
   std::vector<TControl*> Result;
   for (TControl* C : FControls)

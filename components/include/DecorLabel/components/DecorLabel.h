@@ -105,6 +105,8 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
 
   // Raised by a click on a link whose attribute is not HREF, with the link's value.
   TAnchorClickEvent OnAnchorClick;
+  // Raised after an HREF link was handed to the desktop's opener, with the link's target.
+  TAnchorClickEvent OnAnchorOpen;
   // Raised for every "<VAR>name</VAR>" each time the caption is prepared: ParamStr carries
   // the name in and the value out.
   TGetParameter OnGetParameter;
@@ -114,6 +116,9 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   // was loaded with an empty Hint. Asked for again while it is being prepared (from
   // OnGetParameter), it is empty; during a paint, it is the text prepared for that paint.
   std::string GetLabelText() override;
+  // Wraps at Width as the label would if it were that wide; the width is that of the widest
+  // line (an auto-size label with word wrap keeps its own width instead).
+  platform::TRect MeasureText(int Width) override;
   // Re-measures an auto-size label. Asked for while the caption is being prepared
   // (OnGetParameter changed the caption), it waits until the preparation returns and then
   // re-measures once; changes made during that re-measuring wait for the next one.
@@ -160,7 +165,8 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
   // Ends the hot state; does not raise OnMouseLeave.
   void MouseLeave() override;
-  // Opens an HREF link through the shell or raises OnAnchorClick, then raises OnClick.
+  // Opens an HREF link through the shell (then raises OnAnchorOpen) or raises OnAnchorClick,
+  // then raises OnClick.
   void Click() override;
 
  protected:

@@ -32,7 +32,7 @@ class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
   // Tab stops at the label unless TabStop is turned off (on by default); while it has the
   // focus it is framed, and Enter or Space clicks it.
   bool TabStop() const override { return FTabStop; }
-  void SetTabStop(bool Value) { FTabStop = Value; }
+  void SetTabStop(bool Value);
   // Reached by Tab, it tells screen readers that its link has the focus.
   void TabEntered(bool Backward) override;
 

@@ -153,6 +153,9 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   virtual void KeyDown(TKeyCode& Key, TShiftState Shift);
   // Tab (Backward: Shift+Tab) brought the focus here from another control.
   virtual void TabEntered(bool Backward);
+  // Tells the window system that TabStop() changed. Within our forms Tab asks TabStop() each
+  // time; in a Qt layout (TWidgetHost) Qt's own Tab order decides, and learns it here.
+  void TabStopChanged();
   // The context menu is asked for at MousePos (client coordinates; (-1, -1) from the
   // keyboard); a control that shows one sets Handled.
   virtual void ContextPopup(const TPoint& MousePos, bool& Handled);

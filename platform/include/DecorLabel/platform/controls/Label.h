@@ -44,6 +44,9 @@ class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
   // Disabled labels are drawn twice: clBtnHighlight one pixel right and down, then
   // clBtnShadow in place.
   virtual void DoDrawText(TRect& R, unsigned Flags);
+  // The size the label's text takes within Width pixels (where word wrap breaks its lines;
+  // without word wrap a line may be wider), as a label that wide would draw it.
+  virtual TRect MeasureText(int Width);
   // With AutoSize on and not loading: measures the text and takes its size (a right-aligned
   // label keeps its right edge).
   virtual void AdjustBounds();

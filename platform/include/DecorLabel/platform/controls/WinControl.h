@@ -40,7 +40,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   void SetTabOrder(int Value);
   // Whether Tab stops at this control; off for plain containers, on for controls that take input.
   bool TabStop() const override { return FTabStop; }
-  void SetTabStop(bool Value) { FTabStop = Value; }
+  void SetTabStop(bool Value);
 
   // Moves the focus to the tab stop after (GoForward) or before Current among the controls
   // inside this one, wrapping around; from the first (or last) one when Current is nullptr.

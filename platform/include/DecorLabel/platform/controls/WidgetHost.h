@@ -1,0 +1,26 @@
+#pragma once
+// TWidgetHost: a windowed control inside a Qt widget of the program's, so that controls of
+// ours can live in any Qt layout without a form of ours around them.
+
+#include <DecorLabel/platform/Export.h>
+#include <DecorLabel/platform/controls/WinControl.h>
+
+class QWidget;
+
+namespace decor::platform {
+
+class DECORLABEL_PLATFORM_EXPORT TWidgetHost : public TWinControl {
+ public:
+  // Places the host in Container (a widget of the program's, which must outlive the host),
+  // filling it, following its size and the colour of its background. Needs a
+  // QApplication. In a Qt window, Tab follows Qt's focus chain: controls given to the host
+  // before Container joins the window come where Container does.
+  explicit TWidgetHost(QWidget* Container);
+  ~TWidgetHost() override;
+
+ private:
+  class DECORLABEL_PLATFORM_NO_EXPORT TSizeFollower;
+  TSizeFollower* FFollower;
+};
+
+}  // namespace decor::platform

@@ -1,0 +1,62 @@
+#pragma once
+// DecorLabelWidget: a formatted label (TDecorLabel) as a Qt widget, for any Qt layout. It wraps
+// its caption to the width the layout gives it (height for width), and tells of its links by
+// signals.
+
+#include <DecorLabel/QtWidgets/Export.h>
+#include <DecorLabel/components/DecorLabel.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace decor::platform {
+class TWidgetHost;
+}
+
+namespace decor::qt {
+
+class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Word wrap on: the label takes the width the layout gives it and the height its caption
+  // needs there. Needs a QApplication.
+  explicit DecorLabelWidget(QWidget* Parent = nullptr);
+  explicit DecorLabelWidget(const QString& Caption, QWidget* Parent = nullptr);
+  ~DecorLabelWidget() override;
+
+  // The caption in the label's tag language ("<B>", "<A NAME=...>", ...).
+  QString Caption() const;
+  void SetCaption(const QString& Value);
+
+  // The label, for its other properties (font, colours, alignment, InnerSpace, bevel,
+  // OnGetParameter ...). After a change that alters the text's size, call updateGeometry().
+  TDecorLabel& Label() { return *FLabel; }
+  const TDecorLabel& Label() const { return *FLabel; }
+
+  // The width of the caption unwrapped, and its height there.
+  QSize sizeHint() const override;
+  // No width (the label wraps to whatever width it is given) and the height of the caption
+  // unwrapped: a layout asks heightForWidth for the height at the width it gives.
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  // The height of the caption wrapped to Width.
+  int heightForWidth(int Width) const override;
+
+ signals:
+  // A link other than HREF was clicked or activated from the keyboard: its NAME (or other
+  // attribute's) value.
+  void linkClicked(const QString& Name);
+  // An HREF link was handed to the desktop's opener: its target.
+  void linkOpened(const QString& Target);
+
+ private:
+  DECORLABEL_QTWIDGETS_NO_EXPORT QSize SizeAt(int Width) const;
+
+  std::unique_ptr<platform::TWidgetHost> FHost;
+  // Freed with the host, its parent.
+  TDecorLabel* FLabel;
+};
+
+}  // namespace decor::qt
