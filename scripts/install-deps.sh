@@ -14,6 +14,7 @@ packages=(
   weston qt6-wayland
   clang libclang-rt-14-dev
   dpkg-dev fakeroot file lintian abigail-tools
+  doxygen
 )
 # Pango is compared with in the benchmarks only (scripts/bench.sh sets DECORLABEL_BENCH).
 if [ -n "${DECORLABEL_BENCH:-}" ]; then

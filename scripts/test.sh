@@ -53,7 +53,7 @@ if bash scripts/build-sanitized.sh "$strict"; then
   # would otherwise print the list).
   # Normal run only: the install test, which builds an uninstrumented example against the
   # libraries, and the demo under memcheck.
-  normal_only='install_and_build_example|install_shared_and_build_example'
+  normal_only='install_and_build_example|install_shared_and_build_example|api_reference_documents_every_public_name'
   # Memcheck is a checker of its own and cannot run a sanitized program.
   normal_only+='|demo_end_to_end_memcheck'
   ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \

@@ -10,6 +10,7 @@
 
 namespace decor {
 
+// The markers that stand for "<", ">" and "&" in a caption.
 inline constexpr std::string_view LiteralLess = "<LT>";
 inline constexpr std::string_view LiteralGreater = "<GT>";
 inline constexpr std::string_view LiteralAmpersand = "<AMP>";

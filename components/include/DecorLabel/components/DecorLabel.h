@@ -21,12 +21,15 @@
 
 namespace decor {
 
+// Where a caption too long for the label is cut with "...": nowhere, inside a path (its last
+// component kept), or at the end.
 enum TEllipsisType { etNone, etPath, etEnd };
 
 // One drawn piece of a link: its attribute (upper-cased name, value with case kept) and the
 // area, in the label's client coordinates, that reacts to the mouse.
 class DECORLABEL_COMPONENTS_EXPORT TAnchorInfo : public platform::TObject {
  public:
+  // The link's attribute name ("HREF", "NAME"), its value, and its area under the mouse.
   std::string Name;
   std::string Value;
   platform::TRect Rect;
@@ -43,6 +46,7 @@ class TDecorLabel;
 // The caption list of a TDecorLabel: every change re-measures and repaints the label.
 class DECORLABEL_COMPONENTS_EXPORT TDecorLabelStrings : public platform::TStringList {
  public:
+  // The caption list of ALabel.
   explicit TDecorLabelStrings(TDecorLabel* ALabel) : FLabel(ALabel) {}
 
  protected:
@@ -61,13 +65,16 @@ inline constexpr std::array<std::string_view, 14> TagTable{
 // RRGGBB hexadecimal digits as a colour; black when they are no hexadecimal number.
 DECORLABEL_COMPONENTS_EXPORT platform::TColor HexToColor(const std::string& Digits);
 
+// A label that shows a caption in its tag language; see the file's description.
 class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
                                                  public platform::IAccessibleLinks {
  public:
+  // The handlers of a link's click (its value) and of a parameter's value (name in, value out).
   using TAnchorClickEvent =
       std::function<void(platform::TObject* Sender, const std::string& LinkName)>;
   using TGetParameter = std::function<void(platform::TObject* Sender, std::string& ParamStr)>;
 
+  // Owned by AOwner; an empty, auto-sized label with no links yet.
   explicit TDecorLabel(platform::TComponent* AOwner);
   ~TDecorLabel() override;
 

@@ -9,6 +9,7 @@
 
 namespace decor {
 
+// A label that is one link: a click opens its command through the desktop.
 class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
                                                public platform::IAccessibleLinks {
  public:

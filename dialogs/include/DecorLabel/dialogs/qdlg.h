@@ -24,6 +24,7 @@ namespace decor {
 // A string literal is a line (never a boolean).
 class DECORLABEL_DIALOGS_EXPORT TDlgValue {
  public:
+  // The kind of value an entry holds.
   enum TKind {
     dkEmpty,
     dkInteger,      // 32-bit signed integer: the help context
@@ -34,6 +35,7 @@ class DECORLABEL_DIALOGS_EXPORT TDlgValue {
     dkWideString,
   };
 
+  // An entry of each kind: empty, a line (narrow strings), a wide string, a floating-point number.
   TDlgValue() = default;
   TDlgValue(std::monostate) {}
   TDlgValue(const char* Value) : FData(std::string(Value ? Value : "")) {}
@@ -57,6 +59,7 @@ class DECORLABEL_DIALOGS_EXPORT TDlgValue {
       FData = TOtherInteger{static_cast<long long>(Value), true};
   }
 
+  // The kind of value held.
   TKind Kind() const { return static_cast<TKind>(FData.index()); }
   // The value of a dkInteger entry, and the line of a dkString entry; raise
   // EInvalidOperation naming the kind for an entry of another kind.

@@ -16,6 +16,7 @@ class TWidgetHost;
 
 namespace decor::qt {
 
+// A formatted label for Qt layouts; see the file's description.
 class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
   Q_OBJECT
 

@@ -15,6 +15,7 @@ namespace decor::platform {
 
 class TForm;
 
+// The program's application: see the file's description; the one instance is Application.
 class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
  public:
   TApplication();
@@ -90,6 +91,7 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   bool FToolkitMessages = true;
 };
 
+// The program's application.
 extern DECORLABEL_PLATFORM_EXPORT TApplication Application;
 
 }  // namespace decor::platform

@@ -6,6 +6,7 @@
 
 namespace decor::platform {
 
+// The desktop's clipboard, for text.
 class DECORLABEL_PLATFORM_EXPORT TClipboard {
  public:
   // The clipboard's text; empty when it holds none.

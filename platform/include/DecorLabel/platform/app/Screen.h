@@ -6,6 +6,8 @@
 
 namespace decor::platform {
 
+// The screen: its size, resolution and the cursor shown over the application; the one instance is
+// Screen.
 class DECORLABEL_PLATFORM_EXPORT TScreen {
  public:
   // The shape shown over every window of the application; crDefault lets each control
@@ -13,6 +15,7 @@ class DECORLABEL_PLATFORM_EXPORT TScreen {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Value);
 
+  // The size of the primary screen in pixels.
   int Width() const;
   int Height() const;
 
@@ -26,6 +29,7 @@ class DECORLABEL_PLATFORM_EXPORT TScreen {
   int FPixelsPerInch = 0;
 };
 
+// The screen.
 extern DECORLABEL_PLATFORM_EXPORT TScreen Screen;
 
 }  // namespace decor::platform

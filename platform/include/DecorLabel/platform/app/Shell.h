@@ -9,6 +9,7 @@
 
 namespace decor::platform {
 
+// How an opened program or document shows: in a normal window.
 constexpr int SW_SHOWNORMAL = 1;
 
 // Receives one target: a web or mailto: address, a file: address or a path. Returns whether

@@ -13,8 +13,11 @@ namespace decor::platform {
 
 class TControl;
 
+// What a control with links of its own tells screen readers: its text, its links, which one has the
+// focus, and how to press one.
 class DECORLABEL_PLATFORM_EXPORT IAccessibleLinks {
  public:
+  // A link as screen readers meet it.
   struct TLink {
     std::string Name;          // the text shown for it
     std::string Description;   // its target

@@ -7,6 +7,7 @@
 
 namespace decor::platform {
 
+// A push button; Enter and Escape press a form's default and cancel buttons.
 class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
  public:
   // 75 x 25. The caption's "&" marks the accelerator letter (Alt with it presses the button).
@@ -28,6 +29,7 @@ class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
   void Click() override;
 
  protected:
+  // Shows the new caption, its accelerator letter underlined.
   void TextChanged() override;
 
  private:
@@ -36,8 +38,10 @@ class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
   TModalResult FModalResult = mrNone;
 };
 
+// A push button with a glyph beside its caption.
 class DECORLABEL_PLATFORM_EXPORT TBitBtn : public TButton {
  public:
+  // Owned by AOwner; no glyph until Glyph() is loaded.
   explicit TBitBtn(TComponent* AOwner);
   ~TBitBtn() override;
 

@@ -10,6 +10,7 @@
 
 namespace decor::platform {
 
+// An edit field with a drop-down list of items to pick from.
 class DECORLABEL_PLATFORM_EXPORT TComboBox : public TWinControl {
  public:
   // 145 x 21, editable, no items, 8 rows in the open list, rows 13 high, a tab stop.

@@ -17,19 +17,28 @@ namespace decor::platform {
 class TWinControl;
 struct ControlAccess;
 
+// A visible element of a window: position and size in its parent, visibility, colour, font, hint,
+// caption and the mouse events; TWinControl holds others, TGraphicControl paints itself.
 class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
  public:
+  // The handlers of the control's events: a plain notice, the mouse moving, a button pressed or
+  // released (client coordinates).
   using TNotifyEvent = std::function<void(TObject* Sender)>;
   using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
   using TMouseEvent =
       std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
+  // Owned by AOwner; shown once it has a parent.
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
 
+  // The control that shows this one (none: nullptr, not shown); a control cannot be its own parent
+  // (EInvalidOperation).
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* AParent);
 
+  // Position and size in the parent's client area, in pixels; SetBounds sets all four at once
+  // (negative sizes count as 0), BoundsRect reads them as a rectangle.
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
   int Width() const { return FWidth; }
@@ -51,14 +60,18 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   // The screen position of a point given in this control's client coordinates.
   TPoint ClientToScreen(const TPoint& Point) const;
 
+  // Where the parent's AlignControls places the control: nowhere in particular (alNone), along an
+  // edge, or over what is left.
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign Value);
 
+  // Whether the control shows (with its parent); Show and Hide set it.
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool Value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
+  // Whether the control takes input; a disabled one draws greyed.
   bool Enabled() const { return FEnabled; }
   virtual void SetEnabled(bool Value);
 
@@ -89,6 +102,8 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor Value);
 
+  // The text the control shows (a label's, a button's, a form's title); screen readers are told
+  // when it changes.
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& Value);
 
@@ -101,6 +116,7 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   // waits for the window system to expose it).
   virtual void Update();
 
+  // Puts the control above its siblings.
   void BringToFront();
 
   // Whether Tab stops at this control; off here. Windowed controls that take input turn it on,
@@ -119,6 +135,7 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   // left-to-right, so the flags come back unchanged.
   unsigned DrawTextBiDiModeFlags(unsigned Flags) const { return Flags; }
 
+  // The events the mouse raises (see Click, MouseMove, MouseDown, MouseUp, MouseEnter, MouseLeave).
   TNotifyEvent OnClick;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseDown;
@@ -140,6 +157,8 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   // For controls backed by a widget of their own kind; the control takes ownership.
   TControl(TComponent* AOwner, QWidget* Widget);
 
+  // Notices of a change of the font, the caption, Enabled, the colour or the size; by default they
+  // repaint the control (TextChanged and Resized: nothing).
   virtual void FontChanged();
   virtual void TextChanged() {}
   virtual void EnabledChanged();

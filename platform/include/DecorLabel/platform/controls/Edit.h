@@ -8,6 +8,7 @@
 
 namespace decor::platform {
 
+// A one-line text field.
 class DECORLABEL_PLATFORM_EXPORT TEdit : public TWinControl {
  public:
   // 121 x 21, empty, clWindow background, no password character.

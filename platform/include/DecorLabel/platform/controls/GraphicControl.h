@@ -7,8 +7,10 @@
 
 namespace decor::platform {
 
+// A control without a window of its own that paints itself on its canvas (labels, images).
 class DECORLABEL_PLATFORM_EXPORT TGraphicControl : public TControl {
  public:
+  // Owned by AOwner; paints nothing until a subclass's Paint does.
   explicit TGraphicControl(TComponent* AOwner);
   // Usable for measuring at any time; draws only while Paint runs.
   TCanvas& Canvas() { return FCanvas; }
@@ -19,6 +21,7 @@ class DECORLABEL_PLATFORM_EXPORT TGraphicControl : public TControl {
   // Runs when the window system asks for a paint, before the canvas is bound: what calls a
   // program's handlers or changes the control belongs here, so that Paint only draws.
   virtual void PreparePaint() {}
+  // Draws the control on Canvas(), which is bound to the window system's paint while it runs.
   virtual void Paint() {}
 
  private:

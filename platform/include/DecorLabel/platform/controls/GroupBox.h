@@ -10,6 +10,7 @@ namespace decor::platform {
 template <class TOwner>
 class CanvasPaintedWidget;
 
+// A frame with a caption that groups the controls inside it.
 class DECORLABEL_PLATFORM_EXPORT TGroupBox : public TWinControl {
  public:
   // 185 x 105, no tab stop. The Caption is plain text in the control's own font (bold when

@@ -10,6 +10,7 @@ namespace decor::platform {
 // The picture an image shows.
 class DECORLABEL_PLATFORM_EXPORT TPicture {
  public:
+  // The bitmap shown.
   TBitmap& Bitmap() { return FBitmap; }
   const TBitmap& Bitmap() const { return FBitmap; }
 
@@ -17,12 +18,14 @@ class DECORLABEL_PLATFORM_EXPORT TPicture {
   TBitmap FBitmap;
 };
 
+// A control that shows a bitmap.
 class DECORLABEL_PLATFORM_EXPORT TImage : public TGraphicControl {
  public:
   // 105 x 105, AutoSize and Transparent off; the picture is drawn at the top-left corner.
   explicit TImage(TComponent* AOwner);
   ~TImage() override;
 
+  // The picture shown; changing its bitmap repaints the image (and resizes it under AutoSize).
   TPicture& Picture() { return FPicture; }
 
   // While on, the image takes the size of its bitmap, now and whenever the bitmap changes.

@@ -10,11 +10,13 @@ namespace decor::platform {
 
 class TWinControl;
 
+// A control that shows a caption, sizing itself to it; TLabel is the one form descriptions create.
 class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
  public:
   // 65 x 17, AutoSize and ShowAccelChar on, left aligned, top layout, no word wrap.
   explicit TCustomLabel(TComponent* AOwner);
 
+  // Whether the label takes the size of its text.
   bool AutoSize() const { return FAutoSize; }
   // Stores the value and re-measures when it differs from the old one.
   virtual void SetAutoSize(bool Value);

@@ -10,8 +10,10 @@
 
 namespace decor::platform {
 
+// Which scroll bars a memo shows.
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
+// A text field of several lines.
 class DECORLABEL_PLATFORM_EXPORT TMemo : public TWinControl {
  public:
   // 185 x 89, empty, clWindow background, no scroll bars, word wrap on, a tab stop. Enter

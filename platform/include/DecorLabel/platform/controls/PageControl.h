@@ -11,6 +11,7 @@ namespace decor::platform {
 
 class TPageControl;
 
+// A page of a page control, with its tab.
 class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
  public:
   // Its bounds are the page area of its page control; Caption is the tab's plain text.
@@ -23,6 +24,7 @@ class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
   // A hidden sheet shows nothing even while it is the active page.
   void SetVisible(bool Value) override;
 
+  // The page control the sheet is a page of; nullptr for none.
   TPageControl* PageControl() const { return FPageControl; }
   // Place among the pages, left to right; -1 without a page control. Setting it moves the
   // page and its tab (out of range: last).
@@ -38,6 +40,7 @@ class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
 
 class PageControlWidget;
 
+// Pages on top of each other, one shown at a time, chosen by their tabs.
 class DECORLABEL_PLATFORM_EXPORT TPageControl : public TWinControl {
  public:
   // 289 x 193, no pages, a tab stop. Clicking a tab or Ctrl+Tab / Ctrl+Shift+Tab (wrapping
@@ -45,6 +48,7 @@ class DECORLABEL_PLATFORM_EXPORT TPageControl : public TWinControl {
   explicit TPageControl(TComponent* AOwner);
   ~TPageControl() override;
 
+  // The number of pages.
   int PageCount() const { return static_cast<int>(FPages.size()); }
   // Raises EInvalidOperation for an index outside 0 .. PageCount - 1.
   TTabSheet* Pages(int Index) const;

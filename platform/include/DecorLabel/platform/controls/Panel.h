@@ -7,11 +7,13 @@
 
 namespace decor::platform {
 
+// A panel's bevel: none, sunken or raised.
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
 template <class TOwner>
 class CanvasPaintedWidget;
 
+// A container with a bevelled frame and a centred caption.
 class DECORLABEL_PLATFORM_EXPORT TPanel : public TWinControl {
  public:
   // 185 x 41, raised outer bevel 1 pixel wide, no border. The Caption is plain text, drawn

@@ -10,10 +10,13 @@
 
 namespace decor::platform {
 
+// A context menu of text items, each with its handler.
 class DECORLABEL_PLATFORM_EXPORT TPopupMenu : public TComponent {
  public:
+  // The handler of an item, raised when the item is picked.
   using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+  // Owned by AOwner; no items.
   explicit TPopupMenu(TComponent* AOwner);
   ~TPopupMenu() override;
 

@@ -9,6 +9,7 @@
 
 namespace decor::platform {
 
+// A group box of radio buttons, one per item, of which one at most is checked.
 class DECORLABEL_PLATFORM_EXPORT TRadioGroup : public TGroupBox {
  public:
   // No items, nothing selected, one column, a tab stop.

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace decor::platform {
 
+// Controls of ours inside a Qt widget; see the file's description.
 class DECORLABEL_PLATFORM_EXPORT TWidgetHost : public TWinControl {
  public:
   // Places the host in Container (a widget of the program's, which must outlive the host),

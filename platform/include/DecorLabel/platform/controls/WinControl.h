@@ -9,8 +9,11 @@
 
 namespace decor::platform {
 
+// A control with a window of its own that holds other controls, aligns them and takes part in the
+// tab order.
 class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
  public:
+  // Owned by AOwner; a plain container without a tab stop.
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
@@ -49,6 +52,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   void SelectNext(TControl* Current, bool GoForward);
 
  protected:
+  // A control backed by Widget, a widget of the platform's own kind, which the control owns.
   TWinControl(TComponent* AOwner, QWidget* Widget);
   // The area children are aligned in, before BorderWidth is taken off.
   virtual TRect AlignArea() const { return ClientRect(); }

@@ -13,23 +13,31 @@
 
 namespace decor::platform {
 
+// What a component is busy with: reading its stored properties, being designed, being freed.
 enum TComponentStateFlag { csLoading, csDesigning, csDestroying };
 using TComponentState = TSet<TComponentStateFlag>;
 
+// An object with an owner and a name: it frees what it owns when it goes, and reads its properties
+// from a form description.
 class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
  public:
+  // Owned by AOwner (none: nullptr), which frees it unless it is freed first.
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
 
+  // The owner, and the name a form description and FindComponent know the component by.
   TComponent* Owner() const { return FOwner; }
   const std::string& Name() const { return FName; }
   void SetName(const std::string& Value) { FName = Value; }
 
+  // The owned components, in creation order; Components raises EInvalidOperation for an index out
+  // of range.
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int Index) const;
   // The owned component with this name (exact match), or nullptr.
   TComponent* FindComponent(const std::string& AName) const;
 
+  // The state flags (csLoading while properties are read, csDesigning, csDestroying).
   TComponentState ComponentState() const { return FComponentState; }
   // Marks this component and everything it owns as being designed (for design-time tools).
   void SetDesigning(bool Value);
@@ -77,7 +85,9 @@ class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
 // on touching the component afterwards asks Alive() first.
 class DECORLABEL_PLATFORM_EXPORT TComponentGuard {
  public:
+  // Watches C from now on.
   explicit TComponentGuard(const TComponent* C) : FLifetime(C->FLifetime) {}
+  // Whether the watched component still exists.
   bool Alive() const { return !FLifetime.expired(); }
 
  private:
@@ -89,6 +99,7 @@ class DECORLABEL_PLATFORM_EXPORT TComponentGuard {
 template <class T>
 class TComponentRef {
  public:
+  // The component named, or nullptr (none named, or it was freed); Set names another.
   T* Get() const { return FGuard && FGuard->Alive() ? FTarget : nullptr; }
   void Set(T* Value) {
     FTarget = Value;

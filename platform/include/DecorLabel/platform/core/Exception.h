@@ -7,8 +7,10 @@
 
 namespace decor::platform {
 
+// The root of the library's exceptions; the message says what failed and where.
 class DECORLABEL_PLATFORM_EXPORT Exception : public std::exception {
  public:
+  // Message is what what() and Message() give back.
   explicit Exception(std::string Message) : FMessage(std::move(Message)) {}
   const std::string& Message() const { return FMessage; }
   const char* what() const noexcept override { return FMessage.c_str(); }
@@ -20,6 +22,7 @@ class DECORLABEL_PLATFORM_EXPORT Exception : public std::exception {
 // A text that is not a number of the expected form.
 class DECORLABEL_PLATFORM_EXPORT EConvertError : public Exception {
  public:
+  // Made with the message what() gives back.
   using Exception::Exception;
 };
 
@@ -38,18 +41,21 @@ class DECORLABEL_PLATFORM_EXPORT EIntOverflow : public Exception {
 // A bitmap or string resource that is not built into the program.
 class DECORLABEL_PLATFORM_EXPORT EResNotFound : public Exception {
  public:
+  // Made with the message what() gives back.
   using Exception::Exception;
 };
 
 // A font, canvas or control operation that cannot be carried out.
 class DECORLABEL_PLATFORM_EXPORT EInvalidOperation : public Exception {
  public:
+  // Made with the message what() gives back.
   using Exception::Exception;
 };
 
 // A file that cannot be written whole (no permission, a full disk, a short write).
 class DECORLABEL_PLATFORM_EXPORT EWriteError : public Exception {
  public:
+  // Made with the message what() gives back.
   using Exception::Exception;
 };
 

@@ -6,8 +6,10 @@
 
 namespace decor::platform {
 
+// A key's virtual-key number.
 using TKeyCode = std::uint16_t;
 
+// The keys by name.
 constexpr TKeyCode VK_TAB = 0x09;
 constexpr TKeyCode VK_RETURN = 0x0D;
 constexpr TKeyCode VK_ESCAPE = 0x1B;

@@ -10,6 +10,7 @@ namespace decor::platform {
 // The readable C++ name of a type ("decor::platform::TLabel"), for error messages.
 DECORLABEL_PLATFORM_EXPORT std::string DemangledName(const std::type_info& Type);
 
+// The root of every class of the library: not copyable, freed through a virtual destructor.
 class DECORLABEL_PLATFORM_EXPORT TObject {
  public:
   TObject() = default;

@@ -7,7 +7,9 @@
 
 namespace decor::platform {
 
+// The bytes of a resource built into the program: where they lie and how many.
 struct DECORLABEL_PLATFORM_EXPORT TResourceData {
+  // The first byte and the number of bytes.
   const unsigned char* Data = nullptr;
   std::size_t Size = 0;
 };

@@ -10,10 +10,14 @@
 
 namespace decor::platform {
 
+// A list of text lines that tells of its changes (OnChange); TStringList keeps them.
 class DECORLABEL_PLATFORM_EXPORT TStrings : public TPersistent {
  public:
+  // Raised after each change, or once when the outermost update bracket closes.
   using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+  // The number of lines, the line at Index, and the changes of single lines or of all; an index out
+  // of range raises EInvalidOperation.
   virtual int Count() const = 0;
   virtual std::string Strings(int Index) const = 0;
   virtual void Put(int Index, const std::string& S) = 0;
@@ -21,6 +25,8 @@ class DECORLABEL_PLATFORM_EXPORT TStrings : public TPersistent {
   virtual void Delete(int Index) = 0;
   virtual void Clear() = 0;
 
+  // Appends a line (and returns its index), appends all of Other's lines, or finds the first line
+  // equal to S (-1: none).
   int Add(const std::string& S);
   void AddStrings(const TStrings& Other);
   int IndexOf(const std::string& S) const;
@@ -37,6 +43,7 @@ class DECORLABEL_PLATFORM_EXPORT TStrings : public TPersistent {
   void EndUpdate();
   int UpdateCount() const { return FUpdateCount; }
 
+  // Raised after the lines changed (see Changed).
   TNotifyEvent OnChange;
 
  protected:
@@ -48,8 +55,10 @@ class DECORLABEL_PLATFORM_EXPORT TStrings : public TPersistent {
   int FUpdateCount = 0;
 };
 
+// The lines kept in memory.
 class DECORLABEL_PLATFORM_EXPORT TStringList : public TStrings {
  public:
+  // The lines kept, as TStrings describes them.
   int Count() const override { return static_cast<int>(FLines.size()); }
   std::string Strings(int Index) const override;
   void Put(int Index, const std::string& S) override;

@@ -6,6 +6,7 @@
 
 namespace decor::platform {
 
+// The separator of folder names in paths.
 constexpr char PathDelim = '/';
 
 // Upper-/lower-cases every character by its Unicode case partner where that partner encodes to
@@ -23,6 +24,7 @@ DECORLABEL_PLATFORM_EXPORT std::string Trim(const std::string& S);
 DECORLABEL_PLATFORM_EXPORT std::string TrimLeft(const std::string& S);
 DECORLABEL_PLATFORM_EXPORT std::string TrimRight(const std::string& S);
 
+// The decimal text of Value ("-12").
 DECORLABEL_PLATFORM_EXPORT std::string IntToStr(long long Value);
 
 // Leading blanks (code 32) only; optional sign with decimal digits in the 32-bit signed range,

@@ -6,6 +6,7 @@
 
 namespace decor::platform {
 
+// Message box flags: the kind of alert, which chooses its sound and icon.
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_ICONERROR = 0x10;
 constexpr unsigned MB_ICONQUESTION = 0x20;

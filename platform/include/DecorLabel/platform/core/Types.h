@@ -8,7 +8,9 @@
 
 namespace decor::platform {
 
+// A point in pixels.
 struct DECORLABEL_PLATFORM_EXPORT TPoint {
+  // Across from the left and down from the top, and whether two points are the same.
   int X = 0;
   int Y = 0;
   bool operator==(const TPoint&) const = default;
@@ -16,6 +18,7 @@ struct DECORLABEL_PLATFORM_EXPORT TPoint {
 
 // Right and Bottom are exclusive edges.
 struct DECORLABEL_PLATFORM_EXPORT TRect {
+  // The edges, the size between them, and whether two rectangles are the same.
   int Left = 0;
   int Top = 0;
   int Right = 0;
@@ -25,6 +28,7 @@ struct DECORLABEL_PLATFORM_EXPORT TRect {
   bool operator==(const TRect&) const = default;
 };
 
+// A rectangle from its edges (Rect) or from its top-left corner and size (Bounds).
 inline TRect Rect(int Left, int Top, int Right, int Bottom) {
   return TRect{Left, Top, Right, Bottom};
 }
@@ -47,6 +51,7 @@ constexpr TCursor crIBeam = -4;
 constexpr TCursor crHourGlass = -11;
 constexpr TCursor crHandPoint = -21;
 
+// How a modal form or dialog was closed: by no button yet (mrNone) or by the button of that name.
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
@@ -61,10 +66,13 @@ constexpr TModalResult mrNo = 7;
 template <class E>
 class TSet {
  public:
+  // An empty set, or one of the members listed.
   constexpr TSet() = default;
   constexpr TSet(std::initializer_list<E> Members) {
     for (E M : Members) Include(M);
   }
+  // Membership: asked, added, taken out; whether the set is empty or equals another; a copy with a
+  // member added (+) or taken out (-).
   constexpr bool Contains(E M) const { return (FBits & Bit(M)) != 0; }
   constexpr void Include(E M) { FBits |= Bit(M); }
   constexpr void Exclude(E M) { FBits &= ~Bit(M); }
@@ -86,14 +94,19 @@ class TSet {
   std::uint32_t FBits = 0;
 };
 
+// The styles a font may combine.
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
 
+// The modifier keys and mouse buttons held during an input event (ssDouble: a double click).
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
 
+// The mouse button of a press or release.
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// Where text sits across its box (TAlignment), down its box (TTextLayout), and where an aligned
+// control sits in its parent (TAlign: stacked along an edge, or filling what is left).
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -44,6 +44,7 @@ inline std::size_t Utf8CharStart(std::string_view S, std::size_t Pos) {
 
 // One character of a string: where it starts, its byte length and its code point.
 struct DECORLABEL_PLATFORM_EXPORT TUtf8Char {
+  // The byte position where the character starts, and its byte length (1 for a stray byte).
   std::size_t Pos;
   std::size_t Length;
   // The code point of a well-formed character; NoCodePoint for a stray byte, a truncated,
@@ -108,10 +109,14 @@ inline std::string Utf8Encode(char32_t Code) {
 // S must outlive the range.
 class DECORLABEL_PLATFORM_EXPORT Utf8Chars {
  public:
+  // The characters of S.
   explicit Utf8Chars(std::string_view S) : FText(S) {}
 
+  // Steps from character to character (a forward iterator).
   class iterator {
    public:
+    // The iterator's types, its places (none, or the character at byte Pos of S), the character
+    // there, a step on, and whether two stand at the same place.
     using value_type = TUtf8Char;
     using difference_type = std::ptrdiff_t;
     iterator() = default;
@@ -133,6 +138,7 @@ class DECORLABEL_PLATFORM_EXPORT Utf8Chars {
     std::size_t FPos = 0;
   };
 
+  // The first character, and the end of the string.
   iterator begin() const { return {FText, 0}; }
   iterator end() const { return {FText, FText.size()}; }
 

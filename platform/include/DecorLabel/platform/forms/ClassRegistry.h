@@ -24,6 +24,7 @@
 
 namespace decor::platform {
 
+// The kind of value a property holds, which decides how a description writes and reads it.
 enum class TPropertyKind {
   Integer,       // a number within Min..Max
   Boolean,       // true or false
@@ -40,6 +41,7 @@ enum class TPropertyKind {
 
 // One published property or event of a class.
 struct DECORLABEL_PLATFORM_EXPORT TPropertyInfo {
+  // The name a description writes ("Caption", "OnClick") and the kind of value.
   std::string Name;
   TPropertyKind Kind = TPropertyKind::Integer;
   // Integer: the values allowed, and whether they follow the screen resolution (positions
@@ -77,6 +79,7 @@ struct DECORLABEL_PLATFORM_EXPORT TPropertyInfo {
 // A problem that a checker finds in a text: where (0-based byte offset; 1-based line and
 // column, columns in bytes) and what.
 struct DECORLABEL_PLATFORM_EXPORT TTextProblem {
+  // Where (see above), what, and whether two problems are the same.
   std::size_t Offset = 0;
   int Line = 1;
   int Column = 1;
@@ -86,9 +89,12 @@ struct DECORLABEL_PLATFORM_EXPORT TTextProblem {
 // Finds the problems of a property's text (a string list's lines joined by line feeds).
 using TTextChecker = std::function<std::vector<TTextProblem>(std::string_view Text)>;
 
+// Makes a component of a class, owned by Owner.
 using TComponentFactory = TComponent* (*)(TComponent* Owner);
 
+// A class as form descriptions know it: its name, base, factory, properties and events.
 struct DECORLABEL_PLATFORM_EXPORT TClassInfo {
+  // The class's name in descriptions ("TLabel").
   std::string Name;
   // The class whose properties this one inherits; empty for none.
   std::string Base;
@@ -133,8 +139,10 @@ DECORLABEL_PLATFORM_EXPORT void RegisterEventType(const std::type_info& Type,
 template <class C>
 class TClassBuilder {
  public:
+  // Whether descriptions may create the class (NotCreatable: a base class, or a form).
   enum TCreation { Creatable, NotCreatable };
 
+  // Starts the registration of C under Name, inheriting the properties of Base.
   TClassBuilder(std::string Name, std::string Base, TCreation Creation = Creatable) {
     FInfo.Name = std::move(Name);
     FInfo.Base = std::move(Base);
@@ -144,6 +152,7 @@ class TClassBuilder {
         FInfo.Create = [](TComponent* Owner) -> TComponent* { return new C(Owner); };
   }
 
+  // An integer property within Min..Max.
   template <class G, class S>
   TClassBuilder& Integer(std::string Name, G Getter, S Setter, long long Min = INT_MIN,
                          long long Max = INT_MAX) {
@@ -264,6 +273,7 @@ class TClassBuilder {
     return *this;
   }
 
+  // Adds the class to the registry (RegisterClass).
   void Register() { RegisterClass(std::move(FInfo)); }
 
  private:
@@ -314,13 +324,15 @@ class TClassBuilder {
 // receive the components of their names.
 class DECORLABEL_PLATFORM_EXPORT THandlerTable {
  public:
+  // A handler offered to the description.
   struct THandler {
-    std::any Function;
-    const std::type_info* Type = nullptr;
+    std::any Function;                     // the std::function
+    const std::type_info* Type = nullptr;  // its type
   };
+  // A field that receives a component of the description.
   struct TField {
-    std::string Name;
-    const std::type_info* Type = nullptr;
+    std::string Name;                      // the component's name in the description
+    const std::type_info* Type = nullptr;  // the field's class
     // Stores Found in the field; false when Found is missing or not of the field's class.
     std::function<bool(TComponent* Found)> Bind;
   };

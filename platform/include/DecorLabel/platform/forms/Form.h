@@ -8,11 +8,15 @@
 
 namespace decor::platform {
 
+// A form's frame (none, fixed, sizeable, a dialog's), the buttons of its title bar, and where it
+// first shows (where its Left and Top say, or in the middle of the screen).
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
 
+// A top-level window that holds controls; shown modeless (Show) or modal (ShowModal), or read from
+// a form description.
 class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
  public:
   // A hidden, sizeable 320 x 240 form (outer size) at (0, 0) with a system menu and the
@@ -27,6 +31,7 @@ class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
   void SetClientWidth(int Value) override;
   void SetClientHeight(int Value) override;
 
+  // The frame; a change keeps the client size.
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle Value);
   // Empty: no system menu and no close box in the title bar.

@@ -33,6 +33,7 @@ class DECORLABEL_PLATFORM_EXPORT EFormError : public Exception {
 // What a read notes without failing: a checked property whose text has a problem (a caption
 // mistake). Line and Column are 1-based and point into the description's text.
 struct DECORLABEL_PLATFORM_EXPORT TFormWarning {
+  // The description's file (empty for a text read from memory), the place in it, and what is wrong.
   std::string FileName;
   int Line = 1;
   int Column = 1;
@@ -54,6 +55,7 @@ inline constexpr int MaxFormCoordinate = 32'767;
 inline constexpr std::size_t FormNodesPerByte = 100;
 inline constexpr std::size_t FormNodesExtra = 10'000;
 
+// How a form description is read.
 struct DECORLABEL_PLATFORM_EXPORT TFormReadOptions {
   // Receives each warning, in the order of the text; without it warnings are not looked for.
   std::function<void(const TFormWarning& Warning)> OnWarning;

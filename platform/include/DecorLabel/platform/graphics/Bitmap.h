@@ -14,6 +14,7 @@ namespace decor::platform {
 
 class TControl;
 
+// A picture in memory with a canvas to draw on; loads built-in resources and files.
 class DECORLABEL_PLATFORM_EXPORT TBitmap : public TPersistent {
  public:
   TBitmap();
@@ -24,6 +25,7 @@ class DECORLABEL_PLATFORM_EXPORT TBitmap : public TPersistent {
   TBitmap& operator=(TBitmap&& Other);
   void Assign(const TPersistent& Source) override;
 
+  // The size in pixels (0 x 0 when empty).
   int Width() const;
   int Height() const;
   // Resizes to Width x Height, filled white.

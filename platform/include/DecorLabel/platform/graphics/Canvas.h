@@ -36,8 +36,10 @@ constexpr int ClampExtent(long long Value) {
                                   : static_cast<int>(Value);
 }
 
+// How lines are drawn: their colour and width in pixels (default black, 1).
 class DECORLABEL_PLATFORM_EXPORT TPen {
  public:
+  // The colour and the width of lines.
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
   int Width() const { return FWidth; }
@@ -48,10 +50,13 @@ class DECORLABEL_PLATFORM_EXPORT TPen {
   int FWidth = 1;
 };
 
+// Whether shapes and text backgrounds are filled (bsSolid) or left as they are (bsClear).
 enum TBrushStyle { bsSolid, bsClear };
 
+// How areas are filled: their colour and style (default white, solid).
 class DECORLABEL_PLATFORM_EXPORT TBrush {
  public:
+  // The colour and the style of fills.
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
   TBrushStyle Style() const { return FStyle; }
@@ -72,6 +77,8 @@ DECORLABEL_PLATFORM_EXPORT long long MeasuredTextLength();
 DECORLABEL_PLATFORM_EXPORT long long ScannedTextLength();
 DECORLABEL_PLATFORM_EXPORT void CountScannedText(long long Count);
 
+// A surface to measure and draw text, lines and areas on: a control's while it paints, a bitmap's,
+// or (unbound) for measuring only.
 class DECORLABEL_PLATFORM_EXPORT TCanvas {
  public:
   TCanvas();
@@ -79,6 +86,7 @@ class DECORLABEL_PLATFORM_EXPORT TCanvas {
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
+  // The font text is measured and drawn in, the pen of lines and the brush of fills.
   TFont& Font() { return FFont; }
   void SetFont(const TFont& Value) { FFont.Assign(Value); }
   TPen& Pen() { return FPen; }
@@ -88,15 +96,16 @@ class DECORLABEL_PLATFORM_EXPORT TCanvas {
   // most MaxTextExtent.
   int TextWidth(std::string_view Text) const;
 
+  // Where a text grows too wide: see Overflow.
+  struct TOverflow {
+    std::size_t End = 0;        // the shortest prefix wider than the limit
+    std::size_t LastStart = 0;  // that prefix without its last cluster
+    int Width = 0;              // the whole text's width when it fits
+  };
   // Where Text first grows wider than Limit, prefix widths taken as TextWidth measures them:
   // End is the byte length of the shortest prefix of whole grapheme clusters (Graphemes.h)
   // that is wider than Limit and LastStart that prefix without its last cluster; both are 0
   // when the whole text fits, and Width is then its width.
-  struct TOverflow {
-    std::size_t End = 0;
-    std::size_t LastStart = 0;
-    int Width = 0;
-  };
   TOverflow Overflow(std::string_view Text, int Limit) const;
   // Width and Overflow of Text drawn TabOrigin pixels behind the start of its line, with its
   // tabs expanded as DrawText expands them (to the next stop of 8 widths of "x", the stops
@@ -139,6 +148,7 @@ class DECORLABEL_PLATFORM_EXPORT TCanvas {
 // Saves the pen of a canvas and restores it when released.
 class DECORLABEL_PLATFORM_EXPORT TPenRecall {
  public:
+  // Saves Pen now.
   explicit TPenRecall(TPen& Pen) : FReference(&Pen), FSaved(Pen) {}
   ~TPenRecall() {
     if (FReference) *FReference = FSaved;

@@ -8,6 +8,7 @@
 
 namespace decor::platform {
 
+// A fixed colour from its red, green and blue parts (0..255), and the parts of a fixed colour.
 constexpr TColor RGB(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
   return TColor{R} | (TColor{G} << 8) | (TColor{B} << 16);
 }
@@ -15,8 +16,10 @@ constexpr std::uint8_t GetRValue(TColor C) { return C & 0xFF; }
 constexpr std::uint8_t GetGValue(TColor C) { return (C >> 8) & 0xFF; }
 constexpr std::uint8_t GetBValue(TColor C) { return (C >> 16) & 0xFF; }
 
+// The first system colour: colours from here on are the desktop's, resolved when drawn.
 constexpr TColor clSystemColor = 0x80000000;
 
+// The named fixed colours.
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clMaroon = RGB(128, 0, 0);
 constexpr TColor clGreen = RGB(0, 128, 0);
@@ -38,9 +41,11 @@ constexpr TColor clSkyBlue = RGB(166, 202, 240);
 constexpr TColor clCream = RGB(255, 251, 240);
 constexpr TColor clMedGray = RGB(160, 160, 164);
 
+// No colour (nothing is drawn), and a control's default colour.
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
+// The system colours, each a role of the desktop's scheme (Application's UseDesktopColors).
 constexpr TColor clScrollBar = clSystemColor + 0;
 constexpr TColor clBackground = clSystemColor + 1;
 constexpr TColor clActiveCaption = clSystemColor + 2;

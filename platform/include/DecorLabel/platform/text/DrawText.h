@@ -10,6 +10,8 @@
 
 namespace decor::platform {
 
+// The flags of DrawText: alignment, line breaking, tabs, clipping, measuring, accelerator marks,
+// ellipses and reading order.
 constexpr unsigned DT_LEFT = 0x0;
 constexpr unsigned DT_CENTER = 0x1;
 constexpr unsigned DT_RIGHT = 0x2;

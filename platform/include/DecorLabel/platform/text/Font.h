@@ -11,6 +11,7 @@
 
 namespace decor::platform {
 
+// The character set a font asks for; text is UTF-8 whatever it says.
 using TFontCharset = std::uint8_t;
 constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
@@ -29,8 +30,10 @@ class DECORLABEL_PLATFORM_EXPORT TFont : public TPersistent {
  public:
   TFont();
   void Assign(const TPersistent& Source) override;
+  // Whether every attribute is the same.
   bool operator==(const TFont& Other) const;
 
+  // The face name; every change raises OnChange.
   const std::string& Name() const { return FName; }
   void SetName(const std::string& Value);
   // Negative: character height in pixels; positive: cell height (with internal leading).
@@ -49,6 +52,7 @@ class DECORLABEL_PLATFORM_EXPORT TFont : public TPersistent {
   // Increases with every change; lets measuring code cache what it derived from the font.
   std::uint64_t Revision() const { return FRevision; }
 
+  // Raised after any attribute changed.
   std::function<void(TObject* Sender)> OnChange;
 
  private:
@@ -68,6 +72,7 @@ DECORLABEL_PLATFORM_EXPORT std::string FontFamilyFor(const std::string& FaceName
 // Saves a copy of every attribute of a font and writes it back when released.
 class DECORLABEL_PLATFORM_EXPORT TFontRecall {
  public:
+  // Saves Font now; the destructor writes it back.
   explicit TFontRecall(TFont& Font);
   ~TFontRecall();
   TFontRecall(const TFontRecall&) = delete;

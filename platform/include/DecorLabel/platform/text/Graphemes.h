@@ -13,9 +13,11 @@ namespace decor::platform {
 // the text's length when Pos is past its end. Invalid bytes are clusters of their own. A
 // cluster is looked for within 64 bytes on either side of Pos (longer ones are cut there).
 struct DECORLABEL_PLATFORM_EXPORT TGrapheme {
+  // The cluster's first byte and the byte after its last.
   std::size_t Start = 0;
   std::size_t End = 0;
 };
+// The cluster that holds byte Pos of Text (see TGrapheme).
 DECORLABEL_PLATFORM_EXPORT TGrapheme GraphemeAt(std::string_view Text, std::size_t Pos);
 
 // Line breaks in scripts written without blanks (Han, Hiragana, Katakana, Hangul, Bopomofo,
