@@ -19,11 +19,11 @@ void TDecorLabelStrings::Changed() {
   NotifyAccessibleTextChanged(*FLabel);
 }
 
-TDecorLabel::TImpl::TImpl(TDecorLabel& Label)
+TDecorLabel::Impl::Impl(TDecorLabel& Label)
     : FCaptionStrings(std::make_unique<TDecorLabelStrings>(&Label)), FLabel(Label) {}
 
 TDecorLabel::TDecorLabel(TComponent* AOwner)
-    : TLabel(AOwner), FImpl(std::make_unique<TImpl>(*this)) {}
+    : TLabel(AOwner), FImpl(std::make_unique<Impl>(*this)) {}
 
 TDecorLabel::~TDecorLabel() {
   // The hand shown over a hot link goes with the link.
@@ -56,7 +56,7 @@ void TDecorLabel::Loaded() {
   FImpl->FAutoHint = Hint().empty();
 }
 
-void TDecorLabel::TImpl::RemeasureIfAsked() {
+void TDecorLabel::Impl::RemeasureIfAsked() {
   if (!std::exchange(FRemeasure, false)) return;
   // Once: a handler that changes the caption each time it is asked would otherwise keep the
   // label re-measuring for ever. What it asks for meanwhile waits for the next change.
@@ -70,8 +70,8 @@ void TDecorLabel::TImpl::RemeasureIfAsked() {
 TRect TDecorLabel::MeasureText(int Width) {
   FImpl->FMeasureWidth = Width;
   struct TRestore {
-    TImpl& Impl;
-    ~TRestore() { Impl.FMeasureWidth.reset(); }
+    Impl& State;
+    ~TRestore() { State.FMeasureWidth.reset(); }
   } Restore{*FImpl};
   return TLabel::MeasureText(Width);
 }
@@ -130,7 +130,7 @@ void TDecorLabel::Paint() {
   FImpl->AnnounceLinks();
 }
 
-void TDecorLabel::TImpl::AnnounceLinks() {
+void TDecorLabel::Impl::AnnounceLinks() {
   std::vector<std::string> Names;
   for (const TLinkSpan& Span : LinkSpans()) Names.push_back(LinkText(Span));
   if (Names == FAnnouncedLinks) return;
@@ -195,7 +195,7 @@ void TDecorLabel::Invalidate() {
   TLabel::Invalidate();
 }
 
-void TDecorLabel::TImpl::LayOutLinks() {
+void TDecorLabel::Impl::LayOutLinks() {
   const bool Shown =
       FLinksShown && FLinksShown->X == FLabel.Width() && FLinksShown->Y == FLabel.Height();
   // While the caption is prepared it cannot be laid out: the records stay as they are.
@@ -216,13 +216,13 @@ void TDecorLabel::ClearAnchors() {
   FImpl->FAnchor.DiscardFontRecall();
 }
 
-void TDecorLabel::TImpl::TAnchorState::DiscardFontRecall() {
+void TDecorLabel::Impl::TAnchorState::DiscardFontRecall() {
   if (!FontRecall) return;
   FontRecall->Forget();
   FontRecall.reset();
 }
 
-void TDecorLabel::TImpl::TAnchorState::Close() {
+void TDecorLabel::Impl::TAnchorState::Close() {
   Open = false;
   if (Pending->Text.empty()) {
     Pending.reset();

@@ -17,9 +17,9 @@ namespace decor {
 
 using namespace platform;
 
-void TDecorLabel::TImpl::ArrangeLine(TLineState& State, const TRect& Rect, unsigned Format,
-                                     const std::string& Text, std::size_t Begin, std::size_t End,
-                                     const std::string& Reopen) {
+void TDecorLabel::Impl::ArrangeLine(TLineState& State, const TRect& Rect, unsigned Format,
+                                    const std::string& Text, std::size_t Begin, std::size_t End,
+                                    const std::string& Reopen) {
   auto& Bidi = State.Bidi;
   Bidi.Runs.clear();
   Bidi.Pieces.clear();
@@ -96,9 +96,8 @@ void TDecorLabel::TImpl::ArrangeLine(TLineState& State, const TRect& Rect, unsig
   }
 }
 
-int TDecorLabel::TImpl::PlaceText(TLineState& State, const TRect& Rect, unsigned Format,
-                                  std::string_view Text, int Advance, int TabOrigin,
-                                  bool Ellipsis) {
+int TDecorLabel::Impl::PlaceText(TLineState& State, const TRect& Rect, unsigned Format,
+                                 std::string_view Text, int Advance, int TabOrigin, bool Ellipsis) {
   TCanvas& C = FLabel.Canvas();
   auto& Bidi = State.Bidi;
   if (Bidi.Arranging) {

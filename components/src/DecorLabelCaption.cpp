@@ -104,7 +104,7 @@ std::string TDecorLabel::GetLabelText() {
   return S;
 }
 
-std::string TDecorLabel::TImpl::PrepareCaption() {
+std::string TDecorLabel::Impl::PrepareCaption() {
   std::string S = TrimRight(FCaptionStrings->Text());
   if (S.empty()) S = FLabel.Caption();
 

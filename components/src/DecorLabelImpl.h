@@ -18,9 +18,9 @@
 
 namespace decor {
 
-class TDecorLabel::TImpl {
+class TDecorLabel::Impl {
  public:
-  explicit TImpl(TDecorLabel& Label);
+  explicit Impl(TDecorLabel& Label);
 
   // The caption as GetLabelText gives it, parameters asked for from the program.
   std::string PrepareCaption();
@@ -286,8 +286,8 @@ class TDecorLabel::TImpl {
 
 // The library's own access to a label's private side (its sources and its tests).
 struct DecorLabelAccess {
-  static TDecorLabel::TImpl& State(TDecorLabel& Label) { return *Label.FImpl; }
-  static const TDecorLabel::TImpl& State(const TDecorLabel& Label) { return *Label.FImpl; }
+  static TDecorLabel::Impl& State(TDecorLabel& Label) { return *Label.FImpl; }
+  static const TDecorLabel::Impl& State(const TDecorLabel& Label) { return *Label.FImpl; }
 };
 
 }  // namespace decor

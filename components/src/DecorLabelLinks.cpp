@@ -20,7 +20,7 @@ void TDecorLabel::SetTabStop(bool Value) {
   TabStopChanged();
 }
 
-std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::LinkSpans() const {
+std::vector<TDecorLabel::Impl::TLinkSpan> TDecorLabel::Impl::LinkSpans() const {
   std::vector<TLinkSpan> Spans;
   for (int I = 0; I < FAnchor.Records.Count(); ++I) {
     if (Spans.empty() || !FAnchor.Records.Items(I)->Continued)
@@ -31,7 +31,7 @@ std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::LinkSpans() const
   return Spans;
 }
 
-std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::DrawnLinks() {
+std::vector<TDecorLabel::Impl::TLinkSpan> TDecorLabel::Impl::DrawnLinks() {
   // A measuring emptied the records, or a change waits to be painted: paint now.
   if (FLabel.CanFocus()) {
     if (FAnchorsDrawn)
@@ -46,7 +46,7 @@ std::vector<TDecorLabel::TImpl::TLinkSpan> TDecorLabel::TImpl::DrawnLinks() {
   return LinkSpans();
 }
 
-std::string TDecorLabel::TImpl::LinkText(const TLinkSpan& Span) const {
+std::string TDecorLabel::Impl::LinkText(const TLinkSpan& Span) const {
   std::string Text;
   for (int I = Span.First; I < Span.First + Span.Count; ++I) {
     // The pieces of a wrapped link are one text, one blank where it wrapped.
@@ -56,7 +56,7 @@ std::string TDecorLabel::TImpl::LinkText(const TLinkSpan& Span) const {
   return Trim(Text);
 }
 
-void TDecorLabel::TImpl::FocusLink(int Index) {
+void TDecorLabel::Impl::FocusLink(int Index) {
   FFocusedLink = Index;
   FLabel.Invalidate();
   NotifyAccessibleLinkFocus(FLabel, Index);
@@ -67,7 +67,7 @@ void TDecorLabel::TabEntered(bool Backward) {
   FImpl->FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
 }
 
-void TDecorLabel::TImpl::ActivateLink(int Index) {
+void TDecorLabel::Impl::ActivateLink(int Index) {
   const auto Links = DrawnLinks();
   if (Index < 0 || Index >= static_cast<int>(Links.size())) return;
   FAnchor.Current = FAnchor.Records.Items(Links[static_cast<std::size_t>(Index)].First);
@@ -102,7 +102,7 @@ void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
     return;
   }
   const int Piece = FImpl->AnchorAt(MousePos.X, MousePos.Y);
-  for (const TImpl::TLinkSpan& Span : Links)
+  for (const Impl::TLinkSpan& Span : Links)
     if (Piece >= Span.First && Piece < Span.First + Span.Count) {
       Handled = true;
       FImpl->ShowLinkMenu(Span, MousePos);
@@ -110,7 +110,7 @@ void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
     }
 }
 
-bool TDecorLabel::TImpl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
+bool TDecorLabel::Impl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
   if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return false;
   const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
   const TRect& First = FAnchor.Records.Items(Span.First)->Bounds;
@@ -118,7 +118,7 @@ bool TDecorLabel::TImpl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links
   return true;
 }
 
-void TDecorLabel::TImpl::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
+void TDecorLabel::Impl::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
   // Copies: the records are drawn again before an item is picked.
   const TAnchorInfo& First = *FAnchor.Records.Items(Span.First);
   const std::string Name = First.Name;
@@ -135,7 +135,7 @@ void TDecorLabel::TImpl::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
   FLinkMenu->Popup(Where.X, Where.Y);
 }
 
-void TDecorLabel::TImpl::DrawFocusFrame() {
+void TDecorLabel::Impl::DrawFocusFrame() {
   if (!FLabel.Focused()) return;
   const auto Links = LinkSpans();
   if (FFocusedLink < 0 || FFocusedLink >= static_cast<int>(Links.size())) return;
@@ -150,14 +150,14 @@ std::string TDecorLabel::AccessibleText() { return PlainCaption(GetLabelText());
 
 std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
   std::vector<TLink> Result;
-  const std::vector<TImpl::TLinkSpan> Spans = FImpl->DrawnLinks();
+  const std::vector<Impl::TLinkSpan> Spans = FImpl->DrawnLinks();
   std::vector<TPlainRange> Anchors;
   const std::string Plain = Spans.empty() ? std::string() : PlainCaption(GetLabelText(), Anchors);
   // Each link is the next anchor of the caption that shows its text (anchors that draw
   // nothing are no links); a wrapped one, whose pieces lose the blanks at their ends, is the
   // next anchor with text.
   std::size_t Next = 0;
-  for (const TImpl::TLinkSpan& Span : Spans) {
+  for (const Impl::TLinkSpan& Span : Spans) {
     TLink Link;
     Link.Name = FImpl->LinkText(Span);
     Link.Description = FImpl->FAnchor.Records.Items(Span.First)->Value;

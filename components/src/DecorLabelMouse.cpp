@@ -24,7 +24,7 @@ void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
   TLabel::MouseMove(Shift, X, Y);
 }
 
-int TDecorLabel::TImpl::AnchorAt(int X, int Y) const {
+int TDecorLabel::Impl::AnchorAt(int X, int Y) const {
   for (int I = 0; I < FAnchor.Records.Count(); ++I) {
     const TRect& R = FAnchor.Records.Items(I)->Rect;
     // Strict on every side: a point on an edge is outside.
@@ -33,7 +33,7 @@ int TDecorLabel::TImpl::AnchorAt(int X, int Y) const {
   return -1;
 }
 
-void TDecorLabel::TImpl::RepaintAnchor(int Index) {
+void TDecorLabel::Impl::RepaintAnchor(int Index) {
   if (Index >= FAnchor.Records.Count() || !FLabel.Parent()) return;
   TRect R = FAnchor.Records.Items(Index)->Rect;
   OffsetRect(R, FLabel.Left(), FLabel.Top());
@@ -48,7 +48,7 @@ void TDecorLabel::MouseLeave() {
   Repaint();
 }
 
-bool TDecorLabel::TImpl::OpenTarget(std::string Name, std::string Value) {
+bool TDecorLabel::Impl::OpenTarget(std::string Name, std::string Value) {
   if (Name == "HREF") ShellExecute(Application.Handle(), "open", Value, "", "", SW_SHOWNORMAL);
   const TAnchorClickEvent& Event = Name == "HREF" ? FLabel.OnAnchorOpen : FLabel.OnAnchorClick;
   if (!Event) return true;

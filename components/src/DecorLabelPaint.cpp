@@ -56,7 +56,7 @@ void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   FImpl->DrawFormattedText(Text, Rect, Flags);
 }
 
-void TDecorLabel::TImpl::DrawBevel() {
+void TDecorLabel::Impl::DrawBevel() {
   TCanvas& C = FLabel.Canvas();
   TPenRecall SavedPen(C.Pen());
   const int Right = FLabel.Width() - 1;
@@ -67,14 +67,14 @@ void TDecorLabel::TImpl::DrawBevel() {
   C.Polyline({{Right, 0}, {Right, Bottom}, {0, Bottom}});
 }
 
-TDecorLabel::TImpl::TFontState::TFontState(const TFont& Font)
+TDecorLabel::Impl::TFontState::TFontState(const TFont& Font)
     : Name(Font.Name()),
       Height(Font.Height()),
       Style(Font.Style()),
       Color(Font.Color()),
       Charset(Font.Charset()) {}
 
-void TDecorLabel::TImpl::TFontState::ApplyTo(TFont& Font) const {
+void TDecorLabel::Impl::TFontState::ApplyTo(TFont& Font) const {
   Font.SetName(Name);
   Font.SetHeight(Height);
   Font.SetStyle(Style);
@@ -82,11 +82,11 @@ void TDecorLabel::TImpl::TFontState::ApplyTo(TFont& Font) const {
   Font.SetCharset(Charset);
 }
 
-bool TDecorLabel::TImpl::TFontState::SameShape(const TFontState& Other) const {
+bool TDecorLabel::Impl::TFontState::SameShape(const TFontState& Other) const {
   return Name == Other.Name && Height == Other.Height && Style == Other.Style && Charset == Other.Charset;
 }
 
-TDecorLabel::TImpl::TVisualLine TDecorLabel::TImpl::MeasureLine(
+TDecorLabel::Impl::TVisualLine TDecorLabel::Impl::MeasureLine(
     const std::string& Text, std::size_t Begin, std::size_t LineEnd, const std::string& Reopen,
     const TRect& Rect, unsigned Format, std::string& NextReopen) {
   TVisualLine Line;
@@ -106,11 +106,10 @@ TDecorLabel::TImpl::TVisualLine TDecorLabel::TImpl::MeasureLine(
   return Line;
 }
 
-void TDecorLabel::TImpl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin,
-                                        std::string_view OldText,
-                                        std::vector<TCaptionLine> OldLines,
-                                        std::vector<TVisualLine> OldVisual, const TRect& Rect,
-                                        unsigned Format) {
+void TDecorLabel::Impl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin,
+                                       std::string_view OldText, std::vector<TCaptionLine> OldLines,
+                                       std::vector<TVisualLine> OldVisual, const TRect& Rect,
+                                       unsigned Format) {
   TCanvas& C = FLabel.Canvas();
   const std::string& Text = Layout.Text;
   // An unchanged line that starts with the same font is taken over rather than measured
@@ -191,9 +190,9 @@ void TDecorLabel::TImpl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begi
   Layout.EndFont = TFontState(C.Font());
 }
 
-const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const std::string& Text,
-                                                                        const TRect& Rect,
-                                                                        unsigned Format) {
+const TDecorLabel::Impl::TCaptionLayout& TDecorLabel::Impl::LayoutFor(const std::string& Text,
+                                                                      const TRect& Rect,
+                                                                      unsigned Format) {
   const bool SameSetting = FLayout.LabelWidth == WrapWidth() && FLayout.Left == Rect.Left &&
                            FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == FLabel.WordWrap() &&
                            FLayout.Tabs == (Format & DT_EXPANDTABS) &&
@@ -255,7 +254,7 @@ const TDecorLabel::TImpl::TCaptionLayout& TDecorLabel::TImpl::LayoutFor(const st
   return FLayout;
 }
 
-void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
+void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   const unsigned Format = FLabel.DrawTextBiDiModeFlags((Flags & ~PlainOnlyFlags) | DT_NOPREFIX);
   const int PassedRight = Rect.Right;
@@ -379,7 +378,7 @@ void TDecorLabel::TImpl::DrawFormattedText(const std::string& Text, TRect& Rect,
   Rect.Bottom = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight + 2 + FInnerSpace);
 }
 
-void TDecorLabel::TImpl::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
+void TDecorLabel::Impl::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
   // The program's own Hint, set before the ellipsis hint or since, is never replaced.
   const bool Ours = FEllipsisHint && FLabel.Hint() == *FEllipsisHint;
   if (!FLabel.Hint().empty() && !Ours && !FAutoHint) {

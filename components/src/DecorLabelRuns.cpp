@@ -42,8 +42,8 @@ bool IsBreakChar(char C) { return C != '\0' && BreakChars.find(C) != std::string
 
 }  // namespace
 
-std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format,
-                                            bool Wrap, bool NoRecord, std::string_view Run) {
+std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsigned Format,
+                                           bool Wrap, bool NoRecord, std::string_view Run) {
   TCanvas& C = FLabel.Canvas();
   std::size_t Kept = std::string_view::npos;
   std::string_view Text = Run;
@@ -156,7 +156,7 @@ std::size_t TDecorLabel::TImpl::DrawTextRun(TLineState& State, TRect& Rect, unsi
   return Kept;
 }
 
-void TDecorLabel::TImpl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
+void TDecorLabel::Impl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
   TCanvas& C = FLabel.Canvas();
   if (!(Format & DT_CALCRECT))
     PlaceText(State, Rect, Format, EllipsisText, C.TextWidth(EllipsisText), 0, true);
@@ -164,10 +164,10 @@ void TDecorLabel::TImpl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned F
   State.Ellipsis.Done = true;
 }
 
-std::size_t TDecorLabel::TImpl::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format,
-                                             Pass APass, bool Wrap, const std::string& Text,
-                                             std::size_t Begin, std::size_t End,
-                                             const std::string& Reopen, std::string& NextReopen) {
+std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format,
+                                            Pass APass, bool Wrap, const std::string& Text,
+                                            std::size_t Begin, std::size_t End,
+                                            const std::string& Reopen, std::string& NextReopen) {
   const bool NoRecord = APass != Pass::Draw;
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
   NextReopen.clear();

@@ -156,8 +156,8 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
   Text.erase(0, Match.Length);
 }
 
-void TDecorLabel::TImpl::ApplyMatch(const TTagMatch& Match, std::string_view TagText,
-                                    bool NoRecord) {
+void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::string_view TagText,
+                                   bool NoRecord) {
   TFont& CanvasFont = FLabel.Canvas().Font();
   switch (Match.Tag) {
     case tgNone: break;

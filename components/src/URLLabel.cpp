@@ -5,9 +5,16 @@
 
 namespace decor {
 
+struct TURLLabel::Impl {
+  platform::TColor FSavedColor = 0;
+  std::string FURLCommand;
+  bool FWasLoaded = false;
+  bool FTabStop = true;
+};
+
 using namespace platform;
 
-TURLLabel::TURLLabel(TComponent* AOwner) : TLabel(AOwner) {
+TURLLabel::TURLLabel(TComponent* AOwner) : TLabel(AOwner), FImpl(std::make_unique<Impl>()) {
   Font().SetColor(clHighlight);
   Font().SetStyle(TFontStyles{fsUnderline});
   SetCursor(crHandPoint);
@@ -16,37 +23,37 @@ TURLLabel::TURLLabel(TComponent* AOwner) : TLabel(AOwner) {
 
 void TURLLabel::Loaded() {
   TLabel::Loaded();
-  FWasLoaded = true;
-  FSavedColor = Font().Color();
+  FImpl->FWasLoaded = true;
+  FImpl->FSavedColor = Font().Color();
   if (ComponentState().Contains(csDesigning)) return;
   if (!Hint().empty()) return;
-  SetHint(FURLCommand);
+  SetHint(FImpl->FURLCommand);
 }
 
 void TURLLabel::SetURLCommand(const std::string& Value) {
   if (ComponentState().Contains(csLoading)) {
-    FURLCommand = Value;
+    FImpl->FURLCommand = Value;
     return;
   }
-  if (Hint() == FURLCommand) SetHint(Value);
-  FURLCommand = Value;
+  if (Hint() == FImpl->FURLCommand) SetHint(Value);
+  FImpl->FURLCommand = Value;
 }
 
 void TURLLabel::MouseEnter() {
   // A label built in code was never loaded: it remembers the colour it has when the pointer
   // arrives, so that leaving gives back the colour its user chose rather than black.
-  if (!FWasLoaded && Font().Color() != clHotLight) FSavedColor = Font().Color();
+  if (!FImpl->FWasLoaded && Font().Color() != clHotLight) FImpl->FSavedColor = Font().Color();
   Font().SetColor(clHotLight);
 }
 
-void TURLLabel::MouseLeave() { Font().SetColor(FSavedColor); }
+void TURLLabel::MouseLeave() { Font().SetColor(FImpl->FSavedColor); }
 
 void TURLLabel::Click() {
   const TComponentGuard Alive(this);
   TLabel::Click();
   // A label freed by its OnClick opens nothing.
-  if (Alive.Alive() && !FURLCommand.empty())
-    ShellExecute(Application.Handle(), "open", FURLCommand, "", "", SW_SHOWNORMAL);
+  if (Alive.Alive() && !FImpl->FURLCommand.empty())
+    ShellExecute(Application.Handle(), "open", FImpl->FURLCommand, "", "", SW_SHOWNORMAL);
 }
 
 void TURLLabel::Paint() {
@@ -70,11 +77,11 @@ void TURLLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
 }
 
 std::vector<IAccessibleLinks::TLink> TURLLabel::AccessibleLinks() {
-  return {TLink{Caption(), FURLCommand, {ClientRect()}, 0, Caption().size()}};
+  return {TLink{Caption(), FImpl->FURLCommand, {ClientRect()}, 0, Caption().size()}};
 }
 
 void TURLLabel::SetTabStop(bool Value) {
-  FTabStop = Value;
+  FImpl->FTabStop = Value;
   TabStopChanged();
 }
 
@@ -86,5 +93,10 @@ void TURLLabel::TabEntered(bool Backward) {
 void TURLLabel::AccessibleActivateLink(int Index) {
   if (Index == 0) Click();
 }
+
+const std::string& TURLLabel::URLCommand() const { return FImpl->FURLCommand; }
+bool TURLLabel::TabStop() const { return FImpl->FTabStop; }
+
+TURLLabel::~TURLLabel() = default;
 
 }  // namespace decor

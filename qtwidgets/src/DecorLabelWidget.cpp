@@ -3,19 +3,26 @@
 
 namespace decor::qt {
 
+struct DecorLabelWidget::Impl {
+  std::unique_ptr<platform::TWidgetHost> FHost;
+  // Freed with the host, its parent.
+  TDecorLabel* FLabel = nullptr;
+};
+
 DecorLabelWidget::DecorLabelWidget(QWidget* Parent) : DecorLabelWidget(QString(), Parent) {}
 
 DecorLabelWidget::DecorLabelWidget(const QString& Caption, QWidget* Parent)
-    : QWidget(Parent), FHost(std::make_unique<platform::TWidgetHost>(this)) {
-  FLabel = new TDecorLabel(nullptr);
-  FLabel->SetAutoSize(false);
-  FLabel->SetWordWrap(true);
-  FLabel->SetAlign(platform::alClient);
-  FLabel->SetParent(FHost.get());
-  FLabel->OnAnchorClick = [this](platform::TObject*, const std::string& Name) {
+    : QWidget(Parent), FImpl(std::make_unique<Impl>()) {
+  FImpl->FHost = std::make_unique<platform::TWidgetHost>(this);
+  TDecorLabel* Formatted = FImpl->FLabel = new TDecorLabel(nullptr);
+  Formatted->SetAutoSize(false);
+  Formatted->SetWordWrap(true);
+  Formatted->SetAlign(platform::alClient);
+  Formatted->SetParent(FImpl->FHost.get());
+  Formatted->OnAnchorClick = [this](platform::TObject*, const std::string& Name) {
     emit linkClicked(QString::fromStdString(Name));
   };
-  FLabel->OnAnchorOpen = [this](platform::TObject*, const std::string& Target) {
+  Formatted->OnAnchorOpen = [this](platform::TObject*, const std::string& Target) {
     emit linkOpened(QString::fromStdString(Target));
   };
   QSizePolicy Policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -25,17 +32,21 @@ DecorLabelWidget::DecorLabelWidget(const QString& Caption, QWidget* Parent)
 }
 
 // The host (and with it the label) goes while this widget, its container, still stands.
-DecorLabelWidget::~DecorLabelWidget() { FHost.reset(); }
+DecorLabelWidget::~DecorLabelWidget() { FImpl->FHost.reset(); }
 
-QString DecorLabelWidget::Caption() const { return QString::fromStdString(FLabel->Caption()); }
+TDecorLabel& DecorLabelWidget::Label() { return *FImpl->FLabel; }
+
+const TDecorLabel& DecorLabelWidget::Label() const { return *FImpl->FLabel; }
+
+QString DecorLabelWidget::Caption() const { return QString::fromStdString(Label().Caption()); }
 
 void DecorLabelWidget::SetCaption(const QString& Value) {
-  FLabel->SetCaption(Value.toStdString());
+  Label().SetCaption(Value.toStdString());
   updateGeometry();
 }
 
 QSize DecorLabelWidget::SizeAt(int Width) const {
-  const platform::TRect R = FLabel->MeasureText(Width);
+  const platform::TRect R = FImpl->FLabel->MeasureText(Width);
   return {R.Right, R.Bottom};
 }
 

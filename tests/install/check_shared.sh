@@ -52,7 +52,7 @@ platform - YAML::
 components + decor::TDecorLabel::TDecorLabel(
 components + decor::TURLLabel::TURLLabel(
 components + decor::CheckCaption(
-components - decor::TDecorLabel::TImpl
+components - decor::TDecorLabel::Impl
 components - decor::TForwardSearch
 components - decor::TCaptionToken
 components - (anonymous namespace)
@@ -62,7 +62,7 @@ dialogs - decor::RegisterDialogBitmaps(
 dialogs - (anonymous namespace)
 utils + decor::AddSlash(
 platform + decor::platform::TWidgetHost::TWidgetHost(
-platform - decor::platform::TWidgetHost::TSizeFollower
+platform - decor::platform::TWidgetHost::Impl
 qtwidgets + decor::qt::DecorLabelWidget::heightForWidth(
 qtwidgets + decor::qt::DecorLabelWidget::linkClicked(
 qtwidgets + decor::qt::DecorLabelWidget::staticMetaObject

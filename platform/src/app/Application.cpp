@@ -23,6 +23,12 @@ namespace decor::platform {
 TApplication Application;
 
 struct TApplication::Impl {
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  bool FRunning = false;  // inside Run's message loop
+  bool FUseDesktopColors = false;
+  bool FFinalized = false;
+  bool FToolkitMessages = true;
   std::unique_ptr<QApplication> App;
   int Argc = 1;
   std::string Arg0 = "DecorLabel";
@@ -47,10 +53,10 @@ void TApplication::Finalize() {
   // Forms and their widgets must go while the windowing system is still up, together with
   // the widgets of controls freed by handlers (queued for deletion).
   DestroyComponents();
-  FMainForm = nullptr;
+  FImpl->FMainForm = nullptr;
   EnableDesktopColors(false);
   if (FImpl->App) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  FFinalized = true;
+  FImpl->FFinalized = true;
   // A control that outlives Finalize (a form on main's stack, freed after it) still needs the
   // windowing system to free its window: it is left to the ending process then.
   if (ControlAccess::AnyAlive()) {
@@ -68,23 +74,23 @@ void TApplication::Initialize() {
 
 void TApplication::Initialize(int& Argc, char** Argv) {
   if (QApplication::instance()) return;
-  FFinalized = false;
+  FImpl->FFinalized = false;
   // Sizes are pixels, the same on every screen.
   if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
   FImpl->App = std::make_unique<QApplication>(Argc, Argv);
   // The message loop ends when the main form closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibility();
-  EnableDesktopColors(FUseDesktopColors);
+  EnableDesktopColors(FImpl->FUseDesktopColors);
 }
 
 void TApplication::SetUseDesktopColors(bool Value) {
-  FUseDesktopColors = Value;
+  FImpl->FUseDesktopColors = Value;
   EnableDesktopColors(Value);
 }
 
 void TApplication::SetToolkitMessages(bool Value) {
-  FToolkitMessages = Value;
+  FImpl->FToolkitMessages = Value;
   const QtMessageHandler Silent = [](QtMsgType, const QMessageLogContext&, const QString&) {};
   qInstallMessageHandler(Value ? nullptr : Silent);
 }
@@ -108,29 +114,29 @@ void ApplyProgramIcon() {
 }  // namespace
 
 void TApplication::Run() {
-  if (!FMainForm || FTerminated) return;
+  if (!FImpl->FMainForm || FImpl->FTerminated) return;
   ApplyProgramIcon();
-  FMainForm->Show();
-  if (FTerminated) return;
-  FRunning = true;
+  FImpl->FMainForm->Show();
+  if (FImpl->FTerminated) return;
+  FImpl->FRunning = true;
   {
     const TEndSignalScope EndOnSignals;
     QApplication::exec();
   }
-  FRunning = false;
+  FImpl->FRunning = false;
 }
 
 void TApplication::Terminate() {
-  FTerminated = true;
+  FImpl->FTerminated = true;
   // Qt's exit outside its main loop would stop every later event loop before it starts, modal
   // forms' included, even after CancelTerminate: without Run, the modal loops end one by one.
-  if (FRunning)
+  if (FImpl->FRunning)
     QCoreApplication::exit(0);
   else
     QuitModalLoops();
 }
 
-void TApplication::CancelTerminate() { FTerminated = false; }
+void TApplication::CancelTerminate() { FImpl->FTerminated = false; }
 
 void TApplication::ProcessMessages() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -143,7 +149,7 @@ std::string TApplication::ExeName() {
 }
 
 THandle TApplication::Handle() const {
-  return FMainForm ? reinterpret_cast<THandle>(ControlAccess::Widget(*FMainForm)) : 0;
+  return FImpl->FMainForm ? reinterpret_cast<THandle>(ControlAccess::Widget(*FImpl->FMainForm)) : 0;
 }
 
 void TApplication::HandleException(const std::exception& E) {
@@ -161,6 +167,16 @@ void TApplication::HandleException(const std::exception& E) {
                   QMessageBox::Ok);
   Box.setTextFormat(Qt::PlainText);
   Box.exec();
+}
+
+bool TApplication::Finalized() const { return FImpl->FFinalized; }
+TForm* TApplication::MainForm() const { return FImpl->FMainForm; }
+bool TApplication::Terminated() const { return FImpl->FTerminated; }
+bool TApplication::UseDesktopColors() const { return FImpl->FUseDesktopColors; }
+bool TApplication::ToolkitMessages() const { return FImpl->FToolkitMessages; }
+
+void TApplication::FormCreated(TForm* Form) {
+  if (!FImpl->FMainForm) FImpl->FMainForm = Form;
 }
 
 }  // namespace decor::platform

@@ -8,10 +8,19 @@
 
 namespace decor::platform {
 
+struct TScreen::Impl {
+  TCursor FCursor = crDefault;
+  int FPixelsPerInch = 0;
+};
+
+TScreen::TScreen() : FImpl(std::make_unique<Impl>()) {}
+
+TScreen::~TScreen() = default;
+
 TScreen Screen;
 
 void TScreen::SetCursor(TCursor Value) {
-  FCursor = Value;
+  FImpl->FCursor = Value;
   if (!QGuiApplication::instance()) return;
   // Qt keeps a stack of override cursors; this keeps at most one on it.
   if (Value == crDefault) {
@@ -34,9 +43,12 @@ int TScreen::Height() const {
 }
 
 int TScreen::PixelsPerInch() const {
-  if (FPixelsPerInch > 0) return FPixelsPerInch;
+  if (FImpl->FPixelsPerInch > 0) return FImpl->FPixelsPerInch;
   const QScreen* S = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
   return S ? qRound(S->logicalDotsPerInch()) : 96;
 }
+
+TCursor TScreen::Cursor() const { return FImpl->FCursor; }
+void TScreen::SetPixelsPerInch(int Value) { FImpl->FPixelsPerInch = Value; }
 
 }  // namespace decor::platform

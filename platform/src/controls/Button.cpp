@@ -8,6 +8,16 @@
 
 namespace decor::platform {
 
+struct TBitBtn::Impl {
+  TBitmap FGlyph;
+};
+
+struct TButton::Impl {
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
+};
+
 namespace {
 
 QPushButton* PushButton(const TButton& B) {
@@ -21,7 +31,8 @@ TForm* ParentForm(TControl* C) {
 
 }  // namespace
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+TButton::TButton(TComponent* AOwner)
+    : TWinControl(AOwner, new QPushButton), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 75, 25);
   QPushButton* W = PushButton(*this);
   W->setAutoDefault(false);
@@ -31,33 +42,43 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
 }
 
 void TButton::SetDefault(bool Value) {
-  FDefault = Value;
+  FImpl->FDefault = Value;
   PushButton(*this)->setDefault(Value);
 }
 
 void TButton::Click() {
-  if (FModalResult != mrNone)
-    if (TForm* Form = ParentForm(Parent())) Form->SetModalResult(FModalResult);
+  if (FImpl->FModalResult != mrNone)
+    if (TForm* Form = ParentForm(Parent())) Form->SetModalResult(FImpl->FModalResult);
   TWinControl::Click();
 }
 
 void TButton::TextChanged() { PushButton(*this)->setText(QString::fromStdString(Caption())); }
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {
-  FGlyph.OnChange = [this](TObject*) { ApplyGlyph(); };
+TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner), FImpl(std::make_unique<Impl>()) {
+  FImpl->FGlyph.OnChange = [this](TObject*) { ApplyGlyph(); };
 }
 
-TBitBtn::~TBitBtn() { FGlyph.OnChange = nullptr; }
+TBitBtn::~TBitBtn() { FImpl->FGlyph.OnChange = nullptr; }
 
 void TBitBtn::ApplyGlyph() {
   QPushButton* W = PushButton(*this);
-  if (FGlyph.Empty()) {
+  if (FImpl->FGlyph.Empty()) {
     W->setIcon(QIcon());
     return;
   }
-  const QPixmap Pixmap = TransparentPixmap(FGlyph);
+  const QPixmap Pixmap = TransparentPixmap(FImpl->FGlyph);
   W->setIcon(QIcon(Pixmap));
   W->setIconSize(Pixmap.size());
 }
+
+bool TButton::Default() const { return FImpl->FDefault; }
+bool TButton::Cancel() const { return FImpl->FCancel; }
+void TButton::SetCancel(bool Value) { FImpl->FCancel = Value; }
+TModalResult TButton::ModalResult() const { return FImpl->FModalResult; }
+void TButton::SetModalResult(TModalResult Value) { FImpl->FModalResult = Value; }
+
+TBitmap& TBitBtn::Glyph() { return FImpl->FGlyph; }
+
+TButton::~TButton() = default;
 
 }  // namespace decor::platform

@@ -10,6 +10,12 @@
 
 namespace decor::platform {
 
+struct TComboBox::Impl {
+  std::unique_ptr<TStrings> FItems;
+  int FDropDownCount = 8;
+  int FItemHeight = 13;
+};
+
 namespace {
 
 QComboBox* Combo(const TComboBox& C) { return static_cast<QComboBox*>(ControlAccess::Widget(C)); }
@@ -32,8 +38,8 @@ class RowDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner, new QComboBox),
-      FItems(std::make_unique<TOwnedStringList>([this] { ItemsChanged(); })) {
+    : TWinControl(AOwner, new QComboBox), FImpl(std::make_unique<Impl>()) {
+  FImpl->FItems = std::make_unique<TOwnedStringList>([this] { ItemsChanged(); });
   SetBounds(Left(), Top(), 145, 21);
   SetTabStop(true);
   QComboBox* W = Combo(*this);
@@ -41,7 +47,7 @@ TComboBox::TComboBox(TComponent* AOwner)
   // The list holds what the program put there; Enter does not add the typed text.
   W->setInsertPolicy(QComboBox::NoInsert);
   W->setFocusPolicy(Qt::StrongFocus);
-  W->setMaxVisibleItems(FDropDownCount);
+  W->setMaxVisibleItems(FImpl->FDropDownCount);
   W->view()->setItemDelegate(new RowDelegate(*this, W));
   W->lineEdit()->setText(QString());
   const auto Changed = [this] {
@@ -61,20 +67,20 @@ void TComboBox::SetText(const std::string& Value) {
   Combo(*this)->setEditText(QString::fromStdString(Value));
 }
 
-int TComboBox::ItemIndex() const { return FItems->IndexOf(Text()); }
+int TComboBox::ItemIndex() const { return FImpl->FItems->IndexOf(Text()); }
 
 void TComboBox::SetItemIndex(int Value) {
-  CheckItemIndex(Value, FItems->Count(), Name());
-  SetText(Value < 0 ? std::string() : FItems->Strings(Value));
+  CheckItemIndex(Value, FImpl->FItems->Count(), Name());
+  SetText(Value < 0 ? std::string() : FImpl->FItems->Strings(Value));
 }
 
 void TComboBox::SetDropDownCount(int Value) {
-  FDropDownCount = Value < 1 ? 1 : Value;
-  Combo(*this)->setMaxVisibleItems(FDropDownCount);
+  FImpl->FDropDownCount = Value < 1 ? 1 : Value;
+  Combo(*this)->setMaxVisibleItems(FImpl->FDropDownCount);
 }
 
 void TComboBox::SetItemHeight(int Value) {
-  FItemHeight = Value < 1 ? 1 : Value;
+  FImpl->FItemHeight = Value < 1 ? 1 : Value;
   Combo(*this)->view()->doItemsLayout();
 }
 
@@ -84,9 +90,15 @@ void TComboBox::ItemsChanged() {
   const QString Shown = W->currentText();
   const QSignalBlocker Blocker(W);
   W->clear();
-  for (int I = 0; I < FItems->Count(); ++I) W->addItem(QString::fromStdString(FItems->Strings(I)));
+  for (int I = 0; I < FImpl->FItems->Count(); ++I)
+    W->addItem(QString::fromStdString(FImpl->FItems->Strings(I)));
   W->setCurrentIndex(W->findText(Shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
   W->setEditText(Shown);
 }
+
+TStrings& TComboBox::Items() { return *FImpl->FItems; }
+void TComboBox::SetItems(const TStrings& Value) { FImpl->FItems->Assign(Value); }
+int TComboBox::DropDownCount() const { return FImpl->FDropDownCount; }
+int TComboBox::ItemHeight() const { return FImpl->FItemHeight; }
 
 }  // namespace decor::platform

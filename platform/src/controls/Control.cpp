@@ -53,18 +53,19 @@ void ControlAccess::Attach(TControl& C, QWidget* W) {
   W->setMouseTracking(true);
 }
 
-void ControlAccess::Detach(const TControl& C) { WidgetLinks().erase(C.FWidget); }
+void ControlAccess::Detach(const TControl& C) { WidgetLinks().erase(C.FImpl->FWidget); }
 
 bool ControlAccess::AnyAlive() { return !WidgetLinks().empty(); }
 
 void ControlAccess::Paint(TControl& C, QPainter& Painter, const QRect& Area) {
   if (auto* G = dynamic_cast<TGraphicControl*>(&C)) {
-    TCanvasBinding Binding(G->FCanvas, Painter, Area);
+    TCanvasBinding Binding(G->Canvas(), Painter, Area);
     G->Paint();
     return;
   }
   // Plain containers and forms show their colour.
-  Painter.fillRect(QRect(0, 0, C.FWidget->width(), C.FWidget->height()), ToQColor(C.Color()));
+  Painter.fillRect(QRect(0, 0, C.FImpl->FWidget->width(), C.FImpl->FWidget->height()),
+                   ToQColor(C.Color()));
 }
 
 void ControlAccess::RefreshColors(TControl& C) {
@@ -75,22 +76,23 @@ void ControlAccess::RefreshColors(TControl& C) {
 
 void ControlAccess::TakeWindowSize(TControl& C) {
   // Only the client area is the widget's; the frame around it keeps its size.
-  const int NewWidth = C.FWidth - C.ClientWidth() + C.FWidget->width();
-  const int NewHeight = C.FHeight - C.ClientHeight() + C.FWidget->height();
-  if (NewWidth == C.FWidth && NewHeight == C.FHeight) return;
-  C.FWidth = NewWidth;
-  C.FHeight = NewHeight;
+  const int NewWidth = C.FImpl->FWidth - C.ClientWidth() + C.FImpl->FWidget->width();
+  const int NewHeight = C.FImpl->FHeight - C.ClientHeight() + C.FImpl->FWidget->height();
+  if (NewWidth == C.FImpl->FWidth && NewHeight == C.FImpl->FHeight) return;
+  C.FImpl->FWidth = NewWidth;
+  C.FImpl->FHeight = NewHeight;
   C.Resized();
 }
 
 TControl::TControl(TComponent* AOwner) : TControl(AOwner, new ControlWidget) {}
 
 TControl::TControl(TComponent* AOwner, QWidget* Widget)
-    : TComponent(AOwner), FWidget(Widget), FColor(clBtnFace) {
-  ControlAccess::Attach(*this, FWidget);
-  FWidget->hide();
-  FFont.OnChange = [this](TObject*) {
-    if (!FApplyingParentFont) FParentFont = false;
+    : TComponent(AOwner), FImpl(std::make_unique<Impl>()) {
+  FImpl->FWidget = Widget;
+  ControlAccess::Attach(*this, FImpl->FWidget);
+  FImpl->FWidget->hide();
+  FImpl->FFont.OnChange = [this](TObject*) {
+    if (!FImpl->FApplyingParentFont) FImpl->FParentFont = false;
     ApplyFont();
     FontChanged();
   };
@@ -98,88 +100,90 @@ TControl::TControl(TComponent* AOwner, QWidget* Widget)
 }
 
 TControl::~TControl() {
-  if (FParent) FParent->RemoveControl(this);
-  FParent = nullptr;
+  if (FImpl->FParent) FImpl->FParent->RemoveControl(this);
+  FImpl->FParent = nullptr;
   ControlAccess::Detach(*this);
   if (HandlerDepth() > 0 && QCoreApplication::instance()) {
-    FWidget->hide();
-    FWidget->deleteLater();
+    FImpl->FWidget->hide();
+    FImpl->FWidget->deleteLater();
   } else {
-    delete FWidget;
+    delete FImpl->FWidget;
   }
 }
 
 void TControl::SetParent(TWinControl* AParent) {
-  if (AParent == FParent) return;
+  if (AParent == FImpl->FParent) return;
   if (AParent == this) throw EInvalidOperation("A control cannot be its own parent: " + Name());
-  if (FParent) FParent->RemoveControl(this);
-  FParent = AParent;
-  if (FParent) {
-    FWidget->setParent(FParent->FWidget);
-    FParent->InsertControl(this);
+  if (FImpl->FParent) FImpl->FParent->RemoveControl(this);
+  FImpl->FParent = AParent;
+  if (FImpl->FParent) {
+    FImpl->FWidget->setParent(ControlAccess::Widget(*FImpl->FParent));
+    FImpl->FParent->InsertControl(this);
     ApplyGeometry();
     ParentFontChanged();
     ParentColorChanged();
-    FWidget->setVisible(FVisible);
-    if (FAlign != alNone) FParent->AlignControls();
+    FImpl->FWidget->setVisible(FImpl->FVisible);
+    if (FImpl->FAlign != alNone) FImpl->FParent->AlignControls();
   } else {
-    FWidget->hide();
-    FWidget->setParent(nullptr);
+    FImpl->FWidget->hide();
+    FImpl->FWidget->setParent(nullptr);
   }
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   if (AWidth < 0) AWidth = 0;
   if (AHeight < 0) AHeight = 0;
-  if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
-  const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
-  FLeft = ALeft;
-  FTop = ATop;
-  FWidth = AWidth;
-  FHeight = AHeight;
+  if (ALeft == FImpl->FLeft && ATop == FImpl->FTop && AWidth == FImpl->FWidth &&
+      AHeight == FImpl->FHeight)
+    return;
+  const bool SizeChanged = AWidth != FImpl->FWidth || AHeight != FImpl->FHeight;
+  FImpl->FLeft = ALeft;
+  FImpl->FTop = ATop;
+  FImpl->FWidth = AWidth;
+  FImpl->FHeight = AHeight;
   ApplyGeometry();
   if (SizeChanged) Resized();
-  if (FParent && FAlign != alNone) FParent->AlignControls();
+  if (FImpl->FParent && FImpl->FAlign != alNone) FImpl->FParent->AlignControls();
 }
 
 void TControl::ApplyGeometry() {
-  if (FWidget->isWindow()) {
-    FWidget->move(FLeft, FTop);
-    FWidget->resize(ClientWidth(), ClientHeight());
+  if (FImpl->FWidget->isWindow()) {
+    FImpl->FWidget->move(FImpl->FLeft, FImpl->FTop);
+    FImpl->FWidget->resize(ClientWidth(), ClientHeight());
   } else {
-    FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+    FImpl->FWidget->setGeometry(FImpl->FLeft, FImpl->FTop, FImpl->FWidth, FImpl->FHeight);
   }
 }
 
 void TControl::SetAlign(TAlign Value) {
-  if (Value == FAlign) return;
-  FAlign = Value;
-  if (FParent) FParent->AlignControls();
+  if (Value == FImpl->FAlign) return;
+  FImpl->FAlign = Value;
+  if (FImpl->FParent) FImpl->FParent->AlignControls();
 }
 
 void TControl::SetVisible(bool Value) {
-  FVisible = Value;
-  if (FParent) FWidget->setVisible(Value);
-  if (FParent && FAlign != alNone) FParent->AlignControls();
+  FImpl->FVisible = Value;
+  if (FImpl->FParent) FImpl->FWidget->setVisible(Value);
+  if (FImpl->FParent && FImpl->FAlign != alNone) FImpl->FParent->AlignControls();
 }
 
 void TControl::SetEnabled(bool Value) {
-  if (Value == FEnabled) return;
-  FEnabled = Value;
-  FWidget->setEnabled(Value);
+  if (Value == FImpl->FEnabled) return;
+  FImpl->FEnabled = Value;
+  FImpl->FWidget->setEnabled(Value);
   EnabledChanged();
 }
 
 void TControl::EnabledChanged() { Invalidate(); }
 
 void TControl::SetColor(TColor Value) {
-  FColor = Value;
-  FParentColor = false;
+  FImpl->FColor = Value;
+  FImpl->FParentColor = false;
   ColorChanged();
 }
 
 void TControl::SetParentColor(bool Value) {
-  FParentColor = Value;
+  FImpl->FParentColor = Value;
   if (Value) ParentColorChanged();
 }
 
@@ -189,76 +193,76 @@ void TControl::ColorChanged() {
 }
 
 void TControl::ApplyColor() {
-  QPalette P = FWidget->palette();
-  P.setColor(QPalette::Window, ToQColor(FColor));
-  P.setColor(QPalette::Base, ToQColor(FColor));
-  FWidget->setPalette(P);
+  QPalette P = FImpl->FWidget->palette();
+  P.setColor(QPalette::Window, ToQColor(FImpl->FColor));
+  P.setColor(QPalette::Base, ToQColor(FImpl->FColor));
+  FImpl->FWidget->setPalette(P);
 }
 
 void TControl::ParentColorChanged() {
-  if (!FParentColor || !FParent) return;
-  FColor = FParent->Color();
+  if (!FImpl->FParentColor || !FImpl->FParent) return;
+  FImpl->FColor = FImpl->FParent->Color();
   ColorChanged();
 }
 
 void TControl::SetParentFont(bool Value) {
-  FParentFont = Value;
+  FImpl->FParentFont = Value;
   if (Value) ParentFontChanged();
 }
 
 void TControl::ParentFontChanged() {
-  if (!FParentFont || !FParent) return;
-  FApplyingParentFont = true;
-  FFont.Assign(FParent->Font());
-  FApplyingParentFont = false;
+  if (!FImpl->FParentFont || !FImpl->FParent) return;
+  FImpl->FApplyingParentFont = true;
+  FImpl->FFont.Assign(FImpl->FParent->Font());
+  FImpl->FApplyingParentFont = false;
 }
 
 void TControl::ApplyFont() {
-  FWidget->setFont(ToQFont(FFont));
-  QPalette P = FWidget->palette();
-  const QColor Text = ToQColor(FFont.Color());
+  FImpl->FWidget->setFont(ToQFont(FImpl->FFont));
+  QPalette P = FImpl->FWidget->palette();
+  const QColor Text = ToQColor(FImpl->FFont.Color());
   P.setColor(QPalette::WindowText, Text);
   P.setColor(QPalette::Text, Text);
   P.setColor(QPalette::ButtonText, Text);
-  FWidget->setPalette(P);
+  FImpl->FWidget->setPalette(P);
 }
 
 void TControl::FontChanged() { Invalidate(); }
 
-void TControl::SetHint(const std::string& Value) { FHint = Value; }
+void TControl::SetHint(const std::string& Value) { FImpl->FHint = Value; }
 
 void TControl::SetShowHint(bool Value) {
-  FShowHint = Value;
-  FParentShowHint = false;
+  FImpl->FShowHint = Value;
+  FImpl->FParentShowHint = false;
 }
 
-void TControl::SetParentShowHint(bool Value) { FParentShowHint = Value; }
+void TControl::SetParentShowHint(bool Value) { FImpl->FParentShowHint = Value; }
 
 bool TControl::EffectiveShowHint() const {
-  if (FParentShowHint && FParent) return FParent->EffectiveShowHint();
-  return FShowHint;
+  if (FImpl->FParentShowHint && FImpl->FParent) return FImpl->FParent->EffectiveShowHint();
+  return FImpl->FShowHint;
 }
 
 void TControl::SetCursor(TCursor Value) {
-  FCursor = Value;
-  FWidget->setCursor(ToQtCursor(Value));
+  FImpl->FCursor = Value;
+  FImpl->FWidget->setCursor(ToQtCursor(Value));
 }
 
 void TControl::SetCaption(const std::string& Value) {
-  if (Value == FCaption) return;
-  FCaption = Value;
+  if (Value == FImpl->FCaption) return;
+  FImpl->FCaption = Value;
   TextChanged();
   NotifyAccessibleTextChanged(*this);
 }
 
 TPoint TControl::ClientToScreen(const TPoint& Point) const {
-  const QPoint Global = FWidget->mapToGlobal(QPoint(Point.X, Point.Y));
+  const QPoint Global = FImpl->FWidget->mapToGlobal(QPoint(Point.X, Point.Y));
   return {Global.x(), Global.y()};
 }
 
-void TControl::Invalidate() { FWidget->update(); }
+void TControl::Invalidate() { FImpl->FWidget->update(); }
 
-void TControl::Repaint() { FWidget->repaint(); }
+void TControl::Repaint() { FImpl->FWidget->repaint(); }
 
 namespace {
 
@@ -278,14 +282,14 @@ void WaitUntilExposed(QWidget* Window) {
 }  // namespace
 
 void TControl::Update() {
-  QWidget* Window = FWidget->window();
+  QWidget* Window = FImpl->FWidget->window();
   if (!Window->isVisible()) return;
   WaitUntilExposed(Window);
   // Widgets paint through their window's pending update request; deliver it now.
   QCoreApplication::sendPostedEvents(Window, QEvent::UpdateRequest);
 }
 
-void TControl::BringToFront() { FWidget->raise(); }
+void TControl::BringToFront() { FImpl->FWidget->raise(); }
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
@@ -310,5 +314,34 @@ void TControl::MouseEnter() {
 void TControl::MouseLeave() {
   if (OnMouseLeave) OnMouseLeave(this);
 }
+
+TWinControl* TControl::Parent() const { return FImpl->FParent; }
+int TControl::Left() const { return FImpl->FLeft; }
+int TControl::Top() const { return FImpl->FTop; }
+int TControl::Width() const { return FImpl->FWidth; }
+int TControl::Height() const { return FImpl->FHeight; }
+void TControl::SetLeft(int Value) { SetBounds(Value, FImpl->FTop, FImpl->FWidth, FImpl->FHeight); }
+void TControl::SetTop(int Value) { SetBounds(FImpl->FLeft, Value, FImpl->FWidth, FImpl->FHeight); }
+void TControl::SetWidth(int Value) { SetBounds(FImpl->FLeft, FImpl->FTop, Value, FImpl->FHeight); }
+void TControl::SetHeight(int Value) { SetBounds(FImpl->FLeft, FImpl->FTop, FImpl->FWidth, Value); }
+TRect TControl::BoundsRect() const {
+  return Bounds(FImpl->FLeft, FImpl->FTop, FImpl->FWidth, FImpl->FHeight);
+}
+int TControl::ClientWidth() const { return FImpl->FWidth; }
+int TControl::ClientHeight() const { return FImpl->FHeight; }
+TAlign TControl::Align() const { return FImpl->FAlign; }
+bool TControl::Visible() const { return FImpl->FVisible; }
+bool TControl::Enabled() const { return FImpl->FEnabled; }
+TColor TControl::Color() const { return FImpl->FColor; }
+bool TControl::ParentColor() const { return FImpl->FParentColor; }
+TFont& TControl::Font() { return FImpl->FFont; }
+const TFont& TControl::Font() const { return FImpl->FFont; }
+void TControl::SetFont(const TFont& Value) { FImpl->FFont.Assign(Value); }
+bool TControl::ParentFont() const { return FImpl->FParentFont; }
+const std::string& TControl::Hint() const { return FImpl->FHint; }
+bool TControl::ShowHint() const { return FImpl->FShowHint; }
+bool TControl::ParentShowHint() const { return FImpl->FParentShowHint; }
+TCursor TControl::Cursor() const { return FImpl->FCursor; }
+const std::string& TControl::Caption() const { return FImpl->FCaption; }
 
 }  // namespace decor::platform

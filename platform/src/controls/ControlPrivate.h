@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/controls/Control.h>
 #include <DecorLabel/platform/controls/GraphicControl.h>
 #include <DecorLabel/platform/controls/WinControl.h>
+#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <QCursor>
 #include <QLabel>
@@ -12,6 +13,29 @@
 #include <vector>
 
 namespace decor::platform {
+
+// The state of a control (TControl's private side, which the platform's own code shares).
+struct TControl::Impl {
+  QWidget* FWidget = nullptr;
+  TWinControl* FParent = nullptr;
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  TAlign FAlign = alNone;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TColor FColor = clBtnFace;
+  bool FParentColor = true;
+  TFont FFont;
+  bool FParentFont = true;
+  bool FApplyingParentFont = false;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TCursor FCursor = crDefault;
+  std::string FCaption;
+};
 
 // Marks the widget of a control that paints itself, whatever Qt class the widget is.
 class PaintsControl {
@@ -45,7 +69,7 @@ struct TWidgetLink {
 };
 
 struct ControlAccess {
-  static QWidget* Widget(const TControl& C) { return C.FWidget; }
+  static QWidget* Widget(const TControl& C) { return C.FImpl->FWidget; }
   // The link of a widget that stands for a control, or nullptr.
   static TWidgetLink* Link(const QObject* W);
   // The control a widget stands for, or nullptr.

@@ -7,6 +7,10 @@
 
 namespace decor::platform {
 
+struct TEdit::Impl {
+  char FPasswordChar = 0;
+};
+
 namespace {
 
 QLineEdit* LineEdit(const TEdit& E) { return static_cast<QLineEdit*>(ControlAccess::Widget(E)); }
@@ -16,7 +20,8 @@ constexpr int TextMargin = 2;
 
 }  // namespace
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit) {
+TEdit::TEdit(TComponent* AOwner)
+    : TWinControl(AOwner, new QLineEdit), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 121, 21);
   SetColor(clWindow);
   QLineEdit* W = LineEdit(*this);
@@ -38,7 +43,7 @@ void TEdit::SetText(const std::string& Value) {
 }
 
 void TEdit::SetPasswordChar(char Value) {
-  FPasswordChar = Value;
+  FImpl->FPasswordChar = Value;
   QLineEdit* W = LineEdit(*this);
   if (Value == 0) {
     W->setEchoMode(QLineEdit::Normal);
@@ -57,5 +62,9 @@ void TEdit::SetPasswordChar(char Value) {
 void TEdit::SelectAll() { LineEdit(*this)->selectAll(); }
 
 std::string TEdit::SelText() const { return LineEdit(*this)->selectedText().toStdString(); }
+
+char TEdit::PasswordChar() const { return FImpl->FPasswordChar; }
+
+TEdit::~TEdit() = default;
 
 }  // namespace decor::platform

@@ -2,8 +2,18 @@
 
 namespace decor::platform {
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+struct TGraphicControl::Impl {
+  TCanvas FCanvas;
+};
 
-TGraphicControl::TGraphicControl(TComponent* AOwner, QWidget* Widget) : TControl(AOwner, Widget) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner), FImpl(std::make_unique<Impl>()) {}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner, QWidget* Widget)
+    : TControl(AOwner, Widget), FImpl(std::make_unique<Impl>()) {}
+
+TCanvas& TGraphicControl::Canvas() { return FImpl->FCanvas; }
+
+TGraphicControl::~TGraphicControl() = default;
 
 }  // namespace decor::platform

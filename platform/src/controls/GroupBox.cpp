@@ -6,7 +6,12 @@
 
 namespace decor::platform {
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new CanvasPaintedWidget<TGroupBox>) {
+struct TGroupBox::Impl {
+  TCanvas FCanvas;
+};
+
+TGroupBox::TGroupBox(TComponent* AOwner)
+    : TWinControl(AOwner, new CanvasPaintedWidget<TGroupBox>), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 185, 105);
 }
 
@@ -29,7 +34,7 @@ void TGroupBox::FontChanged() {
 }
 
 void TGroupBox::Paint() {
-  TCanvas& C = FCanvas;
+  TCanvas& C = FImpl->FCanvas;
   C.SetFont(Font());
   const TRect R = ClientRect();
   C.Brush().SetStyle(bsSolid);
@@ -50,5 +55,9 @@ void TGroupBox::Paint() {
   C.Brush().SetStyle(bsClear);
   DrawText(C, Caption(), -1, TextRect, DT_SINGLELINE | DT_NOPREFIX);
 }
+
+TCanvas& TGroupBox::Canvas() { return FImpl->FCanvas; }
+
+TGroupBox::~TGroupBox() = default;
 
 }  // namespace decor::platform

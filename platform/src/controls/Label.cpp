@@ -11,6 +11,16 @@
 
 namespace decor::platform {
 
+struct TCustomLabel::Impl {
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  bool FShowAccelChar = true;
+  bool FTransparent = false;
+  TComponentRef<TWinControl> FFocusControl;
+};
+
 namespace {
 
 // The name of the shortcut of a label's accelerator, a child of its widget.
@@ -18,46 +28,47 @@ const QString AcceleratorShortcut = QStringLiteral("decorlabel-accelerator");
 
 }  // namespace
 
-TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner, new LabelWidget) {
+TCustomLabel::TCustomLabel(TComponent* AOwner)
+    : TGraphicControl(AOwner, new LabelWidget), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 65, 17);
 }
 
 void TCustomLabel::SetAutoSize(bool Value) {
-  if (Value == FAutoSize) return;
-  FAutoSize = Value;
+  if (Value == FImpl->FAutoSize) return;
+  FImpl->FAutoSize = Value;
   AdjustBounds();
 }
 
 void TCustomLabel::SetWordWrap(bool Value) {
-  if (Value == FWordWrap) return;
-  FWordWrap = Value;
+  if (Value == FImpl->FWordWrap) return;
+  FImpl->FWordWrap = Value;
   AdjustBounds();
   Invalidate();
 }
 
 void TCustomLabel::SetAlignment(TAlignment Value) {
-  if (Value == FAlignment) return;
-  FAlignment = Value;
+  if (Value == FImpl->FAlignment) return;
+  FImpl->FAlignment = Value;
   Invalidate();
 }
 
 void TCustomLabel::SetLayout(TTextLayout Value) {
-  if (Value == FLayout) return;
-  FLayout = Value;
+  if (Value == FImpl->FLayout) return;
+  FImpl->FLayout = Value;
   Invalidate();
 }
 
 void TCustomLabel::SetShowAccelChar(bool Value) {
-  if (Value == FShowAccelChar) return;
-  FShowAccelChar = Value;
+  if (Value == FImpl->FShowAccelChar) return;
+  FImpl->FShowAccelChar = Value;
   AdjustBounds();
   Invalidate();
   NameFocusControl();
 }
 
 void TCustomLabel::SetTransparent(bool Value) {
-  if (Value == FTransparent) return;
-  FTransparent = Value;
+  if (Value == FImpl->FTransparent) return;
+  FImpl->FTransparent = Value;
   Invalidate();
 }
 
@@ -66,8 +77,9 @@ std::string TCustomLabel::GetLabelText() { return Caption(); }
 void TCustomLabel::DoDrawText(TRect& R, unsigned Flags) {
   std::string Text = GetLabelText();
   // An empty caption (or a lone accelerator mark) still measures one line high.
-  if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text += ' ';
-  if (!FShowAccelChar) Flags |= DT_NOPREFIX;
+  if ((Flags & DT_CALCRECT) && (Text.empty() || (FImpl->FShowAccelChar && Text == "&")))
+    Text += ' ';
+  if (!FImpl->FShowAccelChar) Flags |= DT_NOPREFIX;
   // Sized to its text, the label holds the ink of a final italic letter.
   Flags = DrawTextBiDiModeFlags(Flags) | DT_HOLDINK;
   TCanvas& C = Canvas();
@@ -84,37 +96,37 @@ void TCustomLabel::DoDrawText(TRect& R, unsigned Flags) {
 
 void TCustomLabel::Paint() {
   TCanvas& C = Canvas();
-  if (!FTransparent) {
+  if (!FImpl->FTransparent) {
     C.Brush().SetColor(Color());
     C.Brush().SetStyle(bsSolid);
     C.FillRect(ClientRect());
   }
   C.Brush().SetStyle(bsClear);
   TRect R = ClientRect();
-  unsigned DrawStyle = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0);
-  if (FAlignment == taRightJustify) DrawStyle |= DT_RIGHT;
-  if (FAlignment == taCenter) DrawStyle |= DT_CENTER;
-  if (FLayout != tlTop) {
+  unsigned DrawStyle = DT_EXPANDTABS | (FImpl->FWordWrap ? DT_WORDBREAK : 0);
+  if (FImpl->FAlignment == taRightJustify) DrawStyle |= DT_RIGHT;
+  if (FImpl->FAlignment == taCenter) DrawStyle |= DT_CENTER;
+  if (FImpl->FLayout != tlTop) {
     TRect CalcRect = R;
     DoDrawText(CalcRect, DrawStyle | DT_CALCRECT);
     const int Room = Height() - CalcRect.Bottom;
-    OffsetRect(R, 0, FLayout == tlBottom ? Room : Room / 2);
+    OffsetRect(R, 0, FImpl->FLayout == tlBottom ? Room : Room / 2);
   }
   DoDrawText(R, DrawStyle);
 }
 
 TRect TCustomLabel::MeasureText(int Width) {
   TRect R = Rect(0, 0, Width, ClientHeight());
-  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FImpl->FWordWrap ? DT_WORDBREAK : 0));
   return R;
 }
 
 void TCustomLabel::AdjustBounds() {
-  if (ComponentState().Contains(csLoading) || !FAutoSize) return;
+  if (ComponentState().Contains(csLoading) || !FImpl->FAutoSize) return;
   TRect R = ClientRect();
-  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
+  DoDrawText(R, DT_EXPANDTABS | DT_CALCRECT | (FImpl->FWordWrap ? DT_WORDBREAK : 0));
   int X = Left();
-  if (FAlignment == taRightJustify) X += Width() - R.Right;
+  if (FImpl->FAlignment == taRightJustify) X += Width() - R.Right;
   SetBounds(X, Top(), R.Right, R.Bottom);
 }
 
@@ -159,21 +171,30 @@ void TCustomLabel::NameFocusControl() {
     Shortcut->setKey(
         QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(QChar::toUpper(Key)))));
   }
-  ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FShowAccelChar));
+  ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FImpl->FShowAccelChar));
 }
 
-TWinControl* TCustomLabel::FocusControl() const { return FFocusControl.Get(); }
+TWinControl* TCustomLabel::FocusControl() const { return FImpl->FFocusControl.Get(); }
 
 void TCustomLabel::SetFocusControl(TWinControl* Value) {
   // The control named before is called by its own name again.
   if (TWinControl* Old = FocusControl(); Old && Old != Value)
     ControlAccess::Widget(*Old)->setAccessibleName({});
-  FFocusControl.Set(Value);
+  FImpl->FFocusControl.Set(Value);
   NameFocusControl();
 }
 
 char32_t TCustomLabel::Accelerator() const {
-  return FShowAccelChar ? AcceleratorOf(QString::fromStdString(Caption())) : 0;
+  return FImpl->FShowAccelChar ? AcceleratorOf(QString::fromStdString(Caption())) : 0;
 }
+
+bool TCustomLabel::AutoSize() const { return FImpl->FAutoSize; }
+bool TCustomLabel::WordWrap() const { return FImpl->FWordWrap; }
+TAlignment TCustomLabel::Alignment() const { return FImpl->FAlignment; }
+TTextLayout TCustomLabel::Layout() const { return FImpl->FLayout; }
+bool TCustomLabel::ShowAccelChar() const { return FImpl->FShowAccelChar; }
+bool TCustomLabel::Transparent() const { return FImpl->FTransparent; }
+
+TCustomLabel::~TCustomLabel() = default;
 
 }  // namespace decor::platform

@@ -11,6 +11,14 @@
 
 namespace decor::platform {
 
+struct TMemo::Impl {
+  std::unique_ptr<TStrings> FLines;
+  TScrollStyle FScrollBars = ssNone;
+  bool FWordWrap = true;
+  // Set while the lines and the editor are brought in step, so that neither echoes.
+  bool FSyncing = false;
+};
+
 namespace {
 
 // Ctrl+Tab belongs to the page control around the memo, not into the text.
@@ -37,16 +45,16 @@ Qt::ScrollBarPolicy Policy(bool Shown) {
 }  // namespace
 
 TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner, new MemoWidget),
-      FLines(std::make_unique<TOwnedStringList>([this] { LinesChanged(); })) {
+    : TWinControl(AOwner, new MemoWidget), FImpl(std::make_unique<Impl>()) {
+  FImpl->FLines = std::make_unique<TOwnedStringList>([this] { LinesChanged(); });
   SetBounds(Left(), Top(), 185, 89);
   SetColor(clWindow);
   SetTabStop(true);
   QPlainTextEdit* W = Editor(*this);
   W->setFocusPolicy(Qt::StrongFocus);
   W->setTabChangesFocus(true);
-  SetScrollBars(FScrollBars);
-  SetWordWrap(FWordWrap);
+  SetScrollBars(FImpl->FScrollBars);
+  SetWordWrap(FImpl->FWordWrap);
   QObject::connect(W, &QPlainTextEdit::textChanged, W,
                    [this] { Guarded([this] { EditorChanged(); }); });
 }
@@ -54,14 +62,14 @@ TMemo::TMemo(TComponent* AOwner)
 TMemo::~TMemo() = default;
 
 void TMemo::SetScrollBars(TScrollStyle Value) {
-  FScrollBars = Value;
+  FImpl->FScrollBars = Value;
   QPlainTextEdit* W = Editor(*this);
   W->setHorizontalScrollBarPolicy(Policy(Value == ssHorizontal || Value == ssBoth));
   W->setVerticalScrollBarPolicy(Policy(Value == ssVertical || Value == ssBoth));
 }
 
 void TMemo::SetWordWrap(bool Value) {
-  FWordWrap = Value;
+  FImpl->FWordWrap = Value;
   Editor(*this)->setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
@@ -70,15 +78,16 @@ void TMemo::SelectAll() { Editor(*this)->selectAll(); }
 // The editor's last line, when empty, is where a final line break leads, not a line of the
 // list; so a list whose last line is empty shows one more break.
 void TMemo::LinesChanged() {
-  if (FSyncing) return;
+  if (FImpl->FSyncing) return;
   QStringList Shown;
-  for (int I = 0; I < FLines->Count(); ++I) Shown << QString::fromStdString(FLines->Strings(I));
+  for (int I = 0; I < FImpl->FLines->Count(); ++I)
+    Shown << QString::fromStdString(FImpl->FLines->Strings(I));
   QString Text = Shown.join(QLatin1Char('\n'));
   if (!Shown.isEmpty() && Shown.last().isEmpty()) Text += QLatin1Char('\n');
   QPlainTextEdit* W = Editor(*this);
   if (W->toPlainText() == Text) return;
   {
-    const QScopedValueRollback<bool> Syncing(FSyncing, true);
+    const QScopedValueRollback<bool> Syncing(FImpl->FSyncing, true);
     const QSignalBlocker Blocker(W);
     W->setPlainText(Text);
   }
@@ -86,14 +95,14 @@ void TMemo::LinesChanged() {
 }
 
 void TMemo::EditorChanged() {
-  if (FSyncing) return;
+  if (FImpl->FSyncing) return;
   TStringList Shown;
   const QTextDocument* Document = Editor(*this)->document();
   for (QTextBlock B = Document->begin(); B.isValid(); B = B.next())
     if (B.next().isValid() || !B.text().isEmpty()) Shown.Add(B.text().toStdString());
   {
-    const QScopedValueRollback<bool> Syncing(FSyncing, true);
-    FLines->Assign(Shown);
+    const QScopedValueRollback<bool> Syncing(FImpl->FSyncing, true);
+    FImpl->FLines->Assign(Shown);
   }
   Change();
 }
@@ -102,5 +111,12 @@ void TMemo::Change() {
   if (ComponentState().Contains(csLoading)) return;
   if (OnChange) OnChange(this);
 }
+
+TStrings& TMemo::Lines() { return *FImpl->FLines; }
+void TMemo::SetLines(const TStrings& Value) { FImpl->FLines->Assign(Value); }
+std::string TMemo::Text() const { return FImpl->FLines->Text(); }
+void TMemo::SetText(const std::string& Value) { FImpl->FLines->SetText(Value); }
+TScrollStyle TMemo::ScrollBars() const { return FImpl->FScrollBars; }
+bool TMemo::WordWrap() const { return FImpl->FWordWrap; }
 
 }  // namespace decor::platform

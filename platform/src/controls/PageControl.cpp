@@ -14,6 +14,16 @@
 
 namespace decor::platform {
 
+struct TPageControl::Impl {
+  std::vector<TTabSheet*> FPages;
+  TTabSheet* FActivePage = nullptr;
+  bool FSelecting = false;
+};
+
+struct TTabSheet::Impl {
+  TPageControl* FPageControl = nullptr;
+};
+
 namespace {
 
 // Space between the frame of the page area and the pages.
@@ -74,11 +84,11 @@ PageControlWidget& WidgetOf(const TPageControl& P) {
 
 }  // namespace
 
-TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {}
+TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner), FImpl(std::make_unique<Impl>()) {}
 
 TTabSheet::~TTabSheet() {
-  if (FPageControl) FPageControl->RemovePage(this);
-  FPageControl = nullptr;
+  if (FImpl->FPageControl) FImpl->FPageControl->RemovePage(this);
+  FImpl->FPageControl = nullptr;
 }
 
 void TTabSheet::SetParent(TWinControl* AParent) {
@@ -86,59 +96,62 @@ void TTabSheet::SetParent(TWinControl* AParent) {
   if (AParent && !Pages)
     throw EInvalidOperation("The parent of tab sheet " + Name() + " must be a page control, not " +
                             AParent->Name());
-  if (Pages == FPageControl) return;
-  if (FPageControl) FPageControl->RemovePage(this);
-  FPageControl = nullptr;
+  if (Pages == FImpl->FPageControl) return;
+  if (FImpl->FPageControl) FImpl->FPageControl->RemovePage(this);
+  FImpl->FPageControl = nullptr;
   TWinControl::SetParent(AParent);
-  FPageControl = Pages;
-  if (FPageControl) FPageControl->InsertPage(this);
+  FImpl->FPageControl = Pages;
+  if (FImpl->FPageControl) FImpl->FPageControl->InsertPage(this);
 }
 
 void TTabSheet::SetVisible(bool Value) {
   TWinControl::SetVisible(Value);
-  if (FPageControl) FPageControl->ShowActivePage();
+  if (FImpl->FPageControl) FImpl->FPageControl->ShowActivePage();
 }
 
 int TTabSheet::PageIndex() const {
-  if (!FPageControl) return -1;
-  const auto& List = FPageControl->FPages;
+  if (!FImpl->FPageControl) return -1;
+  const auto& List = FImpl->FPageControl->FImpl->FPages;
   return static_cast<int>(std::find(List.begin(), List.end(), this) - List.begin());
 }
 
 void TTabSheet::SetPageIndex(int Value) {
-  if (FPageControl) FPageControl->MovePage(this, Value);
+  if (FImpl->FPageControl) FImpl->FPageControl->MovePage(this, Value);
 }
 
 void TTabSheet::TextChanged() {
-  if (FPageControl)
-    WidgetOf(*FPageControl).Tabs->setTabText(PageIndex(), LiteralMnemonicText(Caption()));
+  if (FImpl->FPageControl)
+    WidgetOf(*FImpl->FPageControl).Tabs->setTabText(PageIndex(), LiteralMnemonicText(Caption()));
 }
 
-TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner, new PageControlWidget) {
+TPageControl::TPageControl(TComponent* AOwner)
+    : TWinControl(AOwner, new PageControlWidget), FImpl(std::make_unique<Impl>()) {
   SetTabStop(true);
   SetBounds(Left(), Top(), 289, 193);
 }
 
 TPageControl::~TPageControl() {
-  // The pages go first: each takes itself out of FPages.
-  while (!FPages.empty()) delete FPages.back();
+  // The pages go first: each takes itself out of FImpl->FPages.
+  while (!FImpl->FPages.empty()) delete FImpl->FPages.back();
 }
 
 TTabSheet* TPageControl::Pages(int Index) const {
   if (Index < 0 || Index >= PageCount())
     throw EInvalidOperation("Page index " + std::to_string(Index) + " out of range (" +
                             std::to_string(PageCount()) + " pages) in " + Name());
-  return FPages[static_cast<std::size_t>(Index)];
+  return FImpl->FPages[static_cast<std::size_t>(Index)];
 }
 
 void TPageControl::SetActivePage(TTabSheet* Page) {
   if (Page && Page->PageControl() != this)
     throw EInvalidOperation("Tab sheet " + Page->Name() + " is not a page of " + Name());
-  FActivePage = Page;
+  FImpl->FActivePage = Page;
   ShowActivePage();
 }
 
-int TPageControl::ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
+int TPageControl::ActivePageIndex() const {
+  return FImpl->FActivePage ? FImpl->FActivePage->PageIndex() : -1;
+}
 
 TRect TPageControl::DisplayRect() const {
   TRect R = ClientRect();
@@ -165,22 +178,22 @@ void TPageControl::FontChanged() {
 }
 
 void TPageControl::InsertPage(TTabSheet* Page) {
-  FPages.push_back(Page);
+  FImpl->FPages.push_back(Page);
   WidgetOf(*this).Tabs->addTab(LiteralMnemonicText(Page->Caption()));
-  if (!FActivePage) FActivePage = Page;
+  if (!FImpl->FActivePage) FImpl->FActivePage = Page;
   LayoutPages();
   ShowActivePage();
 }
 
 void TPageControl::RemovePage(TTabSheet* Page) {
   const int Index = Page->PageIndex();
-  FPages.erase(FPages.begin() + Index);
+  FImpl->FPages.erase(FImpl->FPages.begin() + Index);
   // The page that took the removed one's place shows next (the new last one at the end).
-  if (FActivePage == Page)
-    FActivePage = FPages.empty() ? nullptr : Pages(std::min(Index, PageCount() - 1));
-  FSelecting = true;
+  if (FImpl->FActivePage == Page)
+    FImpl->FActivePage = FImpl->FPages.empty() ? nullptr : Pages(std::min(Index, PageCount() - 1));
+  FImpl->FSelecting = true;
   WidgetOf(*this).Tabs->removeTab(Index);
-  FSelecting = false;
+  FImpl->FSelecting = false;
   LayoutPages();
   ShowActivePage();
 }
@@ -188,11 +201,11 @@ void TPageControl::RemovePage(TTabSheet* Page) {
 void TPageControl::MovePage(TTabSheet* Page, int Index) {
   const int From = Page->PageIndex();
   const int To = Index < 0 || Index >= PageCount() ? PageCount() - 1 : Index;
-  FPages.erase(FPages.begin() + From);
-  FPages.insert(FPages.begin() + To, Page);
-  FSelecting = true;
+  FImpl->FPages.erase(FImpl->FPages.begin() + From);
+  FImpl->FPages.insert(FImpl->FPages.begin() + To, Page);
+  FImpl->FSelecting = true;
   WidgetOf(*this).Tabs->moveTab(From, To);
-  FSelecting = false;
+  FImpl->FSelecting = false;
   ShowActivePage();
 }
 
@@ -200,20 +213,21 @@ void TPageControl::ShowActivePage() {
   QTabBar* Tabs = WidgetOf(*this).Tabs;
   const QWidget* Focused = ControlAccess::Widget(*this)->window()->focusWidget();
   const bool FocusHidden =
-      Focused && std::any_of(FPages.begin(), FPages.end(), [&](TTabSheet* P) {
-        return P != FActivePage && ControlAccess::Widget(*P)->isAncestorOf(Focused);
+      Focused && std::any_of(FImpl->FPages.begin(), FImpl->FPages.end(), [&](TTabSheet* P) {
+        return P != FImpl->FActivePage && ControlAccess::Widget(*P)->isAncestorOf(Focused);
       });
-  FSelecting = true;
+  FImpl->FSelecting = true;
   Tabs->setCurrentIndex(ActivePageIndex());
-  FSelecting = false;
-  for (TTabSheet* P : FPages)
-    ControlAccess::Widget(*P)->setVisible(P == FActivePage && P->Visible());
+  FImpl->FSelecting = false;
+  for (TTabSheet* P : FImpl->FPages)
+    ControlAccess::Widget(*P)->setVisible(P == FImpl->FActivePage && P->Visible());
   // The focus was on a page now hidden: it goes to the first tab stop of the page shown, or
   // to the tabs when that page has none, rather than wherever the window would send it.
   if (!FocusHidden) return;
-  if (FActivePage) FActivePage->SelectNext(nullptr, true);
+  if (FImpl->FActivePage) FImpl->FActivePage->SelectNext(nullptr, true);
   const QWidget* Now = ControlAccess::Widget(*this)->window()->focusWidget();
-  if ((!FActivePage || !Now || !ControlAccess::Widget(*FActivePage)->isAncestorOf(Now)) &&
+  if ((!FImpl->FActivePage || !Now ||
+       !ControlAccess::Widget(*FImpl->FActivePage)->isAncestorOf(Now)) &&
       CanFocus())
     SetFocus();
 }
@@ -222,14 +236,20 @@ void TPageControl::LayoutPages() {
   PageControlWidget& W = WidgetOf(*this);
   W.Tabs->setGeometry(0, 0, Width(), W.TabsHeight());
   const TRect R = DisplayRect();
-  for (TTabSheet* P : FPages) P->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+  for (TTabSheet* P : FImpl->FPages) P->SetBounds(R.Left, R.Top, R.Width(), R.Height());
 }
 
 void TPageControl::UserSelected(int Index) {
-  if (FSelecting || Index < 0 || Index >= PageCount() || Pages(Index) == FActivePage) return;
-  FActivePage = Pages(Index);
+  if (FImpl->FSelecting || Index < 0 || Index >= PageCount() || Pages(Index) == FImpl->FActivePage)
+    return;
+  FImpl->FActivePage = Pages(Index);
   ShowActivePage();
   if (OnChange) OnChange(this);
 }
+
+TPageControl* TTabSheet::PageControl() const { return FImpl->FPageControl; }
+
+int TPageControl::PageCount() const { return static_cast<int>(FImpl->FPages.size()); }
+TTabSheet* TPageControl::ActivePage() const { return FImpl->FActivePage; }
 
 }  // namespace decor::platform

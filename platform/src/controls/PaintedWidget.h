@@ -16,7 +16,7 @@ class CanvasPaintedWidget : public ControlWidget {
     auto* Owner = dynamic_cast<TOwner*>(ControlAccess::FromWidget(this));
     if (!Owner) return;
     QPainter Painter(this);
-    TCanvasBinding Binding(Owner->FCanvas, Painter, Event->rect());
+    TCanvasBinding Binding(Owner->Canvas(), Painter, Event->rect());
     Guarded([&] { Owner->Paint(); });
   }
 };

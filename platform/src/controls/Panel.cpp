@@ -6,6 +6,12 @@
 
 namespace decor::platform {
 
+struct TPanel::Impl {
+  TCanvas FCanvas;
+  TPanelBevel FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+};
+
 namespace {
 
 // Width rings of a 3D frame inside R, R shrinking by one pixel per ring: the top and left
@@ -23,38 +29,39 @@ void Frame3D(TCanvas& C, TRect& R, TColor TopColor, TColor BottomColor, int Widt
 
 }  // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new CanvasPaintedWidget<TPanel>) {
+TPanel::TPanel(TComponent* AOwner)
+    : TWinControl(AOwner, new CanvasPaintedWidget<TPanel>), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 185, 41);
 }
 
 void TPanel::SetBevelOuter(TPanelBevel Value) {
-  FBevelOuter = Value;
+  FImpl->FBevelOuter = Value;
   AlignControls();
   Invalidate();
 }
 
 void TPanel::SetBevelWidth(int Value) {
-  FBevelWidth = Value < 1 ? 1 : Value;
+  FImpl->FBevelWidth = Value < 1 ? 1 : Value;
   AlignControls();
   Invalidate();
 }
 
 TRect TPanel::AlignArea() const {
   TRect R = ClientRect();
-  if (FBevelOuter != bvNone) InflateRect(R, -FBevelWidth, -FBevelWidth);
+  if (FImpl->FBevelOuter != bvNone) InflateRect(R, -FImpl->FBevelWidth, -FImpl->FBevelWidth);
   return R;
 }
 
 void TPanel::Paint() {
-  TCanvas& C = FCanvas;
+  TCanvas& C = FImpl->FCanvas;
   TRect R = ClientRect();
   C.Brush().SetStyle(bsSolid);
   C.Brush().SetColor(Color());
   C.FillRect(R);
-  if (FBevelOuter != bvNone) {
-    const bool Raised = FBevelOuter == bvRaised;
+  if (FImpl->FBevelOuter != bvNone) {
+    const bool Raised = FImpl->FBevelOuter == bvRaised;
     Frame3D(C, R, Raised ? clBtnHighlight : clBtnShadow, Raised ? clBtnShadow : clBtnHighlight,
-            FBevelWidth);
+            FImpl->FBevelWidth);
   }
   if (Caption().empty()) return;
   C.SetFont(Font());
@@ -66,5 +73,11 @@ void TPanel::Paint() {
   TextRect = Rect(R.Left, Top, R.Right, Top + TextRect.Height());
   DrawText(C, Caption(), -1, TextRect, Flags);
 }
+
+TPanelBevel TPanel::BevelOuter() const { return FImpl->FBevelOuter; }
+int TPanel::BevelWidth() const { return FImpl->FBevelWidth; }
+TCanvas& TPanel::Canvas() { return FImpl->FCanvas; }
+
+TPanel::~TPanel() = default;
 
 }  // namespace decor::platform

@@ -12,6 +12,17 @@
 
 namespace decor::platform {
 
+struct TRadioGroup::Impl {
+  std::unique_ptr<TStrings> FItems;
+  int FItemIndex = -1;
+  int FColumns = 1;
+  // The items' buttons, in the group that keeps one of them checked.
+  QButtonGroup FGroup;
+  std::vector<QRadioButton*> FButtons;
+  // Set while a click of the user raises OnClick; a click on the frame selects nothing.
+  bool FUserChanged = false;
+};
+
 namespace {
 
 // An item's button: the arrow keys select the next (Down, Right) or previous (Up, Left) item
@@ -40,25 +51,16 @@ class RadioItem : public QRadioButton {
 
 }  // namespace
 
-struct TRadioGroup::Buttons {
-  QButtonGroup Group;
-  std::vector<QRadioButton*> List;
-  // Set while a click of the user raises OnClick; a click on the frame selects nothing.
-  bool UserChanged = false;
-};
-
-TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TGroupBox(AOwner),
-      FItems(std::make_unique<TOwnedStringList>([this] { BuildButtons(); })),
-      FButtons(std::make_unique<Buttons>()) {
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TGroupBox(AOwner), FImpl(std::make_unique<Impl>()) {
+  FImpl->FItems = std::make_unique<TOwnedStringList>([this] { BuildButtons(); });
   SetTabStop(true);
-  FButtons->Group.setExclusive(true);
-  QObject::connect(&FButtons->Group, &QButtonGroup::idClicked, [this](int Id) {
+  FImpl->FGroup.setExclusive(true);
+  QObject::connect(&FImpl->FGroup, &QButtonGroup::idClicked, [this](int Id) {
     Guarded([&] {
-      if (Id == FItemIndex) return;
-      FItemIndex = Id;
+      if (Id == FImpl->FItemIndex) return;
+      FImpl->FItemIndex = Id;
       ShowSelection();
-      FButtons->UserChanged = true;
+      FImpl->FUserChanged = true;
       Click();
     });
   });
@@ -68,27 +70,27 @@ TRadioGroup::~TRadioGroup() = default;
 
 void TRadioGroup::SetItemIndex(int Value) {
   if (ComponentState().Contains(csLoading)) {
-    FItemIndex = Value;
+    FImpl->FItemIndex = Value;
     return;
   }
-  CheckItemIndex(Value, FItems->Count(), Name());
-  FItemIndex = Value;
+  CheckItemIndex(Value, FImpl->FItems->Count(), Name());
+  FImpl->FItemIndex = Value;
   ShowSelection();
 }
 
 void TRadioGroup::Loaded() {
   TGroupBox::Loaded();
-  SetItemIndex(FItemIndex);
+  SetItemIndex(FImpl->FItemIndex);
 }
 
 void TRadioGroup::SetColumns(int Value) {
-  FColumns = Value < 1 ? 1 : Value;
+  FImpl->FColumns = Value < 1 ? 1 : Value;
   ArrangeButtons();
 }
 
 void TRadioGroup::Click() {
-  if (!FButtons->UserChanged) return;
-  FButtons->UserChanged = false;
+  if (!FImpl->FUserChanged) return;
+  FImpl->FUserChanged = false;
   TGroupBox::Click();
 }
 
@@ -104,54 +106,61 @@ void TRadioGroup::FontChanged() {
 
 void TRadioGroup::BuildButtons() {
   QWidget* W = ControlAccess::Widget(*this);
-  for (QRadioButton* B : FButtons->List) {
-    FButtons->Group.removeButton(B);
+  for (QRadioButton* B : FImpl->FButtons) {
+    FImpl->FGroup.removeButton(B);
     delete B;
   }
-  FButtons->List.clear();
-  for (int I = 0; I < FItems->Count(); ++I) {
-    auto* B = new RadioItem(LiteralMnemonicText(FItems->Strings(I)), W);
+  FImpl->FButtons.clear();
+  for (int I = 0; I < FImpl->FItems->Count(); ++I) {
+    auto* B = new RadioItem(LiteralMnemonicText(FImpl->FItems->Strings(I)), W);
     B->setFocusPolicy(Qt::StrongFocus);
-    FButtons->Group.addButton(B, I);
-    FButtons->List.push_back(B);
+    FImpl->FGroup.addButton(B, I);
+    FImpl->FButtons.push_back(B);
     B->show();
   }
-  if (FItemIndex >= FItems->Count() && !ComponentState().Contains(csLoading)) FItemIndex = -1;
+  if (FImpl->FItemIndex >= FImpl->FItems->Count() && !ComponentState().Contains(csLoading))
+    FImpl->FItemIndex = -1;
   ArrangeButtons();
   ShowSelection();
 }
 
 void TRadioGroup::ArrangeButtons() {
-  const int Count = static_cast<int>(FButtons->List.size());
+  const int Count = static_cast<int>(FImpl->FButtons.size());
   if (Count == 0) return;
   // Rows of equal height below the caption line; what does not divide evenly is split above
   // the first and below the last row.
-  const int PerColumn = (Count + FColumns - 1) / FColumns;
-  const int ColumnWidth = (Width() - 10) / FColumns;
+  const int PerColumn = (Count + FImpl->FColumns - 1) / FImpl->FColumns;
+  const int ColumnWidth = (Width() - 10) / FImpl->FColumns;
   const int Space = Height() - CaptionHeight() - 5;
   const int RowHeight = Space / PerColumn;
   const int Top = CaptionHeight() + 1 + (Space % PerColumn) / 2;
   for (int I = 0; I < Count; ++I)
-    FButtons->List[static_cast<std::size_t>(I)]->setGeometry(
+    FImpl->FButtons[static_cast<std::size_t>(I)]->setGeometry(
         8 + I / PerColumn * ColumnWidth, Top + I % PerColumn * RowHeight, ColumnWidth, RowHeight);
 }
 
 void TRadioGroup::ShowSelection() {
   QWidget* W = ControlAccess::Widget(*this);
   // While loading, the index may still wait for its item.
-  const int Shown = FItemIndex < static_cast<int>(FButtons->List.size()) ? FItemIndex : -1;
+  const int Shown =
+      FImpl->FItemIndex < static_cast<int>(FImpl->FButtons.size()) ? FImpl->FItemIndex : -1;
   if (Shown < 0) {
     // An exclusive group keeps one button checked; clearing needs it lifted for a moment.
-    FButtons->Group.setExclusive(false);
-    for (QRadioButton* B : FButtons->List) B->setChecked(false);
-    FButtons->Group.setExclusive(true);
+    FImpl->FGroup.setExclusive(false);
+    for (QRadioButton* B : FImpl->FButtons) B->setChecked(false);
+    FImpl->FGroup.setExclusive(true);
   } else {
-    FButtons->List[static_cast<std::size_t>(Shown)]->setChecked(true);
+    FImpl->FButtons[static_cast<std::size_t>(Shown)]->setChecked(true);
   }
   // Focusing the group focuses its selected button (the first when none is selected).
-  const bool HasButtons = !FButtons->List.empty();
-  W->setFocusProxy(HasButtons ? FButtons->List[static_cast<std::size_t>(std::max(Shown, 0))]
+  const bool HasButtons = !FImpl->FButtons.empty();
+  W->setFocusProxy(HasButtons ? FImpl->FButtons[static_cast<std::size_t>(std::max(Shown, 0))]
                               : nullptr);
 }
+
+TStrings& TRadioGroup::Items() { return *FImpl->FItems; }
+void TRadioGroup::SetItems(const TStrings& Value) { FImpl->FItems->Assign(Value); }
+int TRadioGroup::ItemIndex() const { return FImpl->FItemIndex; }
+int TRadioGroup::Columns() const { return FImpl->FColumns; }
 
 }  // namespace decor::platform

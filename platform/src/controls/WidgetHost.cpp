@@ -11,10 +11,10 @@
 namespace decor::platform {
 
 // Keeps the host as large as its container and in its background colour (which a container
-// made before its window takes from the window once it joins it).
-class TWidgetHost::TSizeFollower : public QObject {
- public:
-  explicit TSizeFollower(TWidgetHost& Host) : FHost(Host) {}
+// made before its window takes from the window once it joins it), as the container's event
+// filter.
+struct TWidgetHost::Impl : QObject {
+  explicit Impl(TWidgetHost& Host) : FHost(Host) {}
 
   void TakeColor(const QWidget& Container) {
     const QColor Background = Container.palette().color(Container.backgroundRole());
@@ -32,7 +32,6 @@ class TWidgetHost::TSizeFollower : public QObject {
     return false;
   }
 
- private:
   TWidgetHost& FHost;
 };
 
@@ -48,16 +47,15 @@ TComponent* NoOwnerFor(const QWidget* Container) {
 
 }  // namespace
 
-TWidgetHost::TWidgetHost(QWidget* Container) : TWinControl(NoOwnerFor(Container)) {
+TWidgetHost::TWidgetHost(QWidget* Container)
+    : TWinControl(NoOwnerFor(Container)), FImpl(std::make_unique<Impl>(*this)) {
   // A program of its own QApplication has not met our accessibility yet.
   InstallAccessibility();
   QWidget* W = ControlAccess::Widget(*this);
   W->setParent(Container);
   SetBounds(0, 0, Container->width(), Container->height());
-  FFollower = new TSizeFollower(*this);
-  FFollower->setParent(W);
-  FFollower->TakeColor(*Container);
-  Container->installEventFilter(FFollower);
+  FImpl->TakeColor(*Container);
+  Container->installEventFilter(FImpl.get());
   W->show();
 }
 

@@ -9,6 +9,13 @@
 namespace decor::platform {
 
 struct TWinControl::Impl {
+  std::vector<TControl*> FControls;
+  // Windowed children in tab order.
+  std::vector<TControl*> FTabList;
+  int FTabOrder = -1;
+  bool FTabStop = false;
+  int FBorderWidth = 0;
+  bool FAligning = false;
   // Marked by InvalidateRect and painted by the next Update.
   QRegion Pending;
 };
@@ -20,40 +27,42 @@ TWinControl::TWinControl(TComponent* AOwner, QWidget* Widget)
 
 TWinControl::~TWinControl() {
   // Children go with their parent, as their widgets do.
-  while (!FControls.empty()) delete FControls.back();
+  while (!FImpl->FControls.empty()) delete FImpl->FControls.back();
 }
 
 TControl* TWinControl::Controls(int Index) const {
   if (Index < 0 || Index >= ControlCount())
     throw EInvalidOperation("Control index " + std::to_string(Index) + " out of range (" +
                             std::to_string(ControlCount()) + " controls) in " + Name());
-  return FControls[static_cast<std::size_t>(Index)];
+  return FImpl->FControls[static_cast<std::size_t>(Index)];
 }
 
 void TWinControl::InsertControl(TControl* C) {
-  FControls.push_back(C);
+  FImpl->FControls.push_back(C);
   if (auto* W = dynamic_cast<TWinControl*>(C)) {
-    FTabList.push_back(C);
-    if (W->FTabOrder >= 0) W->SetTabOrder(W->FTabOrder);
+    FImpl->FTabList.push_back(C);
+    if (W->FImpl->FTabOrder >= 0) W->SetTabOrder(W->FImpl->FTabOrder);
   }
 }
 
 void TWinControl::RemoveControl(TControl* C) {
-  FControls.erase(std::remove(FControls.begin(), FControls.end(), C), FControls.end());
-  FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), C), FTabList.end());
+  FImpl->FControls.erase(std::remove(FImpl->FControls.begin(), FImpl->FControls.end(), C),
+                         FImpl->FControls.end());
+  FImpl->FTabList.erase(std::remove(FImpl->FTabList.begin(), FImpl->FTabList.end(), C),
+                        FImpl->FTabList.end());
   if (C->Align() != alNone) AlignControls();
 }
 
 int TWinControl::TabOrder() const {
-  if (!Parent()) return FTabOrder;
-  const auto& List = Parent()->FTabList;
+  if (!Parent()) return FImpl->FTabOrder;
+  const auto& List = Parent()->FImpl->FTabList;
   return static_cast<int>(std::find(List.begin(), List.end(), this) - List.begin());
 }
 
 void TWinControl::SetTabOrder(int Value) {
-  FTabOrder = Value;
+  FImpl->FTabOrder = Value;
   if (!Parent()) return;
-  auto& List = Parent()->FTabList;
+  auto& List = Parent()->FImpl->FTabList;
   List.erase(std::remove(List.begin(), List.end(), this), List.end());
   const int Place =
       Value < 0 || Value > static_cast<int>(List.size()) ? static_cast<int>(List.size()) : Value;
@@ -61,15 +70,15 @@ void TWinControl::SetTabOrder(int Value) {
 }
 
 void TWinControl::SetTabStop(bool Value) {
-  FTabStop = Value;
+  FImpl->FTabStop = Value;
   TabStopChanged();
 }
 
 std::vector<TControl*> TWinControl::ChildrenInTabOrder() const {
   std::vector<TControl*> Result;
-  for (TControl* C : FControls)
+  for (TControl* C : FImpl->FControls)
     if (!dynamic_cast<TWinControl*>(C) && C->TabStop()) Result.push_back(C);
-  Result.insert(Result.end(), FTabList.begin(), FTabList.end());
+  Result.insert(Result.end(), FImpl->FTabList.begin(), FImpl->FTabList.end());
   return Result;
 }
 
@@ -77,7 +86,7 @@ void TWinControl::CollectTabStops(std::vector<TControl*>& List) const {
   for (TControl* C : ChildrenInTabOrder()) {
     if (!C->CanFocus()) continue;
     auto* W = dynamic_cast<TWinControl*>(C);
-    if (!W || W->FTabStop) List.push_back(C);
+    if (!W || W->FImpl->FTabStop) List.push_back(C);
     if (W) W->CollectTabStops(List);
   }
 }
@@ -111,19 +120,19 @@ void TWinControl::Update() {
 }
 
 void TWinControl::SetBorderWidth(int Value) {
-  FBorderWidth = Value;
+  FImpl->FBorderWidth = Value;
   AlignControls();
   Invalidate();
 }
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
-  for (TControl* C : FControls) C->ParentFontChanged();
+  for (TControl* C : FImpl->FControls) C->ParentFontChanged();
 }
 
 void TWinControl::ColorChanged() {
   TControl::ColorChanged();
-  for (TControl* C : FControls) C->ParentColorChanged();
+  for (TControl* C : FImpl->FControls) C->ParentColorChanged();
 }
 
 void TWinControl::Loaded() {
@@ -134,14 +143,14 @@ void TWinControl::Loaded() {
 void TWinControl::AlignControls() {
   // While loading, children carry their stored positions; aligning waits for Loaded so that
   // the stacking order comes from those positions, not from the order of creation.
-  if (FAligning || ComponentState().Contains(csLoading)) return;
-  FAligning = true;
+  if (FImpl->FAligning || ComponentState().Contains(csLoading)) return;
+  FImpl->FAligning = true;
   TRect Area = AlignArea();
-  InflateRect(Area, -FBorderWidth, -FBorderWidth);
+  InflateRect(Area, -FImpl->FBorderWidth, -FImpl->FBorderWidth);
 
   auto Aligned = [this](TAlign A) {
     std::vector<TControl*> List;
-    for (TControl* C : FControls)
+    for (TControl* C : FImpl->FControls)
       if (C->Align() == A && C->Visible()) List.push_back(C);
     return List;
   };
@@ -179,7 +188,11 @@ void TWinControl::AlignControls() {
   }
   for (TControl* C : Aligned(alClient))
     C->SetBounds(Area.Left, Area.Top, Area.Width(), Area.Height());
-  FAligning = false;
+  FImpl->FAligning = false;
 }
+
+int TWinControl::ControlCount() const { return static_cast<int>(FImpl->FControls.size()); }
+int TWinControl::BorderWidth() const { return FImpl->FBorderWidth; }
+bool TWinControl::TabStop() const { return FImpl->FTabStop; }
 
 }  // namespace decor::platform

@@ -20,6 +20,17 @@
 
 namespace decor::platform {
 
+struct TForm::Impl {
+  TComponentRef<TWinControl> FActiveControl;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TPosition FPosition = poDesigned;
+  int FHelpContext = 0;
+  int FPixelsPerInch = 96;
+  TModalResult FModalResult = mrNone;
+  bool FModal = false;
+};
+
 namespace {
 
 // Buttons of a form, depth first in creation order.
@@ -118,7 +129,8 @@ bool FormWidget::focusNextPrevChild(bool Next) {
   return true;
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget) {
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner, new FormWidget), FImpl(std::make_unique<Impl>()) {
   TControl::SetVisible(false);
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
@@ -128,11 +140,11 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWidget) {
 }
 
 TForm::~TForm() {
-  if (FModal) SetModalResult(mrCancel);
+  if (FImpl->FModal) SetModalResult(mrCancel);
 }
 
-int TForm::FrameX() const { return FBorderStyle == bsNone ? 0 : FrameWidth; }
-int TForm::FrameY() const { return FBorderStyle == bsNone ? 0 : FrameHeight; }
+int TForm::FrameX() const { return FImpl->FBorderStyle == bsNone ? 0 : FrameWidth; }
+int TForm::FrameY() const { return FImpl->FBorderStyle == bsNone ? 0 : FrameHeight; }
 
 int TForm::ClientWidth() const { return Width() - FrameX(); }
 int TForm::ClientHeight() const { return Height() - FrameY(); }
@@ -141,18 +153,18 @@ void TForm::SetClientHeight(int Value) { SetHeight(Value + FrameY()); }
 
 void TForm::SetBorderStyle(TFormBorderStyle Value) {
   const int OldClientWidth = ClientWidth(), OldClientHeight = ClientHeight();
-  FBorderStyle = Value;
+  FImpl->FBorderStyle = Value;
   // The client area keeps its size; the outer size follows the frame.
   SetBounds(Left(), Top(), OldClientWidth + FrameX(), OldClientHeight + FrameY());
-  SetBorderIcons(FBorderIcons);
+  SetBorderIcons(FImpl->FBorderIcons);
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value) {
-  FBorderIcons = Value;
+  FImpl->FBorderIcons = Value;
   QWidget* W = ControlAccess::Widget(*this);
   const bool WasVisible = W->isVisible();
   Qt::WindowFlags Flags = Qt::Window;
-  switch (FBorderStyle) {
+  switch (FImpl->FBorderStyle) {
     case bsNone: Flags |= Qt::FramelessWindowHint; break;
     case bsDialog:
     case bsSingle:
@@ -170,7 +182,7 @@ void TForm::SetBorderIcons(TBorderIcons Value) {
       break;
   }
   W->setWindowFlags(Flags);
-  if (FBorderStyle == bsSizeable)
+  if (FImpl->FBorderStyle == bsSizeable)
     W->setMinimumSize(0, 0), W->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   else
     W->setFixedSize(ClientWidth(), ClientHeight());
@@ -187,12 +199,12 @@ void TForm::TextChanged() {
 
 void TForm::Resized() {
   QWidget* W = ControlAccess::Widget(*this);
-  if (FBorderStyle != bsSizeable) W->setFixedSize(ClientWidth(), ClientHeight());
+  if (FImpl->FBorderStyle != bsSizeable) W->setFixedSize(ClientWidth(), ClientHeight());
   TWinControl::Resized();
 }
 
 void TForm::PlaceForShow() {
-  if (FPosition == poScreenCenter && Screen.Width() > 0)
+  if (FImpl->FPosition == poScreenCenter && Screen.Width() > 0)
     SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
 }
 
@@ -210,10 +222,10 @@ void TForm::SetVisible(bool Value) {
   FocusFirst();
 }
 
-TWinControl* TForm::ActiveControl() const { return FActiveControl.Get(); }
+TWinControl* TForm::ActiveControl() const { return FImpl->FActiveControl.Get(); }
 
 void TForm::SetActiveControl(TWinControl* Value) {
-  FActiveControl.Set(Value);
+  FImpl->FActiveControl.Set(Value);
   if (Value && Visible() && Value->CanFocus()) Value->SetFocus();
 }
 
@@ -228,10 +240,10 @@ void TForm::FocusFirst() {
 }
 
 TModalResult TForm::ShowModal() {
-  if (FModal) throw EInvalidOperation("Form " + Name() + " is already shown modally");
+  if (FImpl->FModal) throw EInvalidOperation("Form " + Name() + " is already shown modally");
   QWidget* W = ControlAccess::Widget(*this);
-  FModalResult = mrNone;
-  FModal = true;
+  FImpl->FModalResult = mrNone;
+  FImpl->FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
   // A dialog is answered from the keyboard: the focus (its first tab stop's unless a control
@@ -244,30 +256,30 @@ TModalResult TForm::ShowModal() {
   ModalLoops().push_back({this, &Loop});
   // A handler may free the form while it is shown (its destructor ends the loop).
   const TComponentGuard Form(this);
-  while (Form.Alive() && FModalResult == mrNone && !Application.Terminated()) Loop.exec();
+  while (Form.Alive() && FImpl->FModalResult == mrNone && !Application.Terminated()) Loop.exec();
   std::erase_if(ModalLoops(), [&Loop](const TModalLoop& Modal) { return Modal.Loop == &Loop; });
   if (!Form.Alive()) return mrCancel;
-  if (FModalResult == mrNone) FModalResult = mrCancel;
-  FModal = false;
+  if (FImpl->FModalResult == mrNone) FImpl->FModalResult = mrCancel;
+  FImpl->FModal = false;
   if (Alive) {
     W->hide();
     W->setWindowModality(Qt::NonModal);
   }
   TControl::SetVisible(false);
-  return FModalResult;
+  return FImpl->FModalResult;
 }
 
 bool TForm::Active() const { return ControlAccess::Widget(*this)->isActiveWindow(); }
 
 void TForm::SetModalResult(TModalResult Value) {
-  FModalResult = Value;
-  if (!FModal || Value == mrNone) return;
+  FImpl->FModalResult = Value;
+  if (!FImpl->FModal || Value == mrNone) return;
   for (const TModalLoop& Modal : ModalLoops())
     if (Modal.Form == this) Modal.Loop->quit();
 }
 
 void TForm::Close() {
-  if (FModal) {
+  if (FImpl->FModal) {
     SetModalResult(mrCancel);
     return;
   }
@@ -276,12 +288,23 @@ void TForm::Close() {
 }
 
 void TForm::Release() {
-  if (FModal) SetModalResult(mrCancel);
+  if (FImpl->FModal) SetModalResult(mrCancel);
   QWidget* W = ControlAccess::Widget(*this);
   // Queued behind the events being handled; the guard covers a form freed before then.
   QTimer::singleShot(0, W, [Form = TComponentGuard(this), this] {
     if (Form.Alive()) delete this;
   });
 }
+
+TFormBorderStyle TForm::BorderStyle() const { return FImpl->FBorderStyle; }
+TBorderIcons TForm::BorderIcons() const { return FImpl->FBorderIcons; }
+TPosition TForm::Position() const { return FImpl->FPosition; }
+void TForm::SetPosition(TPosition Value) { FImpl->FPosition = Value; }
+int TForm::HelpContext() const { return FImpl->FHelpContext; }
+void TForm::SetHelpContext(int Value) { FImpl->FHelpContext = Value; }
+int TForm::PixelsPerInch() const { return FImpl->FPixelsPerInch; }
+void TForm::SetPixelsPerInch(int Value) { FImpl->FPixelsPerInch = Value; }
+TModalResult TForm::ModalResult() const { return FImpl->FModalResult; }
+bool TForm::Modal() const { return FImpl->FModal; }
 
 }  // namespace decor::platform

@@ -21,6 +21,7 @@ namespace decor::platform {
 // a canvas reference taken once keeps drawing. Reading pixels and copying the image work while
 // that painter is active (Qt copies an image that is being painted on in full).
 struct TBitmap::Impl {
+  bool FTransparent = false;
   QImage Image;
   QPainter Painter;
   TCanvas Canvas;
@@ -63,14 +64,14 @@ TBitmap::~TBitmap() = default;
 // The moved-from bitmap is left empty, not without a picture to answer from.
 TBitmap::TBitmap(TBitmap&& Other) : TBitmap() {
   std::swap(FImpl, Other.FImpl);
-  FTransparent = Other.FTransparent;
+  FImpl->FTransparent = Other.FImpl->FTransparent;
 }
 
 TBitmap& TBitmap::operator=(TBitmap&& Other) {
   if (&Other == this) return *this;
   TBitmap Taken(std::move(Other));
   std::swap(FImpl, Taken.FImpl);
-  FTransparent = Taken.FTransparent;
+  FImpl->FTransparent = Taken.FImpl->FTransparent;
   NotifyChange(*this);
   return *this;
 }
@@ -82,7 +83,7 @@ void TBitmap::Assign(const TPersistent& Source) {
     return;
   }
   FImpl->SetImage(Other->FImpl->Image);
-  FTransparent = Other->FTransparent;
+  FImpl->FTransparent = Other->FImpl->FTransparent;
   NotifyChange(*this);
 }
 
@@ -175,5 +176,8 @@ QPixmap TransparentPixmap(const TBitmap& Bitmap) {
   }
   return QPixmap::fromImage(std::move(Image));
 }
+
+bool TBitmap::Transparent() const { return FImpl->FTransparent; }
+void TBitmap::SetTransparent(bool Value) { FImpl->FTransparent = Value; }
 
 }  // namespace decor::platform

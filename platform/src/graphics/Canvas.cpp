@@ -371,10 +371,11 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (!P) return;
   const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   const QFontMetrics& M = CanvasMetrics(*this);
-  if (FBrush.Style() != bsClear)
-    P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)), ToQColor(FBrush.Color()));
+  if (FImpl->FBrush.Style() != bsClear)
+    P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)),
+                ToQColor(FImpl->FBrush.Color()));
   P->setFont(CanvasQFont(*this));
-  P->setPen(ToQColor(FFont.Color()));
+  P->setPen(ToQColor(FImpl->FFont.Color()));
   P->setLayoutDirection(Qt::LeftToRight);
   P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);
 }
@@ -382,14 +383,14 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 void TCanvas::FillRect(const TRect& R) {
   QPainter* P = FImpl->Painter;
   // A clear brush is hollow: it paints nothing.
-  if (!P || FBrush.Style() == bsClear || R.Width() <= 0 || R.Height() <= 0) return;
-  P->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(FBrush.Color()));
+  if (!P || FImpl->FBrush.Style() == bsClear || R.Width() <= 0 || R.Height() <= 0) return;
+  P->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(FImpl->FBrush.Color()));
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   QPainter* P = FImpl->Painter;
   if (!P || Points.size() < 2) return;
-  const QColor Color = ToQColor(FPen.Color());
+  const QColor Color = ToQColor(FImpl->FPen.Color());
   // Pixels are collected into horizontal runs so that a horizontal edge is one fill.
   int RunX = 0, RunY = 0, RunLength = 0;
   auto Flush = [&] {
@@ -438,7 +439,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
 void TCanvas::DrawFocusRect(const TRect& R) {
   QPainter* P = FImpl->Painter;
   if (!P || R.Right - R.Left < 1 || R.Bottom - R.Top < 1) return;
-  const QColor Color = ToQColor(FPen.Color());
+  const QColor Color = ToQColor(FImpl->FPen.Color());
   // Every other pixel of the frame, counted round it from the top-left corner, so that the
   // dots keep their rhythm at the corners.
   int Step = 0;
@@ -454,5 +455,10 @@ void TCanvas::DrawFocusRect(const TRect& R) {
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
   if (QPainter* P = FImpl->Painter) P->fillRect(QRect(X, Y, 1, 1), ToQColor(Color));
 }
+
+TFont& TCanvas::Font() { return FImpl->FFont; }
+void TCanvas::SetFont(const TFont& Value) { FImpl->FFont.Assign(Value); }
+TPen& TCanvas::Pen() { return FImpl->FPen; }
+TBrush& TCanvas::Brush() { return FImpl->FBrush; }
 
 }  // namespace decor::platform

@@ -27,6 +27,9 @@ struct TFontFace {
 };
 
 struct TCanvas::Impl {
+  TFont FFont;
+  TPen FPen;
+  TBrush FBrush;
   QPainter* Painter = nullptr;
   // While a control paints: the bounds of the area being repainted (null otherwise).
   QRect PaintArea;

@@ -198,8 +198,8 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   friend struct DecorLabelAccess;
   // The caption's layout, the link records and the state of the drawing passes
   // (DecorLabelImpl.h, private to the library).
-  class DECORLABEL_COMPONENTS_NO_EXPORT TImpl;
-  std::unique_ptr<TImpl> FImpl;
+  class DECORLABEL_COMPONENTS_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor

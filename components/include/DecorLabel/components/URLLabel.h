@@ -4,6 +4,7 @@
 #include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/controls/Accessibility.h>
 #include <DecorLabel/platform/controls/Label.h>
+#include <memory>
 
 #include <string>
 
@@ -15,10 +16,11 @@ class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
  public:
   // Underlined, in clHighlight, with the hand cursor.
   explicit TURLLabel(platform::TComponent* AOwner);
+  ~TURLLabel() override;
 
   // The target handed to the desktop opener on a click: a web or mailto: address, a file:
   // address or a path. Empty: a click only raises OnClick.
-  const std::string& URLCommand() const { return FURLCommand; }
+  const std::string& URLCommand() const;
   // Changes the command; the hint follows when it still showed the old command. While the
   // label is being loaded the command is stored with no side effect.
   void SetURLCommand(const std::string& Value);
@@ -32,7 +34,7 @@ class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
 
   // Tab stops at the label unless TabStop is turned off (on by default); while it has the
   // focus it is framed, and Enter or Space clicks it.
-  bool TabStop() const override { return FTabStop; }
+  bool TabStop() const override;
   void SetTabStop(bool Value);
   // Reached by Tab, it tells screen readers that its link has the focus.
   void TabEntered(bool Backward) override;
@@ -52,10 +54,8 @@ class DECORLABEL_COMPONENTS_EXPORT TURLLabel : public platform::TLabel,
   void Loaded() override;
 
  private:
-  platform::TColor FSavedColor = 0;
-  std::string FURLCommand;
-  bool FWasLoaded = false;
-  bool FTabStop = true;
+  struct DECORLABEL_COMPONENTS_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor

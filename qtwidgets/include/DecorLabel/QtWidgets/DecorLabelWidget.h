@@ -10,10 +10,6 @@
 
 #include <memory>
 
-namespace decor::platform {
-class TWidgetHost;
-}
-
 namespace decor::qt {
 
 // A formatted label for Qt layouts; see the file's description.
@@ -33,8 +29,8 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
 
   // The label, for its other properties (font, colours, alignment, InnerSpace, bevel,
   // OnGetParameter ...). After a change that alters the text's size, call updateGeometry().
-  TDecorLabel& Label() { return *FLabel; }
-  const TDecorLabel& Label() const { return *FLabel; }
+  TDecorLabel& Label();
+  const TDecorLabel& Label() const;
 
   // The width of the caption unwrapped, and its height there.
   QSize sizeHint() const override;
@@ -55,9 +51,8 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
  private:
   DECORLABEL_QTWIDGETS_NO_EXPORT QSize SizeAt(int Width) const;
 
-  std::unique_ptr<platform::TWidgetHost> FHost;
-  // Freed with the host, its parent.
-  TDecorLabel* FLabel;
+  struct DECORLABEL_QTWIDGETS_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::qt

@@ -30,22 +30,22 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   // the windowing system up for their destructors, until the process ends.
   void Finalize();
   // Finalize has run (and Initialize not again since).
-  bool Finalized() const { return FFinalized; }
+  bool Finalized() const;
 
   // Builds a form owned by the application; the first one becomes the main form.
   template <class TFormClass>
   void CreateForm(TFormClass*& Reference) {
     Reference = new TFormClass(this);
-    if (!FMainForm) FMainForm = Reference;
+    FormCreated(Reference);
   }
-  TForm* MainForm() const { return FMainForm; }
+  TForm* MainForm() const;
 
   // Shows the main form and runs the message loop until it is closed or Terminate is called;
   // SIGTERM and SIGINT end it as Terminate does.
   void Run();
   // Asks the message loop to end; Terminated is true from then on.
   void Terminate();
-  bool Terminated() const { return FTerminated; }
+  bool Terminated() const;
   // Forgets an earlier Terminate, so that the message loop can run again.
   void CancelTerminate();
   // Handles pending events (painting, input) and returns.
@@ -59,7 +59,7 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   // Whether system colours (clBtnFace, clWindowText, clHighlight, ...) come from the desktop's
   // current palette, dark ones included, and follow it when it changes; off by default: one
   // built-in light scheme, the same on every machine. May be set before Initialize.
-  bool UseDesktopColors() const { return FUseDesktopColors; }
+  bool UseDesktopColors() const;
   void SetUseDesktopColors(bool Value);
 
   // How text of ours is drawn (Canvas.h): trDesktop, the default, follows the desktop's font
@@ -72,7 +72,7 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   // Whether the windowing toolkit's own messages (font, platform and session notices) reach
   // standard error; on by default. A command-line tool turns them off to keep its output its
   // own. May be set before Initialize.
-  bool ToolkitMessages() const { return FToolkitMessages; }
+  bool ToolkitMessages() const;
   void SetToolkitMessages(bool Value);
 
   // Default handling of an exception that escaped an event handler: OnException when
@@ -81,14 +81,11 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   std::function<void(const std::exception& E)> OnException;
 
  private:
+  // The first form created becomes the main form.
+  void FormCreated(TForm* Form);
+
   struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
-  TForm* FMainForm = nullptr;
-  bool FTerminated = false;
-  bool FRunning = false;  // inside Run's message loop
-  bool FUseDesktopColors = false;
-  bool FFinalized = false;
-  bool FToolkitMessages = true;
 };
 
 // The program's application.

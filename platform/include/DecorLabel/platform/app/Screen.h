@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/core/Types.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -10,9 +11,12 @@ namespace decor::platform {
 // Screen.
 class DECORLABEL_PLATFORM_EXPORT TScreen {
  public:
+  TScreen();
+  ~TScreen();
+
   // The shape shown over every window of the application; crDefault lets each control
   // show its own Cursor.
-  TCursor Cursor() const { return FCursor; }
+  TCursor Cursor() const;
   void SetCursor(TCursor Value);
 
   // The size of the primary screen in pixels.
@@ -22,11 +26,11 @@ class DECORLABEL_PLATFORM_EXPORT TScreen {
   // Logical dots per inch of the primary screen (96 without one, and on the offscreen
   // platform), unless set: a value set here wins, 0 measures again.
   int PixelsPerInch() const;
-  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+  void SetPixelsPerInch(int Value);
 
  private:
-  TCursor FCursor = crDefault;
-  int FPixelsPerInch = 0;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 // The screen.

@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -12,18 +13,19 @@ class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
  public:
   // 75 x 25. The caption's "&" marks the accelerator letter (Alt with it presses the button).
   explicit TButton(TComponent* AOwner);
+  ~TButton() override;
 
   // Enter presses the default button of a form while the button can take the focus (shown,
   // on the shown page, enabled) and the focused control does not use Enter itself: a memo
   // breaks the line, another focused button presses itself.
-  bool Default() const { return FDefault; }
+  bool Default() const;
   void SetDefault(bool Value);
   // Escape presses the cancel button of a form.
-  bool Cancel() const { return FCancel; }
-  void SetCancel(bool Value) { FCancel = Value; }
+  bool Cancel() const;
+  void SetCancel(bool Value);
   // A pressed button with a modal result other than mrNone ends its form's modal loop.
-  TModalResult ModalResult() const { return FModalResult; }
-  void SetModalResult(TModalResult Value) { FModalResult = Value; }
+  TModalResult ModalResult() const;
+  void SetModalResult(TModalResult Value);
 
   // Sets the parent form's ModalResult, then raises OnClick.
   void Click() override;
@@ -33,9 +35,8 @@ class DECORLABEL_PLATFORM_EXPORT TButton : public TWinControl {
   void TextChanged() override;
 
  private:
-  bool FDefault = false;
-  bool FCancel = false;
-  TModalResult FModalResult = mrNone;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 // A push button with a glyph beside its caption.
@@ -46,11 +47,12 @@ class DECORLABEL_PLATFORM_EXPORT TBitBtn : public TButton {
   ~TBitBtn() override;
 
   // Drawn left of the caption, its lower-left pixel's colour transparent.
-  TBitmap& Glyph() { return FGlyph; }
+  TBitmap& Glyph();
 
  private:
   void ApplyGlyph();
-  TBitmap FGlyph;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -23,8 +23,8 @@ class DECORLABEL_PLATFORM_EXPORT TComboBox : public TWinControl {
 
   // The lines of the drop-down list, plain text; the list follows every change. Typing never
   // adds an item.
-  TStrings& Items() { return *FItems; }
-  void SetItems(const TStrings& Value) { FItems->Assign(Value); }
+  TStrings& Items();
+  void SetItems(const TStrings& Value);
 
   // The item that Text equals (the first such), -1 when none. Setting it shows that item's
   // text (-1: an empty text); raises EInvalidOperation for an index outside -1 .. Count - 1.
@@ -32,10 +32,10 @@ class DECORLABEL_PLATFORM_EXPORT TComboBox : public TWinControl {
   void SetItemIndex(int Value);
 
   // How many rows the open list shows before it scrolls (at least 1).
-  int DropDownCount() const { return FDropDownCount; }
+  int DropDownCount() const;
   void SetDropDownCount(int Value);
   // The height of a row of the open list, in pixels (at least 1).
-  int ItemHeight() const { return FItemHeight; }
+  int ItemHeight() const;
   void SetItemHeight(int Value);
 
   // Raised after the user typed into the edit field or picked an item (not when the program
@@ -45,9 +45,8 @@ class DECORLABEL_PLATFORM_EXPORT TComboBox : public TWinControl {
  private:
   void ItemsChanged();
 
-  std::unique_ptr<TStrings> FItems;
-  int FDropDownCount = 8;
-  int FItemHeight = 13;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -6,6 +6,7 @@
 #include <DecorLabel/platform/core/Keys.h>
 #include <DecorLabel/platform/core/Types.h>
 #include <DecorLabel/platform/text/Font.h>
+#include <memory>
 
 #include <functional>
 #include <string>
@@ -34,25 +35,25 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
 
   // The control that shows this one (none: nullptr, not shown); a control cannot be its own parent
   // (EInvalidOperation).
-  TWinControl* Parent() const { return FParent; }
+  TWinControl* Parent() const;
   virtual void SetParent(TWinControl* AParent);
 
   // Position and size in the parent's client area, in pixels; SetBounds sets all four at once
   // (negative sizes count as 0), BoundsRect reads them as a rectangle.
-  int Left() const { return FLeft; }
-  int Top() const { return FTop; }
-  int Width() const { return FWidth; }
-  int Height() const { return FHeight; }
-  void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
-  void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
-  void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
-  void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int Value);
+  void SetTop(int Value);
+  void SetWidth(int Value);
+  void SetHeight(int Value);
   virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  TRect BoundsRect() const;
 
   // The client area; for most controls the whole control.
-  virtual int ClientWidth() const { return FWidth; }
-  virtual int ClientHeight() const { return FHeight; }
+  virtual int ClientWidth() const;
+  virtual int ClientHeight() const;
   virtual void SetClientWidth(int Value) { SetWidth(Value); }
   virtual void SetClientHeight(int Value) { SetHeight(Value); }
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
@@ -62,49 +63,49 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
 
   // Where the parent's AlignControls places the control: nowhere in particular (alNone), along an
   // edge, or over what is left.
-  TAlign Align() const { return FAlign; }
+  TAlign Align() const;
   void SetAlign(TAlign Value);
 
   // Whether the control shows (with its parent); Show and Hide set it.
-  bool Visible() const { return FVisible; }
+  bool Visible() const;
   virtual void SetVisible(bool Value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
   // Whether the control takes input; a disabled one draws greyed.
-  bool Enabled() const { return FEnabled; }
+  bool Enabled() const;
   virtual void SetEnabled(bool Value);
 
   // Background colour; follows the parent's while ParentColor is on.
-  TColor Color() const { return FColor; }
+  TColor Color() const;
   void SetColor(TColor Value);
-  bool ParentColor() const { return FParentColor; }
+  bool ParentColor() const;
   void SetParentColor(bool Value);
 
   // Follows the parent's font while ParentFont is on; any change of the font itself turns
   // ParentFont off.
-  TFont& Font() { return FFont; }
-  const TFont& Font() const { return FFont; }
-  void SetFont(const TFont& Value) { FFont.Assign(Value); }
-  bool ParentFont() const { return FParentFont; }
+  TFont& Font();
+  const TFont& Font() const;
+  void SetFont(const TFont& Value);
+  bool ParentFont() const;
   void SetParentFont(bool Value);
 
   // The tooltip text, always shown as plain text; shown only when EffectiveShowHint().
-  const std::string& Hint() const { return FHint; }
+  const std::string& Hint() const;
   void SetHint(const std::string& Value);
-  bool ShowHint() const { return FShowHint; }
+  bool ShowHint() const;
   void SetShowHint(bool Value);
-  bool ParentShowHint() const { return FParentShowHint; }
+  bool ParentShowHint() const;
   void SetParentShowHint(bool Value);
   bool EffectiveShowHint() const;
 
   // The mouse cursor shown over this control (while Screen's cursor is crDefault).
-  TCursor Cursor() const { return FCursor; }
+  TCursor Cursor() const;
   void SetCursor(TCursor Value);
 
   // The text the control shows (a label's, a button's, a form's title); screen readers are told
   // when it changes.
-  const std::string& Caption() const { return FCaption; }
+  const std::string& Caption() const;
   void SetCaption(const std::string& Value);
 
   // Marks the whole control for painting at the next opportunity. Controls that keep what
@@ -187,22 +188,8 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   void ApplyFont();
   void ApplyColor();
 
-  QWidget* FWidget;
-  TWinControl* FParent = nullptr;
-  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
-  TAlign FAlign = alNone;
-  bool FVisible = true;
-  bool FEnabled = true;
-  TColor FColor;
-  bool FParentColor = true;
-  TFont FFont;
-  bool FParentFont = true;
-  bool FApplyingParentFont = false;
-  std::string FHint;
-  bool FShowHint = false;
-  bool FParentShowHint = true;
-  TCursor FCursor = crDefault;
-  std::string FCaption;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
+#include <memory>
 
 #include <string>
 
@@ -13,6 +14,7 @@ class DECORLABEL_PLATFORM_EXPORT TEdit : public TWinControl {
  public:
   // 121 x 21, empty, clWindow background, no password character.
   explicit TEdit(TComponent* AOwner);
+  ~TEdit() override;
 
   // The text being edited, always plain text.
   std::string Text() const;
@@ -20,7 +22,7 @@ class DECORLABEL_PLATFORM_EXPORT TEdit : public TWinControl {
 
   // 0: the text is shown as it is; otherwise this character is shown in place of every
   // character of the text (Text keeps the real one).
-  char PasswordChar() const { return FPasswordChar; }
+  char PasswordChar() const;
   void SetPasswordChar(char Value);
 
   // Selects the whole text, so that typing replaces it.
@@ -32,7 +34,8 @@ class DECORLABEL_PLATFORM_EXPORT TEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  private:
-  char FPasswordChar = 0;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

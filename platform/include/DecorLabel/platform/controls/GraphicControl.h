@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/Control.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -12,8 +13,9 @@ class DECORLABEL_PLATFORM_EXPORT TGraphicControl : public TControl {
  public:
   // Owned by AOwner; paints nothing until a subclass's Paint does.
   explicit TGraphicControl(TComponent* AOwner);
+  ~TGraphicControl() override;
   // Usable for measuring at any time; draws only while Paint runs.
-  TCanvas& Canvas() { return FCanvas; }
+  TCanvas& Canvas();
 
  protected:
   // A graphic control drawn on Widget (a widget of the platform's).
@@ -26,7 +28,8 @@ class DECORLABEL_PLATFORM_EXPORT TGraphicControl : public TControl {
 
  private:
   friend struct ControlAccess;
-  TCanvas FCanvas;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

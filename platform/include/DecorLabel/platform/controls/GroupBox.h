@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -16,9 +17,10 @@ class DECORLABEL_PLATFORM_EXPORT TGroupBox : public TWinControl {
   // 185 x 105, no tab stop. The Caption is plain text in the control's own font (bold when
   // that font is), drawn as it stands (no accelerator marks) over the top edge of the frame.
   explicit TGroupBox(TComponent* AOwner);
+  ~TGroupBox() override;
 
   // Usable for measuring at any time; draws only while the group box paints.
-  TCanvas& Canvas() { return FCanvas; }
+  TCanvas& Canvas();
 
   // How far the aligned children's area lies inside each edge: 2 pixels (the frame) on the
   // left, right and bottom, and the height of a line of the control's font more at the top
@@ -37,7 +39,8 @@ class DECORLABEL_PLATFORM_EXPORT TGroupBox : public TWinControl {
 
  private:
   friend class CanvasPaintedWidget<TGroupBox>;
-  TCanvas FCanvas;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/GraphicControl.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -26,13 +27,13 @@ class DECORLABEL_PLATFORM_EXPORT TImage : public TGraphicControl {
   ~TImage() override;
 
   // The picture shown; changing its bitmap repaints the image (and resizes it under AutoSize).
-  TPicture& Picture() { return FPicture; }
+  TPicture& Picture();
 
   // While on, the image takes the size of its bitmap, now and whenever the bitmap changes.
-  bool AutoSize() const { return FAutoSize; }
+  bool AutoSize() const;
   void SetAutoSize(bool Value);
   // While on, pixels of the bitmap's lower-left colour are not drawn: the parent shows there.
-  bool Transparent() const { return FTransparent; }
+  bool Transparent() const;
   void SetTransparent(bool Value);
 
  protected:
@@ -41,9 +42,8 @@ class DECORLABEL_PLATFORM_EXPORT TImage : public TGraphicControl {
  private:
   void PictureChanged();
 
-  TPicture FPicture;
-  bool FAutoSize = false;
-  bool FTransparent = false;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/GraphicControl.h>
+#include <memory>
 
 #include <string>
 
@@ -15,21 +16,22 @@ class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
  public:
   // 65 x 17, AutoSize and ShowAccelChar on, left aligned, top layout, no word wrap.
   explicit TCustomLabel(TComponent* AOwner);
+  ~TCustomLabel() override;
 
   // Whether the label takes the size of its text.
-  bool AutoSize() const { return FAutoSize; }
+  bool AutoSize() const;
   // Stores the value and re-measures when it differs from the old one.
   virtual void SetAutoSize(bool Value);
-  bool WordWrap() const { return FWordWrap; }
+  bool WordWrap() const;
   void SetWordWrap(bool Value);
-  TAlignment Alignment() const { return FAlignment; }
+  TAlignment Alignment() const;
   void SetAlignment(TAlignment Value);
-  TTextLayout Layout() const { return FLayout; }
+  TTextLayout Layout() const;
   void SetLayout(TTextLayout Value);
-  bool ShowAccelChar() const { return FShowAccelChar; }
+  bool ShowAccelChar() const;
   void SetShowAccelChar(bool Value);
   // A transparent label does not fill its background.
-  bool Transparent() const { return FTransparent; }
+  bool Transparent() const;
   void SetTransparent(bool Value);
   // The control the label names (none by default): screen readers call that control by the
   // label's caption and read the label as its label, and the label's accelerator key (Alt
@@ -60,17 +62,12 @@ class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
   void TextChanged() override;
 
  private:
-  bool FAutoSize = true;
-  bool FWordWrap = false;
-  TAlignment FAlignment = taLeftJustify;
-  TTextLayout FLayout = tlTop;
-  bool FShowAccelChar = true;
-  bool FTransparent = false;
   // Screen readers call FocusControl by the label's caption (as shown), and the accelerator
   // key gives it the focus.
   void NameFocusControl();
 
-  TComponentRef<TWinControl> FFocusControl;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 class DECORLABEL_PLATFORM_EXPORT TLabel : public TCustomLabel {

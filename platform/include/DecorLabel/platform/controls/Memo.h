@@ -24,18 +24,18 @@ class DECORLABEL_PLATFORM_EXPORT TMemo : public TWinControl {
   // The lines the editor shows, UTF-8 plain text: a change of the list shows at once, and
   // what the user types is in the list at once. A line break at the very end of the text
   // adds no empty line.
-  TStrings& Lines() { return *FLines; }
-  void SetLines(const TStrings& Value) { FLines->Assign(Value); }
+  TStrings& Lines();
+  void SetLines(const TStrings& Value);
 
   // Every line followed by CR LF (as Lines().Text()); setting it splits at CR LF, CR or LF.
-  std::string Text() const { return FLines->Text(); }
-  void SetText(const std::string& Value) { FLines->SetText(Value); }
+  std::string Text() const;
+  void SetText(const std::string& Value);
 
   // Which scroll bars the editor has (ssNone: none, the text still scrolls with the caret).
-  TScrollStyle ScrollBars() const { return FScrollBars; }
+  TScrollStyle ScrollBars() const;
   void SetScrollBars(TScrollStyle Value);
   // On: lines wrap at the editor's width; off: long lines scroll horizontally.
-  bool WordWrap() const { return FWordWrap; }
+  bool WordWrap() const;
   void SetWordWrap(bool Value);
 
   // Selects the whole text, so that typing or Delete replaces it.
@@ -50,11 +50,8 @@ class DECORLABEL_PLATFORM_EXPORT TMemo : public TWinControl {
   void EditorChanged();
   void Change();
 
-  std::unique_ptr<TStrings> FLines;
-  TScrollStyle FScrollBars = ssNone;
-  bool FWordWrap = true;
-  // Set while the lines and the editor are brought in step, so that neither echoes.
-  bool FSyncing = false;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

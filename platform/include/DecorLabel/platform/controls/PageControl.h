@@ -4,6 +4,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
+#include <memory>
 
 #include <vector>
 
@@ -25,7 +26,7 @@ class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
   void SetVisible(bool Value) override;
 
   // The page control the sheet is a page of; nullptr for none.
-  TPageControl* PageControl() const { return FPageControl; }
+  TPageControl* PageControl() const;
   // Place among the pages, left to right; -1 without a page control. Setting it moves the
   // page and its tab (out of range: last).
   int PageIndex() const;
@@ -35,7 +36,8 @@ class DECORLABEL_PLATFORM_EXPORT TTabSheet : public TWinControl {
   void TextChanged() override;
 
  private:
-  TPageControl* FPageControl = nullptr;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 class PageControlWidget;
@@ -49,13 +51,13 @@ class DECORLABEL_PLATFORM_EXPORT TPageControl : public TWinControl {
   ~TPageControl() override;
 
   // The number of pages.
-  int PageCount() const { return static_cast<int>(FPages.size()); }
+  int PageCount() const;
   // Raises EInvalidOperation for an index outside 0 .. PageCount - 1.
   TTabSheet* Pages(int Index) const;
 
   // The page shown; nullptr only while there are no pages (the first page added becomes
   // active). Raises EInvalidOperation for a sheet that is not one of this control's pages.
-  TTabSheet* ActivePage() const { return FActivePage; }
+  TTabSheet* ActivePage() const;
   void SetActivePage(TTabSheet* Page);
   int ActivePageIndex() const;
   void SetActivePageIndex(int Value) { SetActivePage(Pages(Value)); }
@@ -82,9 +84,8 @@ class DECORLABEL_PLATFORM_EXPORT TPageControl : public TWinControl {
   void LayoutPages();
   void UserSelected(int Index);
 
-  std::vector<TTabSheet*> FPages;
-  TTabSheet* FActivePage = nullptr;
-  bool FSelecting = false;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

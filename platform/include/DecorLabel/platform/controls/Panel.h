@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
+#include <memory>
 
 namespace decor::platform {
 
@@ -19,15 +20,16 @@ class DECORLABEL_PLATFORM_EXPORT TPanel : public TWinControl {
   // 185 x 41, raised outer bevel 1 pixel wide, no border. The Caption is plain text, drawn
   // as it stands (no accelerator marks) and centred both ways.
   explicit TPanel(TComponent* AOwner);
+  ~TPanel() override;
 
   // bvRaised: light top and left edges, dark bottom and right ones; bvLowered the other way.
-  TPanelBevel BevelOuter() const { return FBevelOuter; }
+  TPanelBevel BevelOuter() const;
   void SetBevelOuter(TPanelBevel Value);
-  int BevelWidth() const { return FBevelWidth; }
+  int BevelWidth() const;
   void SetBevelWidth(int Value);
 
   // Usable for measuring at any time; draws only while the panel paints.
-  TCanvas& Canvas() { return FCanvas; }
+  TCanvas& Canvas();
 
  protected:
   // Fills the panel with its colour, draws the bevel and the caption.
@@ -39,9 +41,8 @@ class DECORLABEL_PLATFORM_EXPORT TPanel : public TWinControl {
  private:
   friend class CanvasPaintedWidget<TPanel>;
 
-  TCanvas FCanvas;
-  TPanelBevel FBevelOuter = bvRaised;
-  int FBevelWidth = 1;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -18,18 +18,18 @@ class DECORLABEL_PLATFORM_EXPORT TRadioGroup : public TGroupBox {
 
   // One radio button per line, its text plain. Changing the items rebuilds the buttons; the
   // selection stays on the same index while it exists, else it is cleared.
-  TStrings& Items() { return *FItems; }
-  void SetItems(const TStrings& Value) { FItems->Assign(Value); }
+  TStrings& Items();
+  void SetItems(const TStrings& Value);
 
   // The selected item, -1 for none. The user can move the selection (click, arrow keys) but
   // not clear it. Raises EInvalidOperation for an index outside -1 .. Count - 1; while
   // loading, the index waits for the items and is checked when loading ends.
-  int ItemIndex() const { return FItemIndex; }
+  int ItemIndex() const;
   void SetItemIndex(int Value);
 
   // The buttons fill this many columns top to bottom, left to right, spread evenly over the
   // area below the caption (at least 1).
-  int Columns() const { return FColumns; }
+  int Columns() const;
   void SetColumns(int Value);
 
   // Raises OnClick when the user has just changed the selection; a click on the frame or
@@ -46,11 +46,8 @@ class DECORLABEL_PLATFORM_EXPORT TRadioGroup : public TGroupBox {
   void ArrangeButtons();
   void ShowSelection();
 
-  std::unique_ptr<TStrings> FItems;
-  int FItemIndex = -1;
-  int FColumns = 1;
-  struct Buttons;
-  std::unique_ptr<Buttons> FButtons;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -5,6 +5,8 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 
+#include <memory>
+
 class QWidget;
 
 namespace decor::platform {
@@ -20,8 +22,8 @@ class DECORLABEL_PLATFORM_EXPORT TWidgetHost : public TWinControl {
   ~TWidgetHost() override;
 
  private:
-  class DECORLABEL_PLATFORM_NO_EXPORT TSizeFollower;
-  TSizeFollower* FFollower;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -18,7 +18,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   ~TWinControl() override;
 
   // Children in stacking order: a later one lies above an earlier one.
-  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  int ControlCount() const;
   TControl* Controls(int Index) const;
 
   // Marks R (client coordinates) for painting; Update paints it at once.
@@ -26,7 +26,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   void Update() override;
 
   // Space kept free inside the client area on every side (as by a panel's border).
-  int BorderWidth() const { return FBorderWidth; }
+  int BorderWidth() const;
   void SetBorderWidth(int Value);
 
   // Stacks the aligned children: alTop from the top in the order of their Top, alBottom from
@@ -42,7 +42,7 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   int TabOrder() const;
   void SetTabOrder(int Value);
   // Whether Tab stops at this control; off for plain containers, on for controls that take input.
-  bool TabStop() const override { return FTabStop; }
+  bool TabStop() const override;
   void SetTabStop(bool Value);
 
   // Moves the focus to the tab stop after (GoForward) or before Current among the controls
@@ -73,13 +73,6 @@ class DECORLABEL_PLATFORM_EXPORT TWinControl : public TControl {
   // Adds the controls inside this one that Tab stops at now, depth first in tab order.
   void CollectTabStops(std::vector<TControl*>& List) const;
 
-  std::vector<TControl*> FControls;
-  // Windowed children in tab order.
-  std::vector<TControl*> FTabList;
-  int FTabOrder = -1;
-  bool FTabStop = false;
-  int FBorderWidth = 0;
-  bool FAligning = false;
   struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
 };

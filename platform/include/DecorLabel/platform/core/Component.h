@@ -26,19 +26,19 @@ class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
   ~TComponent() override;
 
   // The owner, and the name a form description and FindComponent know the component by.
-  TComponent* Owner() const { return FOwner; }
-  const std::string& Name() const { return FName; }
-  void SetName(const std::string& Value) { FName = Value; }
+  TComponent* Owner() const;
+  const std::string& Name() const;
+  void SetName(const std::string& Value);
 
   // The owned components, in creation order; Components raises EInvalidOperation for an index out
   // of range.
-  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  int ComponentCount() const;
   TComponent* Components(int Index) const;
   // The owned component with this name (exact match), or nullptr.
   TComponent* FindComponent(const std::string& AName) const;
 
   // The state flags (csLoading while properties are read, csDesigning, csDestroying).
-  TComponentState ComponentState() const { return FComponentState; }
+  TComponentState ComponentState() const;
   // Marks this component and everything it owns as being designed (for design-time tools).
   void SetDesigning(bool Value);
 
@@ -71,14 +71,8 @@ class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
   void InsertComponent(TComponent* C);
   void RemoveComponent(TComponent* C);
 
-  TComponent* FOwner = nullptr;
-  std::string FName;
-  std::vector<TComponent*> FComponents;
-  TComponentState FComponentState;
-  // Event name and handler name, in binding order.
-  std::vector<std::pair<std::string, std::string>> FBoundHandlers;
-  // Expires with the component; guards watch it.
-  std::shared_ptr<const bool> FLifetime = std::make_shared<const bool>(true);
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 // Watches a component across a call that may free it, such as an event handler: code that goes
@@ -86,7 +80,7 @@ class DECORLABEL_PLATFORM_EXPORT TComponent : public TPersistent {
 class DECORLABEL_PLATFORM_EXPORT TComponentGuard {
  public:
   // Watches C from now on.
-  explicit TComponentGuard(const TComponent* C) : FLifetime(C->FLifetime) {}
+  explicit TComponentGuard(const TComponent* C);
   // Whether the watched component still exists.
   bool Alive() const { return !FLifetime.expired(); }
 

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
+#include <memory>
 
 #include <string>
 
@@ -32,19 +33,19 @@ class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
   void SetClientHeight(int Value) override;
 
   // The frame; a change keeps the client size.
-  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  TFormBorderStyle BorderStyle() const;
   void SetBorderStyle(TFormBorderStyle Value);
   // Empty: no system menu and no close box in the title bar.
-  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  TBorderIcons BorderIcons() const;
   void SetBorderIcons(TBorderIcons Value);
-  TPosition Position() const { return FPosition; }
-  void SetPosition(TPosition Value) { FPosition = Value; }
-  int HelpContext() const { return FHelpContext; }
-  void SetHelpContext(int Value) { FHelpContext = Value; }
+  TPosition Position() const;
+  void SetPosition(TPosition Value);
+  int HelpContext() const;
+  void SetHelpContext(int Value);
   // The screen resolution the form's positions, sizes and font heights are meant for
   // (default 96); reading a form description at another one scales them and sets this.
-  int PixelsPerInch() const { return FPixelsPerInch; }
-  void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+  int PixelsPerInch() const;
+  void SetPixelsPerInch(int Value);
 
   // Raised once a form description has been read: every component created and loaded.
   TNotifyEvent OnCreate;
@@ -56,9 +57,9 @@ class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
   // button, Enter or Escape) or the form is closed through its title bar (mrCancel). The first
   // tab stop takes the focus unless a control of the form has it, and the focus is shown.
   TModalResult ShowModal();
-  TModalResult ModalResult() const { return FModalResult; }
+  TModalResult ModalResult() const;
   void SetModalResult(TModalResult Value);
-  bool Modal() const { return FModal; }
+  bool Modal() const;
   // Whether the form's window is the active one: the one keys go to.
   bool Active() const;
   // The control that takes the focus when the form is shown (none by default: then its first
@@ -91,14 +92,8 @@ class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
   // Gives the focus to ActiveControl, or to the first tab stop when no control has it.
   void FocusFirst();
 
-  TComponentRef<TWinControl> FActiveControl;
-  TFormBorderStyle FBorderStyle = bsSizeable;
-  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
-  TPosition FPosition = poDesigned;
-  int FHelpContext = 0;
-  int FPixelsPerInch = 96;
-  TModalResult FModalResult = mrNone;
-  bool FModal = false;
+  struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace decor::platform

@@ -51,8 +51,8 @@ class DECORLABEL_PLATFORM_EXPORT TBitmap : public TPersistent {
 
   // When Transparent, pixels of TransparentColor (by default the lower-left pixel's) are
   // not drawn where the bitmap is drawn.
-  bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool Value) { FTransparent = Value; }
+  bool Transparent() const;
+  void SetTransparent(bool Value);
   TColor TransparentColor() const;
 
   // Raised after the picture was replaced (loaded, resized or assigned); drawing on it through
@@ -63,7 +63,6 @@ class DECORLABEL_PLATFORM_EXPORT TBitmap : public TPersistent {
   friend struct BitmapAccess;
   struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
-  bool FTransparent = false;
 };
 
 // What Control (with its children) paints, as a bitmap of its size.

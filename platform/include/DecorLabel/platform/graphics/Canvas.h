@@ -87,10 +87,10 @@ class DECORLABEL_PLATFORM_EXPORT TCanvas {
   TCanvas& operator=(const TCanvas&) = delete;
 
   // The font text is measured and drawn in, the pen of lines and the brush of fills.
-  TFont& Font() { return FFont; }
-  void SetFont(const TFont& Value) { FFont.Assign(Value); }
-  TPen& Pen() { return FPen; }
-  TBrush& Brush() { return FBrush; }
+  TFont& Font();
+  void SetFont(const TFont& Value);
+  TPen& Pen();
+  TBrush& Brush();
 
   // Advance width of Text in the current font (tabs and line breaks are not expanded), at
   // most MaxTextExtent.
@@ -139,9 +139,6 @@ class DECORLABEL_PLATFORM_EXPORT TCanvas {
  private:
   friend struct CanvasAccess;
   struct DECORLABEL_PLATFORM_NO_EXPORT Impl;
-  TFont FFont;
-  TPen FPen;
-  TBrush FBrush;
   std::unique_ptr<Impl> FImpl;
 };
 
