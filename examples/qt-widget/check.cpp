@@ -1,6 +1,7 @@
 // Checks the example's window headless (QT_QPA_PLATFORM=offscreen): the label lays out in the
-// QVBoxLayout at two widths, a click on a link emits linkClicked with the link's name, and Tab
-// reaches the link. Prints what failed and exits with 1, or prints "ok".
+// QVBoxLayout at two widths (and a window made too short grows to it), a click on a link emits
+// linkClicked with the link's name, and Tab reaches the link. Prints what failed and exits
+// with 1, or prints "ok".
 
 #include "LinkWindow.h"
 
@@ -64,6 +65,14 @@ int main(int argc, char** argv) {
   const int Narrow = LabelHeightAt(Window, 220);
   Check(Narrow > Wide, "the label is higher when narrower (" + std::to_string(Narrow) +
                            " at 220, " + std::to_string(Wide) + " at 600)");
+
+  // Made too short for its text, the window grows to it.
+  Window.resize(160, 0);
+  for (int I = 0; I < 3; ++I) QApplication::processEvents();
+  Check(Window.Label()->height() >= Window.Label()->heightForWidth(Window.Label()->width()),
+        "a window made too short grew to the label's height (" +
+            std::to_string(Window.Label()->height()) + " for " +
+            std::to_string(Window.Label()->heightForWidth(Window.Label()->width())) + ")");
 
   decor::qt::DecorLabelWidget& Label = *Window.Label();
   QSignalSpy Clicked(&Label, &decor::qt::DecorLabelWidget::linkClicked);

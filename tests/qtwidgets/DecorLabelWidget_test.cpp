@@ -92,7 +92,9 @@ TEST(DecorLabelWidget, HeightForWidthWrapsAsTheLabelWould) {
     }
     EXPECT_EQ(W.Label->sizeHint(), QSize(M.ThreeWords + Case.Right, M.LineHeight + Case.Below))
         << Case.Caption;
-    EXPECT_EQ(W.Label->minimumSizeHint(), QSize(0, M.LineHeight + Case.Below)) << Case.Caption;
+    // Not shown yet: one unwrapped line high.
+    const DecorLabelWidget Hidden(Case.Caption);
+    EXPECT_EQ(Hidden.minimumSizeHint(), QSize(0, M.LineHeight + Case.Below)) << Case.Caption;
   }
 }
 
@@ -108,6 +110,19 @@ TEST(DecorLabelWidget, TheLayoutGivesTheLabelItsHeightAtEachWidth) {
     // The label fills the widget: the last line is drawn inside it.
     EXPECT_EQ(W.Label->Label().Width(), W.Label->width());
     EXPECT_EQ(W.Label->Label().Height(), W.Label->height());
+  }
+}
+
+TEST(DecorLabelWidget, AWindowTooShortForTheTextGrowsToIt) {
+  TWindow W("<B>Bold</B> words and <I>italic</I> ones, wrapped to the width the layout gives");
+  for (int Width : {600, 150, 100, 300}) {
+    W.Window.resize(Width, 0);
+    // The new width asks the layout again; the window then takes its new minimum height.
+    for (int I = 0; I < 3; ++I) QApplication::processEvents();
+    // At least as high as the text needs (a window made wider keeps the height it had).
+    EXPECT_GE(W.Label->height(), W.Label->heightForWidth(W.Label->width()))
+        << "window " << Width << ", label " << W.Label->width() << " wide";
+    EXPECT_GE(W.After->geometry().top(), W.Label->geometry().bottom()) << Width;
   }
 }
 
@@ -196,6 +211,37 @@ TEST(DecorLabelWidget, DrawsOnTheBackgroundOfItsWindow) {
       for (int X = 0; X < Image.width(); ++X) Red += Image.pixelColor(X, Y) == QColor(255, 0, 0);
     EXPECT_GT(Red, 0);
   }
+}
+
+TEST(DecorLabelWidget, TheLabelTakesTheWidgetsFontAndTextColour) {
+  TWindow W("plain words");
+  W.LayOutAt(400);
+  const int Before = W.Label->heightForWidth(400);
+  QFont Big("Liberation Serif");
+  Big.setPixelSize(30);
+  Big.setBold(true);
+  W.Label->setFont(Big);
+  const TFont& F = W.Label->Label().Font();
+  EXPECT_EQ(F.Name(), "Liberation Serif");
+  EXPECT_EQ(F.Height(), -30);
+  EXPECT_EQ(F.Style(), TFontStyles{fsBold});
+  TCanvas& C = W.Label->Label().Canvas();
+  C.SetFont(F);
+  EXPECT_EQ(W.Label->heightForWidth(400), C.TextHeight("plain words"));
+  EXPECT_GT(W.Label->heightForWidth(400), Before);
+  // Points turn into pixels at the screen's resolution.
+  QFont Points("Liberation Sans", 12);
+  W.Label->setFont(Points);
+  EXPECT_EQ(F.Height(), -qRound(12 * W.Label->logicalDpiY() / 72.0));
+  QPalette P = W.Label->palette();
+  P.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  W.Label->setPalette(P);
+  W.LayOutAt(400);
+  const QImage Image = W.Label->grab().toImage();
+  int Blue = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Blue += Image.pixelColor(X, Y) == QColor(0, 0, 255);
+  EXPECT_GT(Blue, 0);
 }
 
 TEST(DecorLabelWidget, ScreenReadersMeetTheLabelAndItsLinks) {

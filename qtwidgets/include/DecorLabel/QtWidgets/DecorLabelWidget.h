@@ -27,19 +27,28 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
   QString Caption() const;
   void SetCaption(const QString& Value);
 
-  // The label, for its other properties (font, colours, alignment, InnerSpace, bevel,
-  // OnGetParameter ...). After a change that alters the text's size, call updateGeometry().
+  // The label, for its other properties (alignment, InnerSpace, bevel, OnGetParameter ...).
+  // After a change that alters the text's size, call updateGeometry(). Its font and text
+  // colour follow the widget's (QWidget::font() and the palette's window text) whenever those
+  // change; a font set on the label itself holds until they change again.
   TDecorLabel& Label();
   const TDecorLabel& Label() const;
 
   // The width of the caption unwrapped, and its height there.
   QSize sizeHint() const override;
-  // No width (the label wraps to whatever width it is given) and the height of the caption
-  // unwrapped: a layout asks heightForWidth for the height at the width it gives.
+  // No width (the label wraps to whatever width it is given); the height of the caption at
+  // the width the widget has while it is shown (unwrapped before): a window is never made too
+  // short for the text, and grows when a narrower width wraps it onto more lines.
   QSize minimumSizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
   // The height of the caption wrapped to Width.
   int heightForWidth(int Width) const override;
+
+ protected:
+  // A new width asks the layout again for the minimum height (see minimumSizeHint).
+  void resizeEvent(QResizeEvent* Event) override;
+  // A new font or palette of the widget becomes the label's font.
+  void changeEvent(QEvent* Event) override;
 
  signals:
   // A link other than HREF was clicked or activated from the keyboard: its NAME (or other
@@ -50,6 +59,7 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
 
  private:
   DECORLABEL_QTWIDGETS_NO_EXPORT QSize SizeAt(int Width) const;
+  DECORLABEL_QTWIDGETS_NO_EXPORT void TakeFont();
 
   struct DECORLABEL_QTWIDGETS_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;
