@@ -4,8 +4,8 @@
 #include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/controls/Accessibility.h>
 #include <DecorLabel/platform/controls/Label.h>
-#include <memory>
 
+#include <memory>
 #include <string>
 
 namespace decor {

@@ -3,6 +3,7 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/core/Types.h>
+
 #include <memory>
 
 namespace decor::platform {

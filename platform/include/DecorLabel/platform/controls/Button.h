@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
+
 #include <memory>
 
 namespace decor::platform {

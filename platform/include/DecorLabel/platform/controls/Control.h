@@ -6,9 +6,9 @@
 #include <DecorLabel/platform/core/Keys.h>
 #include <DecorLabel/platform/core/Types.h>
 #include <DecorLabel/platform/text/Font.h>
-#include <memory>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;

@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/Control.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
+
 #include <memory>
 
 namespace decor::platform {

@@ -3,8 +3,8 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/GraphicControl.h>
-#include <memory>
 
+#include <memory>
 #include <string>
 
 namespace decor::platform {

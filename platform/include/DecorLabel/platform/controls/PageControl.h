@@ -4,8 +4,8 @@
 
 #include <DecorLabel/platform/Export.h>
 #include <DecorLabel/platform/controls/WinControl.h>
-#include <memory>
 
+#include <memory>
 #include <vector>
 
 namespace decor::platform {
