@@ -25,23 +25,23 @@ def is_comment(line):
 
 def is_declaration(line):
     s = line.strip()
-    return bool(s) and not is_comment(line) and not s.startswith(("#", "}")) and not ACCESS.match(line)
+    return (bool(s) and not is_comment(line) and not s.startswith(("#", "}"))
+            and not ACCESS.match(line))
 
 
 def group_end(lines, start, level):
     """The index after the declarations that start at `start` (same indentation `level`, no
-    blank line between them), and how many there are."""
+    blank line between them), and how many there are. A declaration runs on over deeper
+    lines until its braces close and a line ends it."""
     i, count = start, 0
     while i < len(lines) and is_declaration(lines[i]) and indent(lines[i]) == level:
         count += 1
         depth = 0
         while True:
             depth += lines[i].count("{") - lines[i].count("}")
-            statement_ends = lines[i].rstrip().endswith((";", "}")) or lines[i].rstrip().endswith("{") and depth == 0
+            ends = lines[i].rstrip().endswith((";", "}"))
             i += 1
-            if depth <= 0 and (statement_ends or i >= len(lines) or indent(lines[i]) <= level):
-                break
-            if i >= len(lines):
+            if i >= len(lines) or (depth <= 0 and (ends or indent(lines[i]) <= level)):
                 break
     return i, count
 
