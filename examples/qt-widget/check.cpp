@@ -22,10 +22,14 @@ void Check(bool Condition, const std::string& What) {
   ++Failures;
 }
 
-// Lays the window out at Width and reports the label's height there.
+// Lays the window out at Width, as high as its layout needs there, and reports the label's
+// height. Twice: a window never gets lower than its minimum height, which follows the label's
+// width only once the label has it.
 int LabelHeightAt(LinkWindow& Window, int Width) {
-  Window.resize(Width, Window.heightForWidth(Width));
-  QApplication::processEvents();
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    Window.resize(Width, Window.heightForWidth(Width));
+    QApplication::processEvents();
+  }
   decor::qt::DecorLabelWidget* Label = Window.Label();
   Check(Label->height() == Label->heightForWidth(Label->width()),
         "at window width " + std::to_string(Width) + " the label is " +

@@ -43,10 +43,14 @@ struct TWindow {
     Window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
   }
-  // Lays the window out at Width, as high as its layout asks for there.
+  // Lays the window out at Width, as high as its layout asks for there. Twice: a window never
+  // gets lower than its minimum height, which follows the label's width only once the label
+  // has it.
   void LayOutAt(int Width) {
-    Window.resize(Width, Window.heightForWidth(Width));
-    QApplication::processEvents();
+    for (int Pass = 0; Pass < 2; ++Pass) {
+      Window.resize(Width, Window.heightForWidth(Width));
+      QApplication::processEvents();
+    }
   }
 };
 
