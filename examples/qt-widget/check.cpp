@@ -51,19 +51,31 @@ QPoint LinkCentre(decor::qt::DecorLabelWidget& Label, const std::string& Name) {
   return {};
 }
 
+// A key to the widget that has the keyboard focus.
+void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+  QWidget* Focus = QApplication::focusWidget();
+  Check(Focus != nullptr, "a widget has the keyboard focus");
+  if (Focus) QTest::keyClick(Focus, Key, Modifiers);
+}
+
 void PressTab(Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(),
-                  Modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, Modifiers);
+  PressKey(Modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, Modifiers);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // every line out, whatever happens after it
   QApplication App(argc, argv);
   LinkWindow Window;
   Window.show();
   Window.activateWindow();
-  Check(QTest::qWaitForWindowActive(&Window), "the window became active");
+  // Tab moves the focus in an active window only.
+  if (!QTest::qWaitForWindowActive(&Window)) {
+    std::printf("FAILED: the window never became active (on %s)\n",
+                qPrintable(QGuiApplication::platformName()));
+    return 1;
+  }
 
   const int Wide = LabelHeightAt(Window, 600);
   const int Narrow = LabelHeightAt(Window, 220);
@@ -102,9 +114,9 @@ int main(int argc, char** argv) {
   PressTab(Qt::ShiftModifier);
   Check(Label.Label().Focused() && Label.Label().FocusedLink() == 1,
         "Shift+Tab from the button reached the last link");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  PressTab(Qt::ShiftModifier);
   Check(Label.Label().FocusedLink() == 0, "Shift+Tab again reached the first link");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  PressKey(Qt::Key_Return);
   Check(Clicked.count() == 2, "Enter on the focused link emitted linkClicked");
 
   if (Failures) return 1;
