@@ -122,6 +122,31 @@ TEST(Bitmap, AssignMakesAnIndependentCopy) {
   EXPECT_THROW(B.Assign(F), EConvertError);
 }
 
+TEST(Bitmap, MovingTakesThePictureAndTheTransparentSetting) {
+  TBitmap Source;
+  Source.SetSize(3, 2);
+  Source.Canvas().SetPixel(2, 1, clRed);
+  Source.SetTransparent(true);
+  TBitmap Moved(std::move(Source));
+  EXPECT_EQ(Moved.Width(), 3);
+  EXPECT_EQ(Moved.Pixel(2, 1), clRed);
+  EXPECT_TRUE(Moved.Transparent());
+  EXPECT_EQ(Source.Width(), 0);  // NOLINT(bugprone-use-after-move): moving leaves it empty
+
+  TBitmap Target;
+  Target.SetSize(1, 1);
+  int Changes = 0;
+  Target.OnChange = [&](TObject*) { ++Changes; };
+  Target = std::move(Moved);
+  EXPECT_EQ(Target.Width(), 3);
+  EXPECT_EQ(Target.Pixel(2, 1), clRed);
+  EXPECT_TRUE(Target.Transparent());
+  EXPECT_EQ(Changes, 1);
+  // The canvas draws on the picture taken.
+  Target.Canvas().SetPixel(0, 0, clBlue);
+  EXPECT_EQ(Target.Pixel(0, 0), clBlue);
+}
+
 TEST(Bitmap, LoadsASixteenColourBmpResource) {
   const auto& File = SixteenColourBmp();
   RegisterResource("BitmapTest16", File.data(), File.size());

@@ -62,16 +62,12 @@ TBitmap::TBitmap() : FImpl(std::make_unique<Impl>()) {}
 TBitmap::~TBitmap() = default;
 
 // The moved-from bitmap is left empty, not without a picture to answer from.
-TBitmap::TBitmap(TBitmap&& Other) : TBitmap() {
-  std::swap(FImpl, Other.FImpl);
-  FImpl->FTransparent = Other.FImpl->FTransparent;
-}
+TBitmap::TBitmap(TBitmap&& Other) : TBitmap() { std::swap(FImpl, Other.FImpl); }
 
 TBitmap& TBitmap::operator=(TBitmap&& Other) {
   if (&Other == this) return *this;
   TBitmap Taken(std::move(Other));
   std::swap(FImpl, Taken.FImpl);
-  FImpl->FTransparent = Taken.FImpl->FTransparent;
   NotifyChange(*this);
   return *this;
 }

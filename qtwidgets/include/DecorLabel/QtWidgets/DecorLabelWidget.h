@@ -47,7 +47,7 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
  protected:
   // A new width asks the layout again for the minimum height (see minimumSizeHint).
   void resizeEvent(QResizeEvent* Event) override;
-  // A new font or palette of the widget becomes the label's font.
+  // A new font or palette of the widget becomes the label's font and text colour.
   void changeEvent(QEvent* Event) override;
 
  signals:
