@@ -131,7 +131,7 @@ TPageControl::TPageControl(TComponent* AOwner)
 }
 
 TPageControl::~TPageControl() {
-  // The pages go first: each takes itself out of FImpl->FPages.
+  // The pages go first: each takes itself out of the pages.
   while (!FImpl->FPages.empty()) delete FImpl->FPages.back();
 }
 

@@ -86,7 +86,7 @@ void TComponent::SetBoundHandler(const std::string& Event, const std::string& Ha
 }
 
 void TComponent::DestroyComponents() {
-  // Each destructor takes its component out of FImpl->FComponents (RemoveComponent).
+  // Each destructor takes its component out of the list (RemoveComponent).
   while (!FImpl->FComponents.empty()) delete FImpl->FComponents.back();
 }
 
