@@ -3,7 +3,13 @@
 # X11 platform, and stops the server afterwards.   run-on-xvfb.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
-trap 'kill ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+# The server is waited for: one still shutting down would remove the socket of the next
+# server that took the same display number.
+stop_xvfb() {
+  if [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; then wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop_xvfb EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 # Xvfb writes its display number once it accepts clients.

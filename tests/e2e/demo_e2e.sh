@@ -8,7 +8,14 @@ set -euo pipefail
 demo=$1
 layout=$2
 work=$(mktemp -d)
-trap 'kill ${demo_pid:-} ${xvfb_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+# The X server is waited for: one still shutting down would remove the socket of the next
+# server that took the same display number.
+stop_all() {
+  kill ${demo_pid:-} 2>/dev/null || true
+  if [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; then wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop_all EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
