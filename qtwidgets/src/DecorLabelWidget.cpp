@@ -1,6 +1,5 @@
 #include <DecorLabel/QtWidgets/DecorLabelWidget.h>
 #include <DecorLabel/platform/controls/WidgetHost.h>
-#include <DecorLabel/platform/graphics/Colors.h>
 
 #include <QResizeEvent>
 
@@ -28,7 +27,6 @@ DecorLabelWidget::DecorLabelWidget(const QString& Caption, QWidget* Parent)
   Formatted->OnAnchorOpen = [this](platform::TObject*, const std::string& Target) {
     emit linkOpened(QString::fromStdString(Target));
   };
-  TakeFont();
   QSizePolicy Policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   Policy.setHeightForWidth(true);
   setSizePolicy(Policy);
@@ -60,31 +58,10 @@ QSize DecorLabelWidget::minimumSizeHint() const {
   return {0, isVisible() ? heightForWidth(width()) : sizeHint().height()};
 }
 
-void DecorLabelWidget::TakeFont() {
-  const QFont Source = font();
-  platform::TFont& Target = Label().Font();
-  Target.SetName(Source.family().toStdString());
-  // Qt gives a size in points or in pixels.
-  if (Source.pixelSize() > 0)
-    Target.SetHeight(-Source.pixelSize());
-  else
-    Target.SetHeight(-qRound(Source.pointSizeF() * logicalDpiY() / 72.0));
-  platform::TFontStyles Style;
-  if (Source.bold()) Style.Include(platform::fsBold);
-  if (Source.italic()) Style.Include(platform::fsItalic);
-  if (Source.underline()) Style.Include(platform::fsUnderline);
-  if (Source.strikeOut()) Style.Include(platform::fsStrikeOut);
-  Target.SetStyle(Style);
-  const QColor Text = palette().color(QPalette::WindowText);
-  Target.SetColor(platform::RGB(static_cast<std::uint8_t>(Text.red()),
-                                static_cast<std::uint8_t>(Text.green()),
-                                static_cast<std::uint8_t>(Text.blue())));
-  updateGeometry();
-}
-
 void DecorLabelWidget::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
-  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange) TakeFont();
+  // The host has taken the new font (the label follows it): its size asks the layout again.
+  if (Event->type() == QEvent::FontChange) updateGeometry();
 }
 
 void DecorLabelWidget::resizeEvent(QResizeEvent* Event) {

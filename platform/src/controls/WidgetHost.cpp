@@ -10,25 +10,43 @@
 
 namespace decor::platform {
 
-// Keeps the host as large as its container and in its background colour (which a container
-// made before its window takes from the window once it joins it), as the container's event
-// filter.
+// Keeps the host as large as its container, in its background colour and with its font and
+// text colour (which the host's controls follow while their ParentFont is on), as the
+// container's event filter: a container made before its window takes these from the window
+// once it joins it.
 struct TWidgetHost::Impl : QObject {
   explicit Impl(TWidgetHost& Host) : FHost(Host) {}
 
-  void TakeColor(const QWidget& Container) {
-    const QColor Background = Container.palette().color(Container.backgroundRole());
-    FHost.SetColor(RGB(static_cast<std::uint8_t>(Background.red()),
-                       static_cast<std::uint8_t>(Background.green()),
-                       static_cast<std::uint8_t>(Background.blue())));
+  static TColor ColorOf(const QColor& C) {
+    return RGB(static_cast<std::uint8_t>(C.red()), static_cast<std::uint8_t>(C.green()),
+               static_cast<std::uint8_t>(C.blue()));
+  }
+
+  void TakeLook(const QWidget& Container) {
+    FHost.SetColor(ColorOf(Container.palette().color(Container.backgroundRole())));
+    const QFont Source = Container.font();
+    TFont Font;
+    Font.SetName(Source.family().toStdString());
+    // Qt gives a size in points or in pixels.
+    Font.SetHeight(Source.pixelSize() > 0
+                       ? -Source.pixelSize()
+                       : -qRound(Source.pointSizeF() * Container.logicalDpiY() / 72.0));
+    TFontStyles Style;
+    if (Source.bold()) Style.Include(fsBold);
+    if (Source.italic()) Style.Include(fsItalic);
+    if (Source.underline()) Style.Include(fsUnderline);
+    if (Source.strikeOut()) Style.Include(fsStrikeOut);
+    Font.SetStyle(Style);
+    Font.SetColor(ColorOf(Container.palette().color(QPalette::WindowText)));
+    FHost.SetFont(Font);
   }
 
   bool eventFilter(QObject* Object, QEvent* Event) override {
     const auto& Container = *static_cast<QWidget*>(Object);
     if (Event->type() == QEvent::Resize)
       Guarded([&] { FHost.SetBounds(0, 0, Container.width(), Container.height()); });
-    else if (Event->type() == QEvent::PaletteChange)
-      Guarded([&] { TakeColor(Container); });
+    else if (Event->type() == QEvent::PaletteChange || Event->type() == QEvent::FontChange)
+      Guarded([&] { TakeLook(Container); });
     return false;
   }
 
@@ -54,7 +72,7 @@ TWidgetHost::TWidgetHost(QWidget* Container)
   QWidget* W = ControlAccess::Widget(*this);
   W->setParent(Container);
   SetBounds(0, 0, Container->width(), Container->height());
-  FImpl->TakeColor(*Container);
+  FImpl->TakeLook(*Container);
   Container->installEventFilter(FImpl.get());
   W->show();
 }

@@ -47,7 +47,7 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
  protected:
   // A new width asks the layout again for the minimum height (see minimumSizeHint).
   void resizeEvent(QResizeEvent* Event) override;
-  // A new font or palette of the widget becomes the label's font and text colour.
+  // A new font of the widget (which the label takes through its host) asks the layout again.
   void changeEvent(QEvent* Event) override;
 
  signals:
@@ -59,7 +59,6 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
 
  private:
   DECORLABEL_QTWIDGETS_NO_EXPORT QSize SizeAt(int Width) const;
-  DECORLABEL_QTWIDGETS_NO_EXPORT void TakeFont();
 
   struct DECORLABEL_QTWIDGETS_NO_EXPORT Impl;
   std::unique_ptr<Impl> FImpl;

@@ -15,9 +15,11 @@ namespace decor::platform {
 class DECORLABEL_PLATFORM_EXPORT TWidgetHost : public TWinControl {
  public:
   // Places the host in Container (a widget of the program's, which must outlive the host),
-  // filling it, following its size and the colour of its background. Raises EInvalidOperation
-  // without a QApplication or a container. In a Qt window, Tab follows Qt's focus chain: controls
-  // given to the host before Container joins the window come where Container does.
+  // filling it, following its size, its background colour, and its font and text colour as
+  // the host's Font (which its controls follow while their ParentFont is on). Raises
+  // EInvalidOperation without a QApplication or a container. In a Qt window, Tab follows Qt's
+  // focus chain: controls given to the host before Container joins the window come where
+  // Container does.
   explicit TWidgetHost(QWidget* Container);
   ~TWidgetHost() override;
 
