@@ -10,9 +10,9 @@
 #include "FormText.h"
 #include "PlatformClasses.h"
 #include "ScalarSource.h"
+#include "YamlText.h"
 
 #include <yaml-cpp/depthguard.h>
-#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -63,42 +63,6 @@ std::string JoinNames(const std::vector<std::string>& Names) {
   return Result;
 }
 
-// A quoted scalar that runs to the end of the text: yaml-cpp takes it as ended there.
-bool QuoteUnterminated(const std::string& Text, std::size_t Start) {
-  const char Quote = Text[Start];
-  for (std::size_t I = Start + 1; I < Text.size(); ++I) {
-    if (Quote == '"' && Text[I] == '\\') {
-      ++I;
-    } else if (Text[I] == Quote) {
-      if (Quote == '\'' && I + 1 < Text.size() && Text[I + 1] == '\'') {
-        ++I;
-        continue;
-      }
-      return false;
-    }
-  }
-  return true;
-}
-
-// A tag as it is written: "!!int" for the core schema's.
-std::string WrittenTag(const std::string& Tag) {
-  const std::string Core = "tag:yaml.org,2002:";
-  return Tag.compare(0, Core.size(), Core) == 0 ? "!!" + Tag.substr(Core.size()) : Tag;
-}
-
-// S with each byte that is not UTF-8 taken as the Latin-1 character it is, in UTF-8.
-std::string Latin1BytesAsUtf8(std::string_view S) {
-  std::string Result;
-  for (std::size_t Bad; (Bad = Utf8InvalidAt(S)) != std::string_view::npos; S.remove_prefix(Bad + 1)) {
-    Result.append(S.substr(0, Bad));
-    Result += Utf8Encode(static_cast<unsigned char>(S[Bad]));
-  }
-  return Result.append(S);
-}
-
-// yaml-cpp takes at most this many bytes before ':' as a key, and calls a longer key's ':' an
-// illegal map value.
-constexpr std::size_t MaxYamlKeyLength = 1024;
 
 class TFormReader {
  public:
@@ -197,37 +161,6 @@ class TFormReader {
   int FScreenPPI = 96;
 };
 
-// Notes where the first node of each document begins, and nothing else.
-class TDocumentMarks : public YAML::EventHandler {
- public:
-  std::vector<YAML::Mark> FirstNodes;
-
-  void OnDocumentStart(const YAML::Mark&) override { FInDocument = false; }
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
-  void OnAlias(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
-  void OnScalar(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                const std::string&) override {
-    Node(M);
-  }
-  void OnSequenceStart(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                       YAML::EmitterStyle::value) override {
-    Node(M);
-  }
-  void OnSequenceEnd() override {}
-  void OnMapStart(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                  YAML::EmitterStyle::value) override {
-    Node(M);
-  }
-  void OnMapEnd() override {}
-
- private:
-  void Node(const YAML::Mark& M) {
-    if (!FInDocument) FirstNodes.push_back(M);
-    FInDocument = true;
-  }
-  bool FInDocument = false;
-};
 
 const std::vector<std::size_t>& TFormReader::LineStarts() const {
   if (FLineStarts.empty()) {
