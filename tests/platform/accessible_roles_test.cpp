@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,46 @@ TEST(AccessibleRolesTest, ChildrenComeInTabOrderWithTheirLabels) {
     for (const TAccessibleNode& Child : DescribeAccessible(Form).Children)
       Read.push_back(Child.Name);
     EXPECT_EQ(Read, C.Read) << C.Case;
+  }
+}
+
+// The order readers meet the controls in follows every change after it was first asked for: a
+// new tab order, a control moved, added or freed, a label given its control.
+TEST(AccessibleRolesTest, TheOrderFollowsChangesAfterItWasRead) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 400, 300);
+  const auto Add = [&](auto* Control, const std::string& Caption, int Top) {
+    Control->SetParent(&Form);
+    Control->SetBounds(10, Top, 70, 20);
+    Control->SetCaption(Caption);
+    return Control;
+  };
+  TButton* A = Add(new TButton(&Form), "A", 40);
+  TButton* B = Add(new TButton(&Form), "B", 80);
+  TLabel* Note = Add(new TLabel(&Form), "Note", 200);
+  TLabel* Field = Add(new TLabel(&Form), "Field:", 250);
+  Form.Show();
+  const auto Read = [&] {
+    std::vector<std::string> Names;
+    for (const TAccessibleNode& Child : DescribeAccessible(Form).Children) Names.push_back(Child.Name);
+    return Names;
+  };
+  using TNames = std::vector<std::string>;
+  ASSERT_EQ(Read(), (TNames{"A", "B", "Note", "Field:"}));
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    TNames Read;
+  } Steps[] = {
+      {"tab order", [&] { B->SetTabOrder(0); }, {"B", "A", "Note", "Field:"}},
+      {"moved", [&] { Note->SetTop(0); }, {"Note", "B", "A", "Field:"}},
+      {"added", [&] { Add(new TButton(&Form), "C", 120)->SetTabOrder(0); }, {"Note", "C", "B", "A", "Field:"}},
+      {"freed", [&] { delete B; }, {"Note", "C", "A", "Field:"}},
+      {"a label's control", [&] { Field->SetFocusControl(A); }, {"Note", "C", "Field:", "Field:"}},
+  };
+  for (const auto& Step : Steps) {
+    Step.Make();
+    EXPECT_EQ(Read(), Step.Read) << "after: " << Step.Change;
   }
 }
 
