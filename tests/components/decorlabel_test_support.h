@@ -21,7 +21,7 @@ using namespace decor::platform;
 inline bool UseColorsOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FUseColors; }
 inline bool InAnchorOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FAnchor.Open; }
 inline const std::string& AnchorTagOf(TDecorLabel& L) {
-  return DecorLabelAccess::State(L).FAnchor.Tag;
+  return DecorLabelAccess::State(L).FAnchor.AppliedTag;
 }
 inline const TAnchorInfo* CurAnchorOf(TDecorLabel& L) {
   return DecorLabelAccess::State(L).FAnchor.Current;
