@@ -207,6 +207,11 @@ class TDecorLabel::Impl {
   // the label, which frees the records they may come from.
   bool OpenTarget(std::string Name, std::string Value);
 
+  // Record Index with its link's name and value: a piece that continues a link holds no copy
+  // of them until asked (a long link wrapped over many lines would keep one per line), then
+  // the link's pieces take them from its first piece.
+  TAnchorInfo& Piece(int Index);
+
   // The links of the last drawing: the first record of each and how many it has.
   struct TLinkSpan {
     int First = 0;
@@ -243,6 +248,9 @@ class TDecorLabel::Impl {
     std::size_t Tag = NoTag;
     // The open anchor's start tag as ApplyTag applied it, one tag at a time; empty when none.
     std::string AppliedTag;
+    // A wrapped anchor is reopened to continue a piece already recorded: the new piece
+    // leaves its name and value to Piece.
+    bool Continuing = false;
     // The argument of the anchor start tag at ArgTag, as records take it.
     std::size_t ArgTag = NoTag;
     TAnchorArg Arg;

@@ -197,7 +197,9 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
   if (Reopen != NoTag) {
     // The anchor goes on: it continues the pieces it has recorded so far, if any.
     const int Pieces = FAnchor.Pieces;
+    FAnchor.Continuing = Pieces > 0;
     Apply(Tokens[TokenAt(Tokens, Reopen)].Match(Line), Reopen);
+    FAnchor.Continuing = false;
     FAnchor.Pieces = Pieces;
     if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = Pieces > 0;
   }

@@ -199,13 +199,16 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::size_t TagBegin,
         FAnchor.Pieces = 0;
         FAnchor.Pending = std::make_unique<TAnchorInfo>();
         FAnchor.Current = FAnchor.Pending.get();
-        // Each piece of a wrapped anchor reopens the same tag: its argument is read once.
-        if (TagBegin == NoTag || TagBegin != FAnchor.ArgTag) {
-          FAnchor.Arg = SplitAnchorArg(Match.Arg);
-          FAnchor.ArgTag = TagBegin;
+        // Each piece of a wrapped anchor reopens the same tag: its argument is read once, and
+        // a piece that continues a recorded one takes it from there when asked (Piece).
+        if (!FAnchor.Continuing) {
+          if (TagBegin == NoTag || TagBegin != FAnchor.ArgTag) {
+            FAnchor.Arg = SplitAnchorArg(Match.Arg);
+            FAnchor.ArgTag = TagBegin;
+          }
+          FAnchor.Current->Name = FAnchor.Arg.Name;
+          FAnchor.Current->Value = FAnchor.Arg.Value;
         }
-        FAnchor.Current->Name = FAnchor.Arg.Name;
-        FAnchor.Current->Value = FAnchor.Arg.Value;
       }
       break;
     }

@@ -66,6 +66,11 @@ TEST_F(LimitsTest, LongLinkArgumentOverWrappedTextIsReadOnce) {
     Label.SetWordWrap(true);
     Measure();
     Draw();
+    // The records hold the value once, not once a line, until each piece is asked for.
+    std::size_t Held = 0;
+    const auto& Records = DecorLabelAccess::State(Label).FAnchor.Records;
+    for (int I = 0; I < Records.Count(); ++I) Held += Records.Items(I)->Value.size();
+    EXPECT_EQ(Held, 4096 * Size);
     // One piece a visual line, each with the whole link.
     EXPECT_GT(Label.AnchorCount(), static_cast<int>(50 * Size));
     EXPECT_EQ(Label.Anchor(Label.AnchorCount() - 1).Value, std::string(4096 * Size, 'x'));

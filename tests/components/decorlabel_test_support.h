@@ -47,7 +47,7 @@ class DecorLabelTest : public ::testing::Test {
   // the caption out again when a drawing of the test's own has replaced what the label shows.
   int RecordCount() { return DecorLabelAccess::State(Label).FAnchor.Records.Count(); }
   const TAnchorInfo& Record(int Index) {
-    return *DecorLabelAccess::State(Label).FAnchor.Records.Items(Index);
+    return DecorLabelAccess::State(Label).Piece(Index);
   }
 
   // The flags with which the base label's painting draws the caption.
