@@ -6,6 +6,7 @@
 #include <DecorLabel/platform/forms/Form.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 
+#include "AccessibilityPrivate.h"
 #include "ControlPrivate.h"
 
 #include <QAccessible>
@@ -80,6 +81,7 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
     if (!Child) continue;
     if (Child == Focus) Node.FocusChild = I;
     Node.Children.push_back(Describe(*Child));
+    Node.Children.back().IndexInParent = Iface.indexOfChild(Child);
   }
   return Node;
 }
@@ -149,6 +151,40 @@ void RestoreDesktopPalette() {
 }
 
 TAccessibleNode DescribeAccessible(TControl& Control) { return Describe(AccessibleOf(Control)); }
+
+namespace {
+
+QAccessibleTextInterface& AccessibleTextOf(TControl& Control) {
+  QAccessibleTextInterface* Text = AccessibleOf(Control).textInterface();
+  if (!Text) throw EInvalidOperation("No accessible text in " + Control.Name());
+  return *Text;
+}
+
+}  // namespace
+
+TAccessibleTextPiece AccessibleTextPiece(TControl& Control, TTextSide Side, TTextUnit Unit,
+                                         int Offset) {
+  QAccessibleTextInterface& Text = AccessibleTextOf(Control);
+  const QAccessible::TextBoundaryType Boundary[] = {
+      QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+      QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+  const QAccessible::TextBoundaryType Type = Boundary[static_cast<int>(Unit)];
+  TAccessibleTextPiece Piece;
+  const QString Found = Side == TTextSide::Before ? Text.textBeforeOffset(Offset, Type, &Piece.Begin, &Piece.End)
+                        : Side == TTextSide::At   ? Text.textAtOffset(Offset, Type, &Piece.Begin, &Piece.End)
+                                                  : Text.textAfterOffset(Offset, Type, &Piece.Begin, &Piece.End);
+  Piece.Text = Found.toStdString();
+  return Piece;
+}
+
+TRect AccessibleCharacterRect(TControl& Control, int Offset) {
+  const QRect R = AccessibleTextOf(Control).characterRect(Offset).translated(
+      -ControlAccess::Widget(Control)->mapToGlobal(QPoint(0, 0)));
+  return Rect(R.left(), R.top(), R.left() + R.width(), R.top() + R.height());
+}
+
+std::size_t AccessibleOrderVisits() { return AccessibleWork().OrderVisits; }
+std::size_t AccessibleLinkTextsGathered() { return AccessibleWork().LinkTexts; }
 
 TForm* OwnerWindowOf(TForm& Form) {
   const QWindow* Window = ControlAccess::Widget(Form)->windowHandle();

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Testing.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,30 @@ TEST_F(GraphemesTest, WrappingNeverPartsACluster) {
       }
       EXPECT_EQ(Joined, Word) << W.Name << " at width " << Width;
     }
+  }
+}
+
+// A cluster longer than any window the label looks through (a hundred men joined by
+// zero-width joiners) is never parted by wrapping: a link of it and the letters before it
+// wraps, if at all, only between the letters and the cluster, and a bold caption of it is
+// at most two lines high.
+TEST_F(GraphemesTest, WrappingNeverPartsAClusterLongerThanAnyWindow) {
+  std::string Cluster;
+  for (int I = 0; I < 100; ++I) Cluster += "\xF0\x9F\x91\xA8\xE2\x80\x8D";
+  Cluster += "\xF0\x9F\x91\xA8";
+  Label.SetWordWrap(true);
+  for (int Width : {60, 100, 160}) {
+    Place(0, 0, Width, 400, "<A NAME=w>abc" + Cluster + "</A>");
+    RenderControl(Label);
+    std::vector<std::string> Pieces;
+    for (int I = 0; I < Label.AnchorCount(); ++I) Pieces.push_back(Label.Anchor(I).Text);
+    const std::vector<std::vector<std::string>> Allowed = {{"abc" + Cluster}, {"abc", Cluster}};
+    EXPECT_NE(std::find(Allowed.begin(), Allowed.end(), Pieces), Allowed.end())
+        << "at width " << Width << ": " << Pieces.size() << " pieces";
+
+    Place(0, 0, Width, 400, "<B>abc" + Cluster + "</B>");
+    const TRect R = Measure();
+    EXPECT_LE(R.Bottom - R.Top, 2 * LineHeight({fsBold}) + 2) << "at width " << Width;
   }
 }
 

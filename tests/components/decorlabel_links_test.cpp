@@ -364,6 +364,68 @@ TEST_F(LinksTest, TheTextInterfaceSaysWhereEachLinkSits) {
   EXPECT_EQ(DescribeAccessible(Plain).Text, "Parameter:");
 }
 
+// A screen reader is told that a link's characters sit where the link is drawn, and every other
+// character (the one just after a link too) where the label is.
+TEST_F(LinksTest, OnlyALinksCharactersSitWhereItIsDrawn) {
+  Label.SetCaption("Click <A NAME=x>here</A> or <A HREF=y>there</A>.");
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  const TRect Whole = Label.ClientRect(), Here = Label.Anchor(0).Bounds, There = Label.Anchor(1).Bounds;
+  const struct {
+    int Offset;
+    TRect Expected;
+    const char* What;
+  } Cases[] = {
+      {0, Whole, "the first character"},     {5, Whole, "the blank before a link"},
+      {6, Here, "a link's first character"}, {9, Here, "a link's last character"},
+      {10, Whole, "the blank after a link"}, {14, There, "the second link's first"},
+      {18, There, "its last"},               {19, Whole, "the full stop just after it"},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(AccessibleCharacterRect(Label, C.Offset), C.Expected) << C.What;
+}
+
+// A link's run of underlined characters holds the characters the link shows: not the blanks at
+// the end of its anchor, nor what an ellipsis cuts off.
+TEST_F(LinksTest, ALinksRunHoldsOnlyTheCharactersItShows) {
+  using TRun = TAccessibleNode::TTextRun;
+  const std::string Link = "text-underline-style:solid;text-underline-type:single";
+  Label.SetCaption("<A NAME=x>here  </A>next");
+  ASSERT_EQ(DescribeAccessible(Label).Text, "here  next");
+  EXPECT_EQ(DescribeAccessible(Label).TextRuns, (std::vector<TRun>{{0, 4, Link}, {4, 10, ""}}));
+  // Cut by the ellipsis inside the first link: the second is not drawn at all.
+  Label.SetFormattedEllipsis(true);
+  Place(10, 10, TextWidthIn("Go somewh"), 60, "Go <A HREF=x>somewhere</A> <A NAME=later>now</A>");
+  ASSERT_EQ(Label.AnchorCount(), 1);
+  const auto End = static_cast<int>(3 + Label.Anchor(0).Text.size());
+  ASSERT_LT(End, 3 + 9) << "the link is not cut";
+  EXPECT_EQ(DescribeAccessible(Label).TextRuns,
+            (std::vector<TRun>{{0, 3, ""}, {3, End, Link}, {End, 16, ""}}));
+}
+
+// A reader walking the runs of a label with many links has the links gathered once, not once
+// per run: 4 times the links, at most 6 times the work.
+TEST(ManyLinksTest, WalkingTheRunsOfALabelGathersItsLinksOnce) {
+  const auto WorkFor = [](int Links) {
+    TForm Form(nullptr);
+    auto& Label = *new TDecorLabel(&Form);
+    Label.SetParent(&Form);
+    std::string Caption;
+    for (int I = 0; I < Links; ++I)
+      Caption += "<A NAME=n" + std::to_string(I) + ">link " + std::to_string(I) + "</A> and ";
+    Label.SetCaption(Caption);
+    const std::size_t Before = AccessibleLinkTextsGathered();
+    const TAccessibleNode Node = DescribeAccessible(Label);
+    const std::size_t Work = AccessibleLinkTextsGathered() - Before;
+    EXPECT_EQ(Node.Children.size(), static_cast<std::size_t>(Links));
+    EXPECT_EQ(Node.TextRuns.size(), static_cast<std::size_t>(2 * Links));
+    return Work;
+  };
+  const std::size_t Small = WorkFor(100);
+  const std::size_t Large = WorkFor(400);
+  EXPECT_GT(Small, 0u);
+  EXPECT_LE(Large, 6 * Small) << "links gathered: " << Small << " for 100 links, " << Large
+                              << " for 400";
+}
+
 // A press whose label is freed before the event loop gets to it activates nothing.
 TEST_F(LinksTest, AccessiblePressOfALabelFreedMeanwhileDoesNothing) {
   auto* Other = new TDecorLabel(&Form);

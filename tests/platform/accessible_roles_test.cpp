@@ -144,5 +144,53 @@ TEST(AccessibleRolesTest, ChildrenComeInTabOrderWithTheirLabels) {
   }
 }
 
+// A screen reader walking a large form asks for each child by its index, and for the index of
+// each: the order is worked out once, not once per question (4 times the controls, at most 6
+// times the work).
+TEST(AccessibleRolesTest, AskingEveryChildOfALargeFormOrdersItOnce) {
+  const auto WorkFor = [](int Rows) {
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 400, 300);
+    // Each row: a label that names a button, the button (made before the ones above it in
+    // the tab order), and a plain label.
+    for (int I = 0; I < Rows; ++I) {
+      auto* Button = new TButton(&Form);
+      Button->SetParent(&Form);
+      Button->SetBounds(100, I * 10, 60, 10);
+      Button->SetTabOrder(0);
+      auto* Label = new TLabel(&Form);
+      Label->SetParent(&Form);
+      Label->SetBounds(10, I * 10, 80, 10);
+      Label->SetCaption("Label " + std::to_string(I));
+      Label->SetFocusControl(Button);
+      auto* Plain = new TLabel(&Form);
+      Plain->SetParent(&Form);
+      Plain->SetBounds(200, I * 10, 80, 10);
+      Plain->SetCaption("Plain " + std::to_string(I));
+    }
+    Form.Show();
+    const std::size_t Before = AccessibleOrderVisits();
+    const TAccessibleNode Node = DescribeAccessible(Form);
+    const std::size_t Work = AccessibleOrderVisits() - Before;
+    const std::string Case = std::to_string(Rows) + " rows";
+    EXPECT_EQ(Node.Children.size(), static_cast<std::size_t>(3 * Rows)) << Case;
+    for (std::size_t I = 0; I < Node.Children.size(); ++I)
+      EXPECT_EQ(Node.Children[I].IndexInParent, static_cast<int>(I)) << Case;
+    // The plain labels read before the last row's button (the first tab stop), but for the
+    // last row's, which reads after it; each button follows its label, last row first.
+    const std::string Last = std::to_string(Rows - 1);
+    EXPECT_EQ(Node.Children.front().Name, "Plain 0") << Case;
+    EXPECT_EQ(Node.Children[static_cast<std::size_t>(Rows - 1)].Name, "Label " + Last) << Case;
+    EXPECT_EQ(Node.Children[static_cast<std::size_t>(Rows)].Name, "Label " + Last) << Case;
+    EXPECT_EQ(Node.Children.back().Name, "Plain " + Last) << Case;
+    return Work;
+  };
+  const std::size_t Small = WorkFor(150);
+  const std::size_t Large = WorkFor(600);
+  EXPECT_GT(Small, 0u);
+  EXPECT_LE(Large, 6 * Small) << "ordering work " << Small << " for 450 controls, " << Large
+                              << " for 1800";
+}
+
 }  // namespace
 }  // namespace decor::platform

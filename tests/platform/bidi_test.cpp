@@ -25,14 +25,24 @@ std::string CharLevels(const std::string& Text, const std::vector<std::uint8_t>&
   return Out;
 }
 
+constexpr std::size_t None = std::string::npos;
+
+struct TLevelsCase {
+  std::string Text;
+  bool RightToLeft;
+  std::size_t TrailerAt;
+  std::string Levels;  // per character
+};
+
+void ExpectLevels(const std::vector<TLevelsCase>& Cases) {
+  for (const TLevelsCase& C : Cases)
+    EXPECT_EQ(CharLevels(C.Text, BidiLevels(C.Text, C.RightToLeft, C.TrailerAt)), C.Levels)
+        << C.Text << (C.RightToLeft ? " (right to left)" : "") << ", trailer at "
+        << (C.TrailerAt == None ? std::string("none") : std::to_string(C.TrailerAt));
+}
+
 TEST(BidiTest, LevelsOfMixedLines) {
-  const std::size_t None = std::string::npos;
-  const struct {
-    std::string Text;
-    bool RightToLeft;
-    std::size_t TrailerAt;
-    std::string Levels;  // per character
-  } Cases[] = {
+  ExpectLevels({
       {"abc", false, None, "000"},
       {"שלום", false, None, "1111"},
       {"abc שלום", false, None, "00001111"},
@@ -60,10 +70,33 @@ TEST(BidiTest, LevelsOfMixedLines) {
        "ם",
        false, None, "111"},
       {"", false, None, ""},
-  };
-  for (const auto& C : Cases)
-    EXPECT_EQ(CharLevels(C.Text, BidiLevels(C.Text, C.RightToLeft, C.TrailerAt)), C.Levels)
-        << C.Text << (C.RightToLeft ? " (right to left)" : "");
+  });
+}
+
+// The last character's level is its own, also where it alone makes the line's last run: a
+// letter, a digit or a one-character trailer behind text of the other direction.
+TEST(BidiTest, LevelsOfLinesWhoseLastRunIsOneCharacter) {
+  ExpectLevels({
+      {"a", false, None, "0"},
+      {"ש", false, None, "1"},
+      {"a", true, None, "2"},
+      {"abcש", false, None, "0001"},
+      {"abc ש", false, None, "00001"},
+      {"שלוםa", false, None, "11110"},
+      {"שלום a", true, None, "111112"},
+      {"abc ש", true, None, "22211"},
+      {"שלום 1", false, None, "111112"},
+      {"abc ١", false, None, "00002"},
+      // A trailer of one character ends the text it follows on that text's side.
+      {"שלום.", false, 8, "11111"},
+      {"שלום…", false, 8, "11111"},
+      {"abc.", true, 3, "2222"},
+      {"abc שלום.", false, 12, "000011111"},
+      {"שלום abc.", true, 12, "111112222"},
+      // Without the trailer the same point takes the paragraph's side.
+      {"שלום.", false, None, "11110"},
+      {"abc.", true, None, "2221"},
+  });
 }
 
 TEST(BidiTest, VisualOrderReversesFromTheHighestLevelDown) {

@@ -1,9 +1,11 @@
 #include <DecorLabel/platform/graphics/Bitmap.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
 #include <DecorLabel/platform/graphics/Colors.h>
+#include <DecorLabel/platform/text/DrawText.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -171,6 +173,55 @@ TEST(Canvas, TextOutDrawsInTheFontColourFromTheTopLeftCorner) {
   EXPECT_LE(Ink.Bottom, 5 + C.TextHeight(Text));
   // Text is drawn aliased: every text pixel has exactly the font colour.
   EXPECT_EQ(static_cast<int>(PixelsOf(B, clRed).size()), Ink.Count);
+}
+
+// A change of text rendering reaches a canvas at once, its font untouched: right after the
+// switch, desktop text has antialiased pixels (neither background nor text colour) and
+// classic text none, through TextOut and DrawText alike.
+TEST(Canvas, TakesAChangeOfTextRenderingAtOnce) {
+  struct TRenderingGuard {
+    TTextRendering Saved = TextRendering();
+    ~TRenderingGuard() { SetTextRendering(Saved); }
+  } Guard;
+  struct TWay {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;
+  };
+  const std::string Text = "Wavy glyphs 0123";
+  const std::vector<TWay> Ways = {
+      {"TextOut", [&](TCanvas& C) { C.TextOut(2, 2, Text); }},
+      {"DrawText", [&](TCanvas& C) {
+         TRect R = Rect(2, 2, 300, 60);
+         DrawText(C, Text, -1, R, DT_LEFT);
+       }}};
+  for (const TWay& Way : Ways) {
+    TBitmap B;
+    B.SetSize(300, 60);
+    TCanvas& C = B.Canvas();
+    C.Font().SetHeight(-22);
+    C.Font().SetColor(clBlack);
+    C.Brush().SetStyle(bsClear);
+    // The pixels of the text that are neither the white background nor the black text.
+    auto Intermediate = [&] {
+      C.Brush().SetStyle(bsSolid);
+      C.FillRect(Rect(0, 0, 300, 60));
+      C.Brush().SetStyle(bsClear);
+      Way.Draw(C);
+      int Count = 0;
+      for (int Y = 0; Y < 60; ++Y)
+        for (int X = 0; X < 300; ++X)
+          if (B.Pixel(X, Y) != clWhite && B.Pixel(X, Y) != clBlack) ++Count;
+      return Count;
+    };
+    for (TTextRendering Rendering : {trClassic, trDesktop, trClassic, trDesktop}) {
+      SetTextRendering(Rendering);
+      const int Count = Intermediate();
+      if (Rendering == trClassic)
+        EXPECT_EQ(Count, 0) << Way.Name << ": classic text right after the switch";
+      else
+        EXPECT_GT(Count, 0) << Way.Name << ": desktop text right after the switch";
+    }
+  }
 }
 
 TEST(Canvas, TextOutFillsTheTextCellWithASolidBrush) {

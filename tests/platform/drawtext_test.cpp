@@ -3,6 +3,7 @@
 #include <DecorLabel/platform/graphics/Canvas.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/platform/text/DrawText.h>
+#include <DecorLabel/platform/text/Graphemes.h>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,88 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheNextCharacterOnly) {
   Draw(TwoPlain, "ab", Rect(0, 0, 400, 100), DT_NOPREFIX);
   EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(0, 0, TW("a"), ImageHeight)), 0);
   EXPECT_GT(DifferingPixels(Two, TwoPlain, Rect(TW("a"), 0, ImageWidth, ImageHeight)), 0);
+}
+
+// Each marked character is drawn once more in an underlined font exactly where it stands,
+// after tabs and wherever a wrap or an ellipsis leaves it: the picture is the displayed text
+// with each marked character written over it in the underlined font at its prefix's width.
+TEST_F(DrawTextTest, EveryMarkUnderlinesItsCharacterWhereItStands) {
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    unsigned Format;
+    int Width;
+    // Per drawn line: its displayed text and the indices of its marked characters.
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> Lines;
+  };
+  const std::vector<TCase> Cases = {
+      {"marks along a line", "&M&i&l&lim&eter && &W", 0, 400, {{"Millimeter & W", {0, 1, 2, 3, 6, 13}}}},
+      {"marks behind tabs", "&a\t&bc\t\t&W&W", DT_EXPANDTABS, 400, {{"a\tbc\t\tWW", {0, 2, 6, 7}}}},
+      {"marks in wrapped lines", "&ab &c&d &e", DT_WORDBREAK, TW("ab cd") + 2,
+       {{"ab cd", {0, 3, 4}}, {"e", {0}}}},
+      {"an accented mark", "x&e\xCC\x81y", 0, 400, {{"xe\xCC\x81y", {1}}}},
+  };
+  for (const TCase& C : Cases) {
+    TBitmap Expected;
+    Render(Expected, ImageWidth, ImageHeight, [&](TCanvas& Canvas) {
+      int Y = 0;
+      for (const auto& [Line, Marks] : C.Lines) {
+        TRect R = Bounds(0, Y, C.Width, LineHeight());
+        DrawText(Canvas, Line, -1, R, (C.Format & DT_EXPANDTABS) | DT_NOPREFIX);
+        Canvas.Font().SetStyle({fsUnderline});
+        for (std::size_t M : Marks) {
+          TRect Prefix = Bounds(0, Y, 400, 100);
+          DrawText(FMeasure, Line.substr(0, M), -1, Prefix,
+                   (C.Format & DT_EXPANDTABS) | DT_NOPREFIX | DT_CALCRECT);
+          Canvas.TextOut(Prefix.Width(), Y, Line.substr(M, GraphemeAt(Line, M).End - M));
+        }
+        Canvas.Font().SetStyle({});
+        Y += LineHeight();
+      }
+    });
+    TBitmap Actual;
+    Draw(Actual, C.Text, Bounds(0, 0, C.Width, ImageHeight), C.Format);
+    EXPECT_EQ(DifferingPixels(Actual, Expected), 0) << C.Name;
+  }
+}
+
+// Accelerator marks cost in step with the text as well: every mark of a line is placed in one
+// walk along it and its cluster found by one finder, and a wrapped line hands each piece only
+// its own marks. The work (characters measured and scanned) for four times the marks is at
+// most six times as much, not the sixteen times of work that grows with the square.
+TEST_F(DrawTextTest, ManyAcceleratorMarksTakeLinearWork) {
+  struct TCase {
+    const char* Name;
+    std::string Unit;
+    unsigned Format;
+  };
+  const std::vector<TCase> Cases = {
+      {"marks, drawn", "&a", DT_LEFT},
+      {"marks, drawn centred", "&a", DT_CENTER},
+      {"marks behind tabs, drawn", "&a\t", DT_EXPANDTABS},
+      {"marked words, wrapped and drawn", "&a&b ", DT_WORDBREAK},
+      {"marked words, wrapped and measured", "&a&b ", DT_WORDBREAK | DT_CALCRECT},
+      {"marks, drawn with end ellipsis", "&a", DT_END_ELLIPSIS},
+  };
+  TBitmap B;
+  B.SetSize(300, 40);
+  auto Work = [&](const std::string& Text, unsigned Format) {
+    TRect R = Rect(0, 0, 300, 40);
+    const long long Before = MeasuredTextLength() + ScannedTextLength();
+    DrawText(B.Canvas(), Text, -1, R, Format);
+    return MeasuredTextLength() + ScannedTextLength() - Before;
+  };
+  auto Repeated = [](const std::string& Unit, std::size_t Count) {
+    std::string Text;
+    for (std::size_t I = 0; I < Count; ++I) Text += Unit;
+    return Text;
+  };
+  for (const TCase& C : Cases) {
+    const long long Short = Work(Repeated(C.Unit, 2048), C.Format);
+    const long long Long = Work(Repeated(C.Unit, 8192), C.Format);
+    EXPECT_LE(Long, 6 * Short) << C.Name << ": " << Short << " characters of work for 2048 units, "
+                               << Long << " for 8192";
+  }
 }
 
 TEST_F(DrawTextTest, EndEllipsisCutsWhatDoesNotFit) {

@@ -126,6 +126,9 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "bad.yaml:4:14: value 2147483647 out of range 1..10000 for property 'Columns' (component 'Radio1')"},
       {"font height", Head + "    Font: {Height: -30000}\n",
        "bad.yaml:4:20: value -30000 out of range -10000..10000 for property 'Font.Height' (component 'Label1')"},
+      {"font height scaled beyond the font engine", "Main: TTestForm\nPixelsPerInch: 48\nFont: {Height: -9000}\n",
+       "bad.yaml:3:16: value -9000 of property 'Font.Height' is -18000 at this screen's resolution, out of range "
+       "-10000..10000 (component 'Main')"},
       // What Loaded or the parent refuses is placed at the component.
       {"item index beyond the items", "Main: TTestForm\nControls:\n  - Radio1: TRadioGroup\n    Items: [a, b]\n    ItemIndex: 5\n",
        "bad.yaml:3:5: component 'Radio1': Item index 5 out of range (2 items) in Radio1"},
@@ -184,6 +187,21 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
       {"referenced component of another class",
        "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Probe1\n",
        "bad.yaml:4:12: component 'Probe1' is not a TButton (property 'Buddy') (component 'Probe1')"},
+      {"form named as a focus control", "Main: TTestForm\nControls:\n  - Label1: TLabel\n    FocusControl: Main\n",
+       "bad.yaml:4:19: 'Main' is the form itself: property 'FocusControl' names a TWinControl on the form "
+       "(component 'Label1')"},
+      {"form inside a description", "Main: TTestForm\nControls:\n  - Other: TForm\n",
+       "bad.yaml:3:12: class TForm is a form: a form is the root of a description, never inside one ('Other')"},
+      {"tagged value", Head + "    Width: !!int 5\n",
+       "bad.yaml:4:12: the tag '!!int' is not supported: values are written without tags, each property "
+       "decides what its value is"},
+      {"local tag", "Main: TTestForm\nCaption: !mine x\n",
+       "bad.yaml:2:10: the tag '!mine' is not supported: values are written without tags, each property "
+       "decides what its value is"},
+      {"component name longer than a key", "Main: TTestForm\nControls:\n  - " + std::string(100000, 'L') + ": TLabel\n",
+       "bad.yaml:3:5: syntax error: a name of 100000 characters before ':': YAML reads at most 1024 as a key"},
+      {"property name longer than a key", "Main: TTestForm\n" + std::string(2000, 'x') + ": 1\n",
+       "bad.yaml:2:1: syntax error: a name of 2000 characters before ':': YAML reads at most 1024 as a key"},
       {"form of another class", "Main: TOtherForm\n",
        "bad.yaml:1:7: the form description is for class 'TOtherForm', not TTestForm"},
       {"root not a mapping", "- Main: TTestForm\n",
@@ -545,7 +563,7 @@ TEST_F(FormDescriptionTest, WrittenFormReadsBackToTheSameTreeAndValues) {
   BuildEveryClass(Original, Handlers);
   const std::string Text = WriteForm(Original, "TTestForm");
   for (const TClassInfo* Class : RegisteredClasses()) {
-    if (Class->Create) {
+    if (Class->Create && Class->Type != typeid(TForm)) {
       EXPECT_NE(Text.find(": " + Class->Name + "\n"), std::string::npos) << Class->Name << "\n" << Text;
     }
   }

@@ -10,22 +10,36 @@ import sys
 
 import yaml
 
-# Strings that YAML 1.1 or 1.2 resolves to something else when written bare, and some that
-# need quotes for YAML's own syntax.
-STRINGS = [
-    "yes", "Yes", "NO", "Off", "on", "y", "N", "true", "False", "null", "Null", "~", "",
+# YAML 1.1's booleans and null in every case: PyYAML resolves the lower, capitalised and upper
+# case ones (FALSE, Null); mixed ones (fAlSe) are strings to it, and must come back as strings.
+KEYWORDS = ["yes", "no", "true", "false", "on", "off", "y", "n", "null"]
+
+
+def case_variants(word):
+    mixed = "".join(c.upper() if i % 2 else c for i, c in enumerate(word))
+    return [word, word.capitalize(), word.upper(), mixed]
+
+
+# Strings that YAML 1.1 or 1.2 resolves to something else when written bare, some that need
+# quotes for YAML's own syntax, and characters YAML 1.1 breaks lines at.
+STRINGS = [variant for word in KEYWORDS for variant in case_variants(word)] + [
+    "~", "",
     "0", "-1", "+1", "0x10", "0o17", "017", "0b101", "1_000", "3.14", ".5", "1e3", "6.02e+23",
     "-.inf", ".inf", ".NaN", "190:20:30", "12:30", "2024-01-01", "2001-12-14t21:59:43.10-05:00",
     "=", "<<", "  spaced  ", "a: b", "#not a comment", "- dash", "[x]", "{y}", "'single'",
     '"double"', "back\\slash", "tab\there", "two\r\nlines", "caf\u00e9", "<B>tags</B> & more",
-    "plain words",
+    "plain words", "x\u0085y", "x\u2028y", "x\u2029y", "x\u00a0y",
 ]
 
 
 def main():
     probe = sys.argv[1]
     written = subprocess.run([probe] + STRINGS, capture_output=True, check=True).stdout
-    form = yaml.safe_load(written.decode("utf-8"))
+    try:
+        form = yaml.safe_load(written.decode("utf-8"))
+    except yaml.YAMLError as error:
+        print(f"PyYAML cannot read the written form: {error}")
+        return 1
     failures = []
     if form.get("Main") != "TAnyForm":
         failures.append(f"root: {form!r}")

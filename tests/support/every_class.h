@@ -15,7 +15,8 @@ inline void AddEveryRegisteredClass(platform::TForm& Form, platform::TWinControl
   using namespace platform;
   int Index = 0;
   for (const TClassInfo* Class : RegisteredClasses()) {
-    if (!Class->Create) continue;
+    // A form is only ever the root of a description.
+    if (!Class->Create || Class->Type == typeid(TForm)) continue;
     TComponent* C = Class->Create(&Form);
     C->SetName("Default" + std::to_string(++Index));
     if (auto* Sheet = dynamic_cast<TTabSheet*>(C)) {

@@ -16,16 +16,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace decor::platform {
 
 namespace {
+
+// Bumped by every change that may reorder the controls of a container (AccessibleOrderChanged).
+std::uint64_t OrderGeneration = 0;
+// Bumped whenever a control announces that its text or its links changed.
+std::uint64_t TextGeneration = 0;
 
 IAccessibleLinks* LinksOf(QWidget* W) {
   return dynamic_cast<IAccessibleLinks*>(ControlAccess::FromWidget(W));
@@ -65,6 +77,7 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
   void SetLeaving() { FLeaving = true; }
   // Links came or went before it: it is now link Index.
   void SetIndex(int Index) { FIndex = Index; }
+  int Index() const { return FIndex; }
 
  private:
   bool Link(IAccessibleLinks::TLink& Out) const;
@@ -74,20 +87,121 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
   bool FLeaving = false;
 };
 
-// The screen rectangle around all places of Link, a link of W.
 // The text attributes of a link's characters (the names the desktop's bridge passes on).
 const QString LinkAttributes =
     QStringLiteral("text-underline-style:solid;text-underline-type:single");
 
-QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
+// The rectangle around all places of Link, in its control's client coordinates.
+QRect LocalBounds(const IAccessibleLinks::TLink& Link) {
   QRect Bounds;
   for (const TRect& R : Link.Rects) Bounds |= QRect(R.Left, R.Top, R.Width(), R.Height());
-  return Bounds.translated(W->mapToGlobal(QPoint(0, 0)));
+  return Bounds;
+}
+
+// The screen rectangle around all places of Link, a link of W.
+QRect ScreenBounds(const IAccessibleLinks::TLink& Link, const QWidget* W) {
+  return LocalBounds(Link).translated(W->mapToGlobal(QPoint(0, 0)));
 }
 
 // Controls before Other in reading order: a row above, or further left in the same row.
+// Counted: the ordering of a container is measured by its comparisons.
 bool ReadsBefore(const TControl* C, const TControl* Other) {
+  ++AccessibleWork().OrderVisits;
   return C->Top() != Other->Top() ? C->Top() < Other->Top() : C->Left() < Other->Left();
+}
+
+// Counts the events of a widget after which what it shows may have changed: its links are
+// laid out anew by every paint, and move with its size, font and visibility; its children
+// come and go.
+class ChangeWatch : public QObject {
+ public:
+  explicit ChangeWatch(QWidget* W) { W->installEventFilter(this); }
+
+  std::uint64_t Shown() const { return FShown; }
+  std::uint64_t Children() const { return FChildren; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::Paint:
+      case QEvent::Resize:
+      case QEvent::FontChange:
+      case QEvent::LayoutDirectionChange:
+      case QEvent::Show:
+      case QEvent::Hide: ++FShown; break;
+      case QEvent::ChildAdded:
+      case QEvent::ChildRemoved: ++FChildren; break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  std::uint64_t FShown = 0;
+  std::uint64_t FChildren = 0;
+};
+
+// Which piece of text a reader asks for: the one before, at or after an offset.
+enum class TSide { Before, At, After };
+
+// A piece of text: UTF-16 offsets [Begin, End).
+struct TPiece {
+  int Begin = 0;
+  int End = 0;
+};
+
+// Where the pieces of Unit begin in Text (UTF-16 offsets, ascending, 0 first). Characters
+// (grapheme clusters), words and sentences are Qt's boundary finder's: a word or a sentence
+// is a piece, and so is the run between two (blanks, punctuation); the end of the text begins
+// an empty piece. A line and a paragraph are alike: the text up to and with a line feed (the
+// label's lines as its text breaks them; where a long line wraps on the screen is not asked);
+// the end of the text begins a piece only after a last line feed. Without a boundary the whole
+// text is one piece.
+std::vector<int> PieceStarts(const QString& Text, QAccessible::TextBoundaryType Unit) {
+  const int Count = static_cast<int>(Text.size());
+  std::vector<int> Starts{0};
+  const auto Find = [&](QTextBoundaryFinder::BoundaryType Type, bool ItemEdgesOnly) {
+    QTextBoundaryFinder Finder(Type, Text);
+    // The finder answers -1 past the last boundary; each answer lies beyond the one before.
+    for (qsizetype At = Finder.toNextBoundary(); At > Starts.back() && At <= Count;
+         At = Finder.toNextBoundary())
+      if (!ItemEdgesOnly ||
+          (Finder.boundaryReasons() &
+           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+        Starts.push_back(static_cast<int>(At));
+    if (Starts.back() != Count) Starts.push_back(Count);
+  };
+  switch (Unit) {
+    case QAccessible::CharBoundary: Find(QTextBoundaryFinder::Grapheme, false); break;
+    case QAccessible::WordBoundary: Find(QTextBoundaryFinder::Word, true); break;
+    case QAccessible::SentenceBoundary: Find(QTextBoundaryFinder::Sentence, true); break;
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+      for (int I = 0; I < Count; ++I)
+        if (Text[I] == QChar::LineFeed) Starts.push_back(I + 1);
+      break;
+    case QAccessible::NoBoundary: break;
+  }
+  return Starts;
+}
+
+// The piece of Unit of Text at Offset (an empty one at the end of the text, but for the last
+// line), or the one before or after that (an empty one at the start or the end of the text).
+// Offset -1 is the end of the text, as Qt's own text widgets take it; others are clamped to it.
+TPiece PieceNear(const QString& Text, QAccessible::TextBoundaryType Unit, TSide Side, int Offset) {
+  const int Count = static_cast<int>(Text.size());
+  Offset = Offset == -1 ? Count : std::clamp(Offset, 0, Count);
+  const std::vector<int> Starts = PieceStarts(Text, Unit);
+  const auto EndOf = [&](std::size_t I) { return I + 1 < Starts.size() ? Starts[I + 1] : Count; };
+  const auto I =
+      static_cast<std::size_t>(std::upper_bound(Starts.begin(), Starts.end(), Offset) - Starts.begin()) - 1;
+  const TPiece At{Starts[I], EndOf(I)};
+  switch (Side) {
+    case TSide::Before: return I == 0 ? TPiece{0, 0} : TPiece{Starts[I - 1], At.Begin};
+    case TSide::After: return At.End == Count ? TPiece{Count, Count} : TPiece{At.End, EndOf(I + 1)};
+    case TSide::At: break;
+  }
+  return At;
 }
 
 // The order in which screen readers meet the controls of Parent: the tab order (tab stops
@@ -95,32 +209,35 @@ bool ReadsBefore(const TControl* C, const TControl* Other) {
 // it is the label of; the controls outside the tab order in reading order among them.
 std::vector<TControl*> AccessibleOrder(const TWinControl& Parent) {
   const std::vector<TControl*> Tabbed = ControlAccess::ChildrenInTabOrder(Parent);
+  const std::unordered_set<const TControl*> InTabOrder(Tabbed.begin(), Tabbed.end());
   std::vector<TControl*> Others;
-  for (int I = 0; I < Parent.ControlCount(); ++I)
-    if (std::find(Tabbed.begin(), Tabbed.end(), Parent.Controls(I)) == Tabbed.end())
-      Others.push_back(Parent.Controls(I));
+  for (int I = 0; I < Parent.ControlCount(); ++I) {
+    ++AccessibleWork().OrderVisits;
+    if (!InTabOrder.count(Parent.Controls(I))) Others.push_back(Parent.Controls(I));
+  }
   std::stable_sort(Others.begin(), Others.end(), ReadsBefore);
-  // The control in the tab order that each of the others is the label of; nullptr for none.
-  std::vector<const TControl*> LabelOf(Others.size(), nullptr);
-  for (std::size_t I = 0; I < Others.size(); ++I)
-    if (auto* L = dynamic_cast<const TCustomLabel*>(Others[I]); L && L->FocusControl())
-      if (std::find(Tabbed.begin(), Tabbed.end(), L->FocusControl()) != Tabbed.end())
-        LabelOf[I] = L->FocusControl();
+  // The others that are the label of a control in the tab order, by that control; the rest
+  // (still in reading order) go where they read among the tab stops.
+  std::unordered_map<const TControl*, std::vector<TControl*>> LabelsOf;
+  std::vector<TControl*> Reading;
+  for (TControl* C : Others) {
+    ++AccessibleWork().OrderVisits;
+    const auto* L = dynamic_cast<const TCustomLabel*>(C);
+    if (L && L->FocusControl() && InTabOrder.count(L->FocusControl()))
+      LabelsOf[L->FocusControl()].push_back(C);
+    else
+      Reading.push_back(C);
+  }
   std::vector<TControl*> Result;
-  std::vector<bool> Placed(Others.size(), false);
-  const auto Place = [&](std::size_t I) {
-    Result.push_back(Others[I]);
-    Placed[I] = true;
-  };
+  std::size_t Next = 0;
   for (TControl* Stop : Tabbed) {
-    for (std::size_t I = 0; I < Others.size(); ++I)
-      if (!Placed[I] && !LabelOf[I] && ReadsBefore(Others[I], Stop)) Place(I);
-    for (std::size_t I = 0; I < Others.size(); ++I)
-      if (!Placed[I] && LabelOf[I] == Stop) Place(I);
+    // Reading is sorted: the controls that read before Stop and are not placed yet are next.
+    while (Next < Reading.size() && ReadsBefore(Reading[Next], Stop)) Result.push_back(Reading[Next++]);
+    if (const auto Labels = LabelsOf.find(Stop); Labels != LabelsOf.end())
+      Result.insert(Result.end(), Labels->second.begin(), Labels->second.end());
     Result.push_back(Stop);
   }
-  for (std::size_t I = 0; I < Others.size(); ++I)
-    if (!Placed[I]) Place(I);
+  Result.insert(Result.end(), Reading.begin() + static_cast<std::ptrdiff_t>(Next), Reading.end());
   return Result;
 }
 
@@ -129,7 +246,7 @@ std::vector<TControl*> AccessibleOrder(const TWinControl& Parent) {
 // by its caption).
 class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W) {}
+  explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W), FWatch(std::make_unique<ChangeWatch>(W)) {}
   ~ControlAccessible() override {
     for (QAccessible::Id Id : FChildren) QAccessible::deleteAccessibleInterface(Id);
   }
@@ -185,15 +302,32 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return All.mid(Start, End - Start);
   }
   int characterCount() const override { return static_cast<int>(ShownText().size()); }
+  // Characters, words, sentences, lines and paragraphs (PieceNear): never Qt's own search,
+  // which does not come back from the end of some texts.
+  QString textBeforeOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
+                           int* End) const override {
+    return Piece(TSide::Before, Offset, Unit, Start, End);
+  }
+  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
+                       int* End) const override {
+    return Piece(TSide::At, Offset, Unit, Start, End);
+  }
+  QString textAfterOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
+                          int* End) const override {
+    return Piece(TSide::After, Offset, Unit, Start, End);
+  }
   // A character of a link is where its link is drawn; any other, the label as a whole.
   QRect characterRect(int Offset) const override {
-    for (const TLinkText& Link : LinkTexts())
-      if (Link.Begin <= Offset && Offset < Link.End) return Link.Screen;
-    return rect();
+    const std::size_t Before = Links() ? LinksBeginningBy(Offset) : 0;
+    if (Before == 0) return rect();
+    const TLinkText& Link = TextAndLinks().Links[TextAndLinks().InText[Before - 1]];
+    return Offset < Link.End ? OnScreen(Link.Local) : rect();
   }
   int offsetAtPoint(const QPoint& Point) const override {
-    for (const TLinkText& Link : LinkTexts())
-      if (Link.Screen.contains(Point)) return Link.Begin;
+    if (!Links()) return -1;
+    const QPoint Local = widget()->mapFromGlobal(Point);
+    for (const TLinkText& Link : TextAndLinks().Links)
+      if (Link.Begin >= 0 && Link.Local.contains(Local)) return Link.Begin;
     return -1;
   }
   void scrollToSubstring(int, int) override {}
@@ -201,23 +335,26 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   // attributes of its own. Readers find the links' places in the text by these runs.
   QString attributes(int Offset, int* Start, int* End) const override {
     const int Count = characterCount();
-    *Start = 0;
-    *End = Count;
     if (Offset < 0 || Offset >= Count) {
       *Start = *End = -1;
       return {};
     }
-    const std::vector<TLinkText> Texts = LinkTexts();
-    for (std::size_t I = 0; I < Texts.size(); ++I) {
-      const TLinkText& Link = Texts[I];
-      if (Link.Begin <= Offset && Offset < Link.End) {
+    *Start = 0;
+    *End = Count;
+    if (!Links()) return {};
+    const TTextCache& Cache = TextAndLinks();
+    const std::size_t Before = LinksBeginningBy(Offset);
+    if (Before > 0) {
+      const TLinkText& Link = Cache.Links[Cache.InText[Before - 1]];
+      if (Offset < Link.End) {
         *Start = Link.Begin;
         *End = Link.End;
         return LinkAttributes;
       }
-      if (Link.End <= Offset) *Start = std::max(*Start, Link.End);
-      if (Offset < Link.Begin) *End = std::min(*End, Link.Begin);
+      *Start = Link.End;
     }
+    // The plain run reaches to the next link.
+    if (Before < Cache.InText.size()) *End = Cache.Links[Cache.InText[Before]].Begin;
     return {};
   }
 
@@ -239,37 +376,29 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return S;
   }
   int childCount() const override {
-    IAccessibleLinks* L = Links();
-    return L ? static_cast<int>(L->AccessibleLinks().size()) : QAccessibleWidget::childCount();
+    return static_cast<int>(Links() ? TextAndLinks().Links.size() : Ordered().Children.size());
   }
   QAccessibleInterface* child(int Index) const override {
-    if (!Links()) {
-      const std::vector<QAccessibleInterface*> All = OrderedChildren();
-      return Index >= 0 && Index < static_cast<int>(All.size())
-                 ? All[static_cast<std::size_t>(Index)]
-                 : nullptr;
-    }
     if (Index < 0 || Index >= childCount()) return nullptr;
-    return LinkChild(Index);
+    return Links() ? LinkChild(Index) : Ordered().Children[static_cast<std::size_t>(Index)];
   }
   int indexOfChild(const QAccessibleInterface* Child) const override {
     if (!Links()) {
-      const std::vector<QAccessibleInterface*> All = OrderedChildren();
-      const auto At = std::find(All.begin(), All.end(), Child);
-      return At == All.end() ? -1 : static_cast<int>(At - All.begin());
+      const auto& Index = Ordered().Index;
+      const auto At = Index.find(Child);
+      return At == Index.end() ? -1 : At->second;
     }
-    const std::size_t Count = std::min(FChildren.size(), static_cast<std::size_t>(childCount()));
-    for (std::size_t I = 0; I < Count; ++I)
-      if (QAccessible::accessibleInterface(FChildren[I]) == Child) return static_cast<int>(I);
-    return -1;
+    // A link child knows its place.
+    const auto* Link = dynamic_cast<const LinkAccessible*>(Child);
+    const bool Mine = Link && Link->parent() == static_cast<const QAccessibleInterface*>(this);
+    return Mine && Link->Index() < childCount() ? Link->Index() : -1;
   }
   QAccessibleInterface* childAt(int X, int Y) const override {
-    IAccessibleLinks* L = Links();
-    if (!L) return QAccessibleWidget::childAt(X, Y);
-    // The links are gathered once: each gathering may paint the label first.
-    const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
+    if (!Links()) return QAccessibleWidget::childAt(X, Y);
+    const QPoint Local = widget()->mapFromGlobal(QPoint(X, Y));
+    const std::vector<TLinkText>& All = TextAndLinks().Links;
     for (std::size_t I = 0; I < All.size(); ++I)
-      if (ScreenBounds(All[I], widget()).contains(X, Y)) return LinkChild(static_cast<int>(I));
+      if (All[I].Local.contains(Local)) return LinkChild(static_cast<int>(I));
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
@@ -317,63 +446,143 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return QAccessible::accessibleInterface(FChildren[static_cast<std::size_t>(Index)]);
   }
 
-  // Qt's children of the widget, the controls among them (in the places Qt gives them) in
-  // the order screen readers meet them.
+  // The children in reading order and the place of each, kept until the order of the controls
+  // or the widget's children change.
+  struct TOrderCache {
+    std::uint64_t Generation = 0;
+    std::uint64_t ChildChanges = 0;
+    std::vector<QAccessibleInterface*> Children;
+    std::unordered_map<const QAccessibleInterface*, int> Index;
+  };
+  const TOrderCache& Ordered() const {
+    if (FOrder && FOrder->Generation == OrderGeneration &&
+        FOrder->ChildChanges == FWatch->Children())
+      return *FOrder;
+    TOrderCache Cache{OrderGeneration, FWatch->Children(), OrderedChildren(), {}};
+    for (std::size_t I = 0; I < Cache.Children.size(); ++I)
+      Cache.Index.emplace(Cache.Children[I], static_cast<int>(I));
+    FOrder = std::move(Cache);
+    return *FOrder;
+  }
+
+  // Qt's children of the widget (its child widgets that are no windows of their own), the
+  // controls among them (in the places Qt gives them) in the order screen readers meet them.
   std::vector<QAccessibleInterface*> OrderedChildren() const {
     std::vector<QAccessibleInterface*> All;
-    for (int I = 0, Count = QAccessibleWidget::childCount(); I < Count; ++I)
-      All.push_back(QAccessibleWidget::child(I));
+    for (QObject* Object : widget()->children()) {
+      ++AccessibleWork().OrderVisits;
+      auto* W = qobject_cast<QWidget*>(Object);
+      if (W && !W->isWindow())
+        if (QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(W))
+          All.push_back(Iface);
+    }
     auto* Container = dynamic_cast<TWinControl*>(ControlAccess::FromWidget(widget()));
     if (!Container) return All;
     const std::vector<TControl*> Order = AccessibleOrder(*Container);
-    const auto PlaceOf = [&](QAccessibleInterface* Iface) {
-      const TControl* C = Iface ? ControlAccess::FromWidget(Iface->object()) : nullptr;
-      return static_cast<std::size_t>(std::find(Order.begin(), Order.end(), C) - Order.begin());
-    };
+    std::unordered_map<const TControl*, std::size_t> PlaceOf;
+    for (std::size_t I = 0; I < Order.size(); ++I) PlaceOf.emplace(Order[I], I);
+    // The slots of the controls among Qt's children, and the controls by their places.
     std::vector<std::size_t> Slots;
-    std::vector<QAccessibleInterface*> Controls;
-    for (std::size_t I = 0; I < All.size(); ++I)
-      if (PlaceOf(All[I]) < Order.size()) {
+    std::vector<std::pair<std::size_t, QAccessibleInterface*>> Controls;
+    for (std::size_t I = 0; I < All.size(); ++I) {
+      ++AccessibleWork().OrderVisits;
+      if (const auto At = PlaceOf.find(ControlAccess::FromWidget(All[I]->object()));
+          At != PlaceOf.end()) {
         Slots.push_back(I);
-        Controls.push_back(All[I]);
+        Controls.emplace_back(At->second, All[I]);
       }
-    std::stable_sort(
-        Controls.begin(), Controls.end(),
-        [&](QAccessibleInterface* A, QAccessibleInterface* B) { return PlaceOf(A) < PlaceOf(B); });
-    for (std::size_t I = 0; I < Slots.size(); ++I) All[Slots[I]] = Controls[I];
+    }
+    std::sort(Controls.begin(), Controls.end(), [](const auto& A, const auto& B) {
+      ++AccessibleWork().OrderVisits;
+      return A.first < B.first;
+    });
+    for (std::size_t I = 0; I < Slots.size(); ++I) All[Slots[I]] = Controls[I].second;
     return All;
   }
 
   // The text a screen reader reads of the label: its links' text among the rest.
-  QString ShownText() const {
-    IAccessibleLinks* L = Links();
-    return L ? QString::fromStdString(L->AccessibleText()) : text(QAccessible::Name);
-  }
-  // Where each link sits in ShownText (UTF-16 offsets) and on the screen.
-  struct TLinkText {
-    int Begin = 0;
-    int End = 0;
-    QRect Screen;
-  };
-  std::vector<TLinkText> LinkTexts() const {
-    std::vector<TLinkText> Result;
-    IAccessibleLinks* L = Links();
-    if (!L) return Result;
-    const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
-    const std::string Text = L->AccessibleText();
-    const auto Offset = [&](std::size_t Bytes) {
-      return static_cast<int>(
-          QString::fromUtf8(Text.data(), static_cast<qsizetype>(std::min(Bytes, Text.size())))
-              .size());
-    };
-    for (const IAccessibleLinks::TLink& Link : All) {
-      if (Link.TextBegin == std::string::npos) continue;
-      Result.push_back(
-          {Offset(Link.TextBegin), Offset(Link.TextEnd), ScreenBounds(Link, widget())});
-    }
-    return Result;
+  QString ShownText() const { return Links() ? TextAndLinks().Text : text(QAccessible::Name); }
+  // The piece of the text that a reader asks for, and where it lies.
+  QString Piece(TSide Side, int Offset, QAccessible::TextBoundaryType Unit, int* Start,
+                int* End) const {
+    const QString All = ShownText();
+    const TPiece P = PieceNear(All, Unit, Side, Offset);
+    *Start = P.Begin;
+    *End = P.End;
+    return All.mid(P.Begin, P.End - P.Begin);
   }
 
+  // Where a link sits in the text (UTF-16 offsets; -1 when its text is not found there) and in
+  // the control.
+  struct TLinkText {
+    int Begin = -1;
+    int End = -1;
+    QRect Local;
+  };
+  // The text and every link (in drawing order), with the links found in the text by their
+  // places in it; kept until the control shows something else or says its text or links changed.
+  struct TTextCache {
+    std::uint64_t Generation = 0;
+    std::uint64_t Shown = 0;
+    QString Text;
+    std::vector<TLinkText> Links;
+    std::vector<std::size_t> InText;  // indexes of Links found in the text, by Begin
+  };
+  const TTextCache& TextAndLinks() const {
+    IAccessibleLinks* L = Links();
+    if (FText && FText->Generation == TextGeneration && FText->Shown == FWatch->Shown())
+      return *FText;
+    // Gathering the links may paint the control first (and announce changes): the cache is
+    // marked with what holds after it.
+    const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
+    const std::string Text = L->AccessibleText();
+    TTextCache Cache;
+    Cache.Text = QString::fromStdString(Text);
+    // The links' byte offsets in UTF-16 units, counted in one walk through the text.
+    std::vector<std::size_t> Bytes;
+    for (const IAccessibleLinks::TLink& Link : All)
+      if (Link.TextBegin != std::string::npos) Bytes.insert(Bytes.end(), {Link.TextBegin, Link.TextEnd});
+    std::sort(Bytes.begin(), Bytes.end());
+    std::unordered_map<std::size_t, int> Units;
+    std::size_t Walked = 0;
+    int Counted = 0;
+    for (std::size_t At : Bytes) {
+      At = std::min(At, Text.size());
+      Counted += static_cast<int>(QString::fromUtf8(Text.data() + Walked, static_cast<qsizetype>(At - Walked)).size());
+      Walked = At;
+      Units[At] = Counted;
+    }
+    for (const IAccessibleLinks::TLink& Link : All) {
+      ++AccessibleWork().LinkTexts;
+      TLinkText Place{-1, -1, LocalBounds(Link)};
+      if (Link.TextBegin != std::string::npos) {
+        Place.Begin = Units[std::min(Link.TextBegin, Text.size())];
+        Place.End = Units[std::min(Link.TextEnd, Text.size())];
+        Cache.InText.push_back(Cache.Links.size());
+      }
+      Cache.Links.push_back(Place);
+    }
+    std::sort(Cache.InText.begin(), Cache.InText.end(), [&](std::size_t A, std::size_t B) {
+      return Cache.Links[A].Begin < Cache.Links[B].Begin;
+    });
+    Cache.Generation = TextGeneration;
+    Cache.Shown = FWatch->Shown();
+    FText = std::move(Cache);
+    return *FText;
+  }
+  // How many of the links found in the text begin at or before Offset.
+  std::size_t LinksBeginningBy(int Offset) const {
+    const TTextCache& Cache = TextAndLinks();
+    return static_cast<std::size_t>(
+        std::upper_bound(Cache.InText.begin(), Cache.InText.end(), Offset,
+                         [&](int At, std::size_t I) { return At < Cache.Links[I].Begin; }) -
+        Cache.InText.begin());
+  }
+  QRect OnScreen(const QRect& Local) const { return Local.translated(widget()->mapToGlobal(QPoint(0, 0))); }
+
+  std::unique_ptr<ChangeWatch> FWatch;
+  mutable std::optional<TOrderCache> FOrder;
+  mutable std::optional<TTextCache> FText;
   mutable std::vector<QAccessible::Id> FChildren;
 };
 
@@ -455,7 +664,15 @@ void InstallAccessibility() {
   QAccessible::installFactory(ControlFactory);
 }
 
+void AccessibleOrderChanged() { ++OrderGeneration; }
+
+TAccessibleWork& AccessibleWork() {
+  static TAccessibleWork Work;
+  return Work;
+}
+
 void NotifyAccessibleTextChanged(TControl& Control) {
+  ++TextGeneration;
   if (!QAccessible::isActive()) return;
   QWidget* W = ControlAccess::Widget(Control);
   QAccessibleEvent Name(W, QAccessible::NameChanged);
@@ -464,6 +681,7 @@ void NotifyAccessibleTextChanged(TControl& Control) {
 
 void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First, std::size_t Removed,
                                   std::size_t Added) {
+  if (Removed + Added > 0) ++TextGeneration;
   if (!QAccessible::isActive() || Removed + Added == 0) return;
   // From the event loop: a reader asking about the links now would paint the control again.
   const QPointer<QWidget> Widget(ControlAccess::Widget(Control));

@@ -1,6 +1,8 @@
 #pragma once
 // Platform-internal: the accessibility of controls with links.
 
+#include <cstddef>
+
 class QAccessibleInterface;
 class QObject;
 
@@ -12,5 +14,19 @@ void InstallAccessibility();
 
 // The description of a page control's tab bar (Object); null for any other object.
 QAccessibleInterface* PageTabsAccessibleFor(QObject* Object);
+
+// Tells screen readers' view of containers that the order of their controls may have changed
+// (a control placed, moved, added, removed, its tab order or tab stop, a label's control): the
+// order is worked out again when next asked.
+void AccessibleOrderChanged();
+
+// Work done for screen readers since the program started, for tests of how it grows: the
+// controls and widgets visited (and compared) while ordering containers' children, and the
+// links gathered into their places in labels' text.
+struct TAccessibleWork {
+  std::size_t OrderVisits = 0;
+  std::size_t LinkTexts = 0;
+};
+TAccessibleWork& AccessibleWork();
 
 }  // namespace decor::platform

@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/core/Exception.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 
+#include "AccessibilityPrivate.h"
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
 #include "Cursors.h"
@@ -137,6 +138,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
       AHeight == FImpl->FHeight)
     return;
   const bool SizeChanged = AWidth != FImpl->FWidth || AHeight != FImpl->FHeight;
+  if (ALeft != FImpl->FLeft || ATop != FImpl->FTop) AccessibleOrderChanged();
   FImpl->FLeft = ALeft;
   FImpl->FTop = ATop;
   FImpl->FWidth = AWidth;

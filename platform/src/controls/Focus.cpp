@@ -4,6 +4,7 @@
 #include <DecorLabel/platform/controls/Control.h>
 #include <DecorLabel/platform/core/Exception.h>
 
+#include "AccessibilityPrivate.h"
 #include "ControlPrivate.h"
 
 namespace decor::platform {
@@ -33,6 +34,7 @@ void TControl::KeyDown(TKeyCode&, TShiftState) {}
 void TControl::TabEntered(bool) {}
 
 void TControl::TabStopChanged() {
+  AccessibleOrderChanged();
   const Qt::FocusPolicy Policy = FImpl->FWidget->focusPolicy();
   FImpl->FWidget->setFocusPolicy(TabStop() ? Qt::FocusPolicy(Policy | Qt::TabFocus)
                                            : Qt::FocusPolicy(Policy & ~Qt::TabFocus));

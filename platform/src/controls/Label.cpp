@@ -3,6 +3,7 @@
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/platform/text/DrawText.h>
 
+#include "AccessibilityPrivate.h"
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
 
@@ -181,6 +182,7 @@ void TCustomLabel::SetFocusControl(TWinControl* Value) {
   if (TWinControl* Old = FocusControl(); Old && Old != Value)
     ControlAccess::Widget(*Old)->setAccessibleName({});
   FImpl->FFocusControl.Set(Value);
+  AccessibleOrderChanged();
   NameFocusControl();
 }
 

@@ -1,6 +1,7 @@
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/core/Exception.h>
 
+#include "AccessibilityPrivate.h"
 #include "ControlPrivate.h"
 
 #include <QRegion>
@@ -38,6 +39,7 @@ TControl* TWinControl::Controls(int Index) const {
 }
 
 void TWinControl::InsertControl(TControl* C) {
+  AccessibleOrderChanged();
   FImpl->FControls.push_back(C);
   if (auto* W = dynamic_cast<TWinControl*>(C)) {
     FImpl->FTabList.push_back(C);
@@ -46,6 +48,7 @@ void TWinControl::InsertControl(TControl* C) {
 }
 
 void TWinControl::RemoveControl(TControl* C) {
+  AccessibleOrderChanged();
   FImpl->FControls.erase(std::remove(FImpl->FControls.begin(), FImpl->FControls.end(), C),
                          FImpl->FControls.end());
   FImpl->FTabList.erase(std::remove(FImpl->FTabList.begin(), FImpl->FTabList.end(), C),
@@ -60,6 +63,7 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int Value) {
+  AccessibleOrderChanged();
   FImpl->FTabOrder = Value;
   if (!Parent()) return;
   auto& List = Parent()->FImpl->FTabList;

@@ -9,21 +9,21 @@
 
 #include "FormText.h"
 #include "PlatformClasses.h"
+#include "ScalarSource.h"
+#include "YamlText.h"
 
 #include <yaml-cpp/depthguard.h>
-#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -63,22 +63,6 @@ std::string JoinNames(const std::vector<std::string>& Names) {
   return Result;
 }
 
-// A quoted scalar that runs to the end of the text: yaml-cpp takes it as ended there.
-bool QuoteUnterminated(const std::string& Text, std::size_t Start) {
-  const char Quote = Text[Start];
-  for (std::size_t I = Start + 1; I < Text.size(); ++I) {
-    if (Quote == '"' && Text[I] == '\\') {
-      ++I;
-    } else if (Text[I] == Quote) {
-      if (Quote == '\'' && I + 1 < Text.size() && Text[I + 1] == '\'') {
-        ++I;
-        continue;
-      }
-      return false;
-    }
-  }
-  return true;
-}
 
 class TFormReader {
  public:
@@ -93,6 +77,12 @@ class TFormReader {
     TComponent* Component;
     const TPropertyInfo* Property;
     YAML::Node Value;
+  };
+  // A place in the tab order, set once every sibling exists.
+  struct TPendingTabOrder {
+    TComponent* Component;
+    const TPropertyInfo* Property;
+    long long Value;
   };
 
   // An error at a node; while a component's properties are read, it names the component.
@@ -112,9 +102,10 @@ class TFormReader {
   void CheckText() const;
   // Fails for a syntax error at M; a tab in the indentation there is named as such, at the tab.
   [[noreturn]] void FailSyntax(const YAML::Mark& M, const std::string& What) const;
-  // Walks the tree once before anything is built: finds a quoted string without its end,
-  // refuses nesting beyond MaxFormDepth and stops an alias that contains itself or expands
-  // beyond the node budget. Budget: the nodes still allowed.
+  // Walks the tree once before anything is built: finds a quoted string without its end and a
+  // tag, refuses nesting beyond MaxFormDepth, stops an alias that contains itself or expands
+  // beyond the node budget, and decodes what yaml-cpp left as Latin-1 bytes. Budget: the nodes
+  // still allowed.
   void CheckNodes(const YAML::Node& Node, std::size_t& Budget, int Depth) const;
   // The offsets where the text's lines begin, found once when first needed.
   const std::vector<std::size_t>& LineStarts() const;
@@ -129,10 +120,13 @@ class TFormReader {
   void ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node& Value) const;
   // Runs the class's checker of a text property on the value read and reports what it finds.
   void CheckText(const TClassInfo& Class, const TPropertyInfo& P, const YAML::Node& Value) const;
-  // Where the byte Offset of a scalar's value stands in the text.
-  TFormWarning Place(const YAML::Node& Scalar, std::size_t Offset, const std::string& What) const;
+  // Where a scalar node begins in the text.
+  TSourcePlace Start(const YAML::Node& Scalar) const;
   void BindEvent(TComponent& C, const TPropertyInfo& P, const YAML::Node& Value) const;
   void ResolveReferences();
+  // Sets the tab orders read, lowest first, so that each control takes the place written
+  // whatever the order of its siblings in the text (equal places: the later one first).
+  void PlaceInTabOrder();
   void BindFields();
 
   // A plain (unquoted) scalar: numbers, booleans and identifiers are written bare.
@@ -140,18 +134,16 @@ class TFormReader {
                     const std::string& Expected) const;
   long long Integer(const TPropertyInfo& P, const YAML::Node& Value, long long Min,
                     long long Max) const;
+  // An integer within Range at the description's resolution, scaled to the screen's, where it
+  // must be within Range too.
+  int ScaledInteger(const TPropertyInfo& P, const YAML::Node& Value,
+                    std::pair<long long, long long> Range) const;
   long long Ident(const TPropertyInfo& P, const YAML::Node& Value,
                   const std::vector<TIdent>& Idents, long long Min, long long Max,
                   const std::string& Expected) const;
   TColor Color(const TPropertyInfo& P, const YAML::Node& Value) const;
   long long Members(const TPropertyInfo& P, const std::vector<std::string>& Names,
                     const YAML::Node& Value) const;
-  // Rounded half away from zero; a value scaled beyond 32 bits stops at their limit.
-  int Scale(long long Value) const {
-    const double Scaled = std::round(static_cast<double>(Value) * FScreenPPI / FTextPPI);
-    return static_cast<int>(
-        std::clamp(Scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-  }
 
   TForm& FForm;
   const std::string& FText;
@@ -164,41 +156,11 @@ class TFormReader {
   mutable std::vector<std::size_t> FLineStarts;  // see LineStarts
   std::set<std::string> FNames;
   std::vector<TPendingRef> FRefs;
+  std::vector<TPendingTabOrder> FTabOrders;
   int FTextPPI = 96;
   int FScreenPPI = 96;
 };
 
-// Notes where the first node of each document begins, and nothing else.
-class TDocumentMarks : public YAML::EventHandler {
- public:
-  std::vector<YAML::Mark> FirstNodes;
-
-  void OnDocumentStart(const YAML::Mark&) override { FInDocument = false; }
-  void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
-  void OnAlias(const YAML::Mark& M, YAML::anchor_t) override { Node(M); }
-  void OnScalar(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                const std::string&) override {
-    Node(M);
-  }
-  void OnSequenceStart(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                       YAML::EmitterStyle::value) override {
-    Node(M);
-  }
-  void OnSequenceEnd() override {}
-  void OnMapStart(const YAML::Mark& M, const std::string&, YAML::anchor_t,
-                  YAML::EmitterStyle::value) override {
-    Node(M);
-  }
-  void OnMapEnd() override {}
-
- private:
-  void Node(const YAML::Mark& M) {
-    if (!FInDocument) FirstNodes.push_back(M);
-    FInDocument = true;
-  }
-  bool FInDocument = false;
-};
 
 const std::vector<std::size_t>& TFormReader::LineStarts() const {
   if (FLineStarts.empty()) {
@@ -237,6 +199,21 @@ void TFormReader::CheckText() const {
 void TFormReader::FailSyntax(const YAML::Mark& M, const std::string& What) const {
   // A tab where YAML wants indentation makes yaml-cpp report whatever it met next: look for
   // one in the indentation of the line of the error and of the line before it.
+  if (!M.is_null() && What == YAML::ErrorMsg::MAP_VALUE &&
+      static_cast<std::size_t>(M.line) < LineStarts().size()) {
+    // The key of the line: after its indentation and the dashes of sequence entries.
+    std::size_t Key = LineStarts()[static_cast<std::size_t>(M.line)];
+    std::size_t End = static_cast<std::size_t>(M.pos);
+    while (Key < End && (FText[Key] == ' ' || (FText[Key] == '-' && FText[Key + 1] == ' '))) ++Key;
+    while (End > Key && FText[End - 1] == ' ') --End;
+    if (End - Key > MaxYamlKeyLength) {
+      const auto [Line, Column] = LineColumn(Key);
+      throw EFormError(FFileName, Line, Column,
+                       "syntax error: a name of " + std::to_string(End - Key) +
+                           " characters before ':': YAML reads at most " +
+                           std::to_string(MaxYamlKeyLength) + " as a key");
+    }
+  }
   if (!M.is_null()) {
     const std::vector<std::size_t>& Starts = LineStarts();
     for (int Line : {M.line, M.line - 1}) {
@@ -291,7 +268,18 @@ void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int De
                    std::to_string(FormNodesPerByte * FText.size() + FormNodesExtra) +
                    " nodes through its aliases: an alias contains itself or repeats too often");
   --Budget;
+  // "?" is an untagged plain node, "!" an untagged quoted or block scalar.
+  if (!Node.Tag().empty() && Node.Tag() != "?" && Node.Tag() != "!")
+    Fail(Node, "the tag " + Quoted(WrittenTag(Node.Tag())) +
+                   " is not supported: values are written without tags, each property decides "
+                   "what its value is");
   if (Node.IsScalar()) {
+    // yaml-cpp decodes the escapes \N and \_ to single Latin-1 bytes and every other escape to
+    // UTF-8; the text is UTF-8, so each byte of a value that is not is one of these characters.
+    if (Utf8InvalidAt(Node.Scalar()) != std::string::npos) {
+      YAML::Node Decoded = Node;
+      Decoded = Latin1BytesAsUtf8(Node.Scalar());
+    }
     const std::size_t Pos = static_cast<std::size_t>(Node.Mark().pos);
     if (Node.Tag() == "!" && Pos < FText.size() && (FText[Pos] == '"' || FText[Pos] == '\'') &&
         QuoteUnterminated(FText, Pos))
@@ -330,6 +318,7 @@ void TFormReader::Read(const std::string& FormClass) {
   try {
     ReadBody(FForm, FormInfo, Root);
     if (FTextPPI != FScreenPPI) FForm.SetPixelsPerInch(FScreenPPI);
+    PlaceInTabOrder();
     ResolveReferences();
     BindFields();
     // One by one, so that what a component's Loaded refuses is placed at that component.
@@ -412,6 +401,10 @@ void TFormReader::ReadChildren(TComponent& Parent, const YAML::Node& Key, const 
     TComponent* C = Class->Create(&FForm);
     FCreated.push_back(C);
     FCreatedAt.push_back(Entry.begin()->first.Mark());
+    if (dynamic_cast<TForm*>(C))
+      Fail(ClassNode, "class " + Class->Name +
+                          " is a form: a form is the root of a description, never inside one (" +
+                          Quoted(Name) + ")");
     C->BeginLoading();
     C->SetName(Name);
     try {
@@ -428,22 +421,15 @@ void TFormReader::SetProperty(TComponent& C, const TPropertyInfo& P, const YAML:
   if (!Value || Value.IsNull()) Fail(Key, "property " + Quoted(P.Name) + " has no value");
   try {
     switch (P.Kind) {
-      case TPropertyKind::Integer: {
-        if (!P.Scaled) {
+      case TPropertyKind::Integer:
+        if (P.Scaled) {
+          P.SetOrdinal(C, ScaledInteger(P, Value, ReadableRange(P)));
+        } else if (P.Name == "TabOrder") {
+          FTabOrders.push_back({&C, &P, Integer(P, Value, P.Min, P.Max)});
+        } else {
           P.SetOrdinal(C, Integer(P, Value, P.Min, P.Max));
-          break;
         }
-        // Positions and sizes stay within what a window system shows, before and after scaling.
-        const long long Min = std::max<long long>(P.Min, -MaxFormCoordinate);
-        const long long Max = std::min<long long>(P.Max, MaxFormCoordinate);
-        const long long V = Scale(Integer(P, Value, Min, Max));
-        if (V < Min || V > Max)
-          Fail(Value, "value " + Value.Scalar() + " of property " + Quoted(P.Name) + " is " +
-                          std::to_string(V) + " at this screen's resolution, out of range " +
-                          std::to_string(Min) + ".." + std::to_string(Max));
-        P.SetOrdinal(C, V);
         break;
-      }
       case TPropertyKind::Boolean: {
         const std::string S = Plain(P, Value, "true or false");
         if (S != "true" && S != "false")
@@ -532,6 +518,17 @@ long long TFormReader::Integer(const TPropertyInfo& P, const YAML::Node& Value, 
   return V;
 }
 
+int TFormReader::ScaledInteger(const TPropertyInfo& P, const YAML::Node& Value,
+                               std::pair<long long, long long> Range) const {
+  const auto [Min, Max] = Range;
+  const long long V = ScaledValue(Integer(P, Value, Min, Max), FTextPPI, FScreenPPI);
+  if (V < Min || V > Max)
+    Fail(Value, "value " + Value.Scalar() + " of property " + Quoted(P.Name) + " is " +
+                    std::to_string(V) + " at this screen's resolution, out of range " +
+                    std::to_string(Min) + ".." + std::to_string(Max));
+  return static_cast<int>(V);
+}
+
 long long TFormReader::Ident(const TPropertyInfo& P, const YAML::Node& Value,
                              const std::vector<TIdent>& Idents, long long Min, long long Max,
                              const std::string& Expected) const {
@@ -607,9 +604,7 @@ void TFormReader::ReadFont(TFont& Font, const TPropertyInfo& P, const YAML::Node
       if (!Item.IsScalar()) Fail(Item, "property " + Quoted(Attribute.Name) + " needs a string");
       Font.SetName(Item.Scalar());
     } else if (Name == "Height") {
-      Font.SetHeight(
-          std::clamp(Scale(Integer(Attribute, Item, -MaxFontPixelSize, MaxFontPixelSize)),
-                     -MaxFontPixelSize, MaxFontPixelSize));
+      Font.SetHeight(ScaledInteger(Attribute, Item, FontHeightRange));
     } else if (Name == "Color") {
       Font.SetColor(Color(Attribute, Item));
     } else if (Name == "Style") {
@@ -663,39 +658,33 @@ void TFormReader::CheckText(const TClassInfo& Class, const TPropertyInfo& P,
       Text += Line.Scalar();
     }
   }
-  for (const TTextProblem& Problem : (*Checker)(Text)) {
-    auto It = std::upper_bound(
+  // In the order of the text, so that each piece's source is walked once, forward.
+  std::vector<TTextProblem> Problems = (*Checker)(Text);
+  std::stable_sort(Problems.begin(), Problems.end(),
+                   [](const TTextProblem& A, const TTextProblem& B) { return A.Offset < B.Offset; });
+  std::optional<TScalarSource> Walk;
+  std::size_t Walked = Pieces.size();
+  for (const TTextProblem& Problem : Problems) {
+    const auto It = std::prev(std::upper_bound(
         Pieces.begin(), Pieces.end(), Problem.Offset,
-        [](std::size_t Offset, const auto& Piece) { return Offset < Piece.first; });
-    --It;
-    FOptions.OnWarning(Place(It->second, Problem.Offset - It->first, Problem.Message));
+        [](std::size_t Offset, const auto& Piece) { return Offset < Piece.first; }));
+    const auto Piece = static_cast<std::size_t>(It - Pieces.begin());
+    if (Piece != Walked) {
+      Walk.emplace(FText, Start(It->second), It->second.Scalar());
+      Walked = Piece;
+    }
+    // A source the walk cannot follow places the problem at the scalar's beginning.
+    const TSourcePlace At = Walk->Find(Problem.Offset - It->first).value_or(Start(It->second));
+    FOptions.OnWarning(TFormWarning{FFileName, At.Line, At.Column, Problem.Message});
   }
 }
 
-TFormWarning TFormReader::Place(const YAML::Node& Scalar, std::size_t Offset,
-                                const std::string& What) const {
+TSourcePlace TFormReader::Start(const YAML::Node& Scalar) const {
   const YAML::Mark M = Scalar.Mark();
-  const std::string& Value = Scalar.Scalar();
-  std::size_t At = M.is_null() ? 0 : static_cast<std::size_t>(M.pos);
-  if (At < FText.size()) {
-    const std::size_t Start = At + (FText[At] == '"' || FText[At] == '\'' ? 1 : 0);
-    if (FText.compare(Start, Value.size(), Value) == 0) {
-      At = Start + Offset;  // written as it reads
-    } else {
-      // Escaped, folded or block text: the same occurrence of the problem's word in the file
-      // (a word, so that it spans no fold or escape).
-      const std::size_t WordEnd = Value.find_first_of(" \t\r\n", Offset + 1);
-      const std::string Piece = Value.substr(Offset, std::min(WordEnd, Value.size()) - Offset);
-      int Before = 0;
-      for (std::size_t P = Value.find(Piece); P < Offset; P = Value.find(Piece, P + 1)) ++Before;
-      std::size_t Found = FText.find(Piece, Start);
-      for (; Before > 0 && Found != std::string::npos; --Before)
-        Found = FText.find(Piece, Found + 1);
-      if (Found != std::string::npos) At = Found;
-    }
-  }
-  const auto [Line, Column] = LineColumn(std::min(At, FText.size()));
-  return TFormWarning{FFileName, Line, Column, What};
+  const std::size_t At =
+      M.is_null() ? 0 : std::min(static_cast<std::size_t>(M.pos), FText.size());
+  const auto [Line, Column] = LineColumn(At);
+  return TSourcePlace{At, Line, Column};
 }
 
 void TFormReader::ResolveReferences() {
@@ -703,6 +692,9 @@ void TFormReader::ResolveReferences() {
     FCurrent = Ref.Component;
     const std::string& Name = Ref.Value.Scalar();
     TComponent* Target = FForm.FindComponent(Name);
+    if (!Target && Name == FForm.Name())
+      Fail(Ref.Value, Quoted(Name) + " is the form itself: property " + Quoted(Ref.Property->Name) +
+                          " names a " + Ref.Property->TypeName + " on the form");
     if (!Target)
       Fail(Ref.Value,
            "unknown component " + Quoted(Name) + " for property " + Quoted(Ref.Property->Name));
@@ -716,6 +708,13 @@ void TFormReader::ResolveReferences() {
     }
   }
   FCurrent = nullptr;
+}
+
+void TFormReader::PlaceInTabOrder() {
+  std::stable_sort(
+      FTabOrders.begin(), FTabOrders.end(),
+      [](const TPendingTabOrder& A, const TPendingTabOrder& B) { return A.Value < B.Value; });
+  for (const TPendingTabOrder& T : FTabOrders) T.Property->SetOrdinal(*T.Component, T.Value);
 }
 
 // A field names a component, not a place in the text: the error names the file and the field.

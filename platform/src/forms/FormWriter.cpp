@@ -2,6 +2,7 @@
 // order, through yaml-cpp's emitter; strings that a YAML reader could take for something else
 // are quoted.
 
+#include <DecorLabel/platform/app/Screen.h>
 #include <DecorLabel/platform/core/Utf8.h>
 #include <DecorLabel/platform/forms/FormDescription.h>
 #include <DecorLabel/platform/graphics/Colors.h>
@@ -41,11 +42,14 @@ void EmitMembers(YAML::Emitter& Out, const std::vector<std::string>& Names, long
 }
 
 // Whether a reader of YAML 1.1 or 1.2 (whichever schema) could take S, written bare, for
-// anything but a string: booleans (yes, Off, y...), null, numbers in any base and notation,
-// dates, the merge and value keys. Such a string is written in quotes. The test is broad on
-// purpose: a string quoted without need reads the same.
+// anything but S: booleans (yes, Off, y... in any case), null, numbers in any base and
+// notation, dates, the merge and value keys, and text holding a character YAML 1.1 breaks lines
+// at (U+0085, U+2028, U+2029). Such a string is written in quotes. The test is broad on purpose:
+// a string quoted without need reads the same.
 bool ReadsAsOtherThanString(const std::string& S) {
   if (S.empty()) return true;
+  for (const char* Break : {"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+    if (S.find(Break) != std::string::npos) return true;
   static const std::set<std::string> Words = {"y",    "n",     "yes",   "no",  "true", "false",
                                               "on",   "off",   "null",  "~",   "=",    "<<",
                                               ".inf", "+.inf", "-.inf", ".nan"};
@@ -123,6 +127,10 @@ class TFormWriter {
   // A description is UTF-8 text: a string that is not would be refused by every reader.
   const std::string& Utf8(const std::string& S, const TComponent& C,
                           const std::string& Property) const;
+  // Refuses Value of property Name of C when a reader on this screen would: outside Range, or
+  // outside it once scaled from the form's resolution to the screen's (Scaled).
+  void CheckRange(const TComponent& C, const std::string& Name, long long Value,
+                  std::pair<long long, long long> Range, bool Scaled) const;
   void WriteProperties(TComponent& C, const TClassInfo& Class);
   void WriteChildren(const TWinControl& Parent);
 
@@ -171,6 +179,18 @@ const std::string& TFormWriter::Utf8(const std::string& S, const TComponent& C,
   return S;
 }
 
+void TFormWriter::CheckRange(const TComponent& C, const std::string& Name, long long Value,
+                             std::pair<long long, long long> Range, bool Scaled) const {
+  const auto [Min, Max] = Range;
+  const long long Read =
+      Scaled ? ScaledValue(Value, FForm.PixelsPerInch(), Screen.PixelsPerInch()) : Value;
+  if (Value >= Min && Value <= Max && Read >= Min && Read <= Max) return;
+  Fail("property " + Name + " of " + C.Name() + " is " + std::to_string(Value) +
+       (Read != Value ? ", which is " + std::to_string(Read) + " at this screen's resolution" : "") +
+       ", out of the range a description holds (" + std::to_string(Min) + ".." +
+       std::to_string(Max) + ")");
+}
+
 void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
   // Values first, then events, each group in registration order.
   std::vector<const TPropertyInfo*> Properties;
@@ -203,6 +223,10 @@ void TFormWriter::WriteProperties(TComponent& C, const TClassInfo& Class) {
       }
       default:
         if (P->Kind == TPropertyKind::StringList && P->Strings(C).Count() == 0) break;
+        if (P->Kind == TPropertyKind::Integer)
+          CheckRange(C, P->Name, P->GetOrdinal(C), ReadableRange(*P), P->Scaled);
+        if (P->Kind == TPropertyKind::Font)
+          CheckRange(C, P->Name + ".Height", P->Font(C).Height(), FontHeightRange, true);
         FOut << YAML::Key << P->Name << YAML::Value;
         EmitValue(FOut, C, *P,
                   [&](const std::string& Text, const std::string& Where) -> const std::string& {
@@ -222,6 +246,8 @@ void TFormWriter::WriteChildren(const TWinControl& Parent) {
     if (!Class || !Class->Create)
       Fail("control " + C.Name() + " is a " + DemangledName(typeid(C)) +
            ", which is no registered class");
+    if (dynamic_cast<const TForm*>(&C))
+      Fail("control " + C.Name() + " is a form, which is only ever the root of a description");
     CheckName(C, Class->Name);
     FWritten.insert(&C);
     FOut << YAML::BeginMap << YAML::Key;

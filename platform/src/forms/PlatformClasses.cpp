@@ -79,7 +79,8 @@ void RegisterPlatformClasses() {
       .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
       .Register();
 
-  TClassBuilder<TForm>("TForm", "TWinControl", TClassBuilder<TForm>::NotCreatable)
+  // Creatable so that its defaults can be shown; a description has a form only as its root.
+  TClassBuilder<TForm>("TForm", "TWinControl")
       // Width and Height carry the size; the client size may be given instead.
       .Scaled("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth, 0)
       .StoredWhen([](const TForm&) { return false; })

@@ -31,9 +31,29 @@ constexpr int DefaultCharacterHeight = 11;
 std::atomic<long long> MeasuredLength{0};
 
 // Text widths are asked of the font engine here, so that the work is counted.
-int Advance(const QFontMetrics& Metrics, const QString& S) {
+template <class TMetrics>
+auto Advance(const TMetrics& Metrics, const QString& S) {
   MeasuredLength.fetch_add(S.size(), std::memory_order_relaxed);
   return Metrics.horizontalAdvance(S);
+}
+
+// Qt sums advances in 26.6 fixed point, which wraps around beyond 2^25 pixels: a text that
+// may come near is measured in pieces that stay far below.
+template <class TMetrics>
+double AdvanceInPieces(const TMetrics& Metrics, const QString& S) {
+  constexpr double Safe = 1 << 23;
+  const double Widest = std::max(1.0, 2.0 * Metrics.maxWidth());
+  if (static_cast<double>(S.size()) * Widest < Safe) return Advance(Metrics, S);
+  const auto Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
+  double Width = 0;
+  for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
+    qsizetype To = std::min(S.size(), From + Piece);
+    // Never between the halves of a surrogate pair.
+    if (To < S.size() && S[To].isLowSurrogate()) --To;
+    Width += Advance(Metrics, S.sliced(From, To - From));
+    From = To;
+  }
+  return Width;
 }
 
 std::atomic<TTextRendering> Rendering{trDesktop};
@@ -139,7 +159,8 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
   if (It == Faces.end()) {
     if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
-    auto Face = std::make_shared<TFontFace>(TFontFace{F, QFontMetrics(F), 0, 0, 0, {}});
+    auto Face = std::make_shared<TFontFace>(
+        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}});
     Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
     SetLineBox(*Face);
     It = Faces.emplace(std::move(Key), std::move(Face)).first;
@@ -180,6 +201,10 @@ const QFont& CanvasQFont(const TCanvas& Canvas) { return CanvasFace(Canvas).Font
 
 const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) { return CanvasFace(Canvas).Metrics; }
 
+const QFontMetricsF& CanvasExactMetrics(const TCanvas& Canvas) {
+  return CanvasFace(Canvas).ExactMetrics;
+}
+
 int CanvasLineHeight(const TCanvas& Canvas) { return CanvasFace(Canvas).LineHeight; }
 
 int CanvasLineAscent(const TCanvas& Canvas) { return CanvasFace(Canvas).LineAscent; }
@@ -209,21 +234,11 @@ TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 TCanvas::~TCanvas() = default;
 
 int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
-  // Qt sums advances in 26.6 fixed point, which wraps around beyond 2^25 pixels: a text that
-  // may come near is measured in pieces that stay far below.
-  constexpr long long Safe = 1 << 23;
-  const long long Widest = std::max(1, 2 * Metrics.maxWidth());
-  if (static_cast<long long>(S.size()) * Widest < Safe) return Advance(Metrics, S);
-  const qsizetype Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
-  long long Width = 0;
-  for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
-    qsizetype To = std::min(S.size(), From + Piece);
-    // Never between the halves of a surrogate pair.
-    if (To < S.size() && S[To].isLowSurrogate()) --To;
-    Width += Advance(Metrics, S.sliced(From, To - From));
-    From = To;
-  }
-  return ClampExtent(Width);
+  return ClampExtent(static_cast<long long>(AdvanceInPieces(Metrics, S)));
+}
+
+qreal TextAdvanceF(const QFontMetricsF& Metrics, const QString& S) {
+  return AdvanceInPieces(Metrics, S);
 }
 
 int TCanvas::TextWidth(std::string_view Text) const {

@@ -18,6 +18,7 @@ namespace decor::platform {
 struct TFontFace {
   QFont Font;
   QFontMetrics Metrics;
+  QFontMetricsF ExactMetrics;  // unrounded, for places within a line
   int LineAscent = 0;
   int LineHeight = 0;
   int XAdvance = 0;  // the advance of "x", the unit of tab stops
@@ -65,6 +66,7 @@ QFont ToQFont(const TFont& Font);
 // The Qt font and metrics of the canvas's current font (cached per font revision).
 const QFont& CanvasQFont(const TCanvas& Canvas);
 const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
+const QFontMetricsF& CanvasExactMetrics(const TCanvas& Canvas);
 // The line box of the canvas font: its height and where the baseline lies in it. It holds
 // every glyph of the font's common letters, accents and descenders included, which the
 // font's own rounded metrics do not always do at small sizes.
@@ -84,6 +86,9 @@ QString CaptionAsRead(const std::string& Caption, bool Accelerators);
 char32_t AcceleratorOf(const QString& Text);
 // The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
 int TextAdvance(const QFontMetrics& Metrics, const QString& S);
+// The same unrounded: the advances of the pieces of a text add up to the whole, rounded ones
+// need not.
+qreal TextAdvanceF(const QFontMetricsF& Metrics, const QString& S);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

@@ -43,8 +43,10 @@ struct TTextLine {
 class TLineMeasure {
  public:
   // Origin: where the tab stops are counted from, that many pixels left of the text's start.
-  TLineMeasure(const QFontMetrics& Metrics, int XAdvance, bool ExpandTabs, int Origin = 0)
+  TLineMeasure(const QFontMetrics& Metrics, const QFontMetricsF& ExactMetrics, int XAdvance,
+               bool ExpandTabs, int Origin = 0)
       : FMetrics(Metrics),
+        FExactMetrics(ExactMetrics),
         FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0),
         FOrigin(FTabStop ? Origin : 0) {}
 
@@ -93,6 +95,25 @@ class TLineMeasure {
     if (Line.Width < 0) Line.Width = Width(Line.Text);
     return Line.Width;
   }
+  // Width(S.first(K)) for each of the ascending offsets At, none on a tab, in one walk along
+  // S: each piece between two offsets is measured once, unrounded, and the sum rounded as the
+  // prefix's width is (without kerning, advances add up).
+  std::vector<int> Offsets(const QString& S, const std::vector<qsizetype>& At) const {
+    std::vector<int> Xs;
+    Xs.reserve(At.size());
+    auto Next = At.begin();
+    Walk(
+        S, 0, S.size(), FOrigin,
+        [&](qsizetype From, qsizetype To, int X) {
+          qreal Advance = 0;
+          for (qsizetype Last = From; Next != At.end() && *Next < To; Last = *Next++) {
+            Advance += TextAdvanceF(FExactMetrics, S.sliced(Last, *Next - Last));
+            Xs.push_back(ClampExtent(static_cast<long long>(X) + qRound(Advance)) - FOrigin);
+          }
+        },
+        true);
+    return Xs;
+  }
 
  private:
   int PieceWidth(const QString& S, qsizetype From, qsizetype To) const {
@@ -101,6 +122,7 @@ class TLineMeasure {
   }
 
   const QFontMetrics& FMetrics;
+  const QFontMetricsF& FExactMetrics;
   int FTabStop;
   int FOrigin;
 };
@@ -166,8 +188,11 @@ namespace {
 TTextLine Slice(const TTextLine& Line, qsizetype From, qsizetype To) {
   TTextLine Result;
   Result.Text = Line.Text.sliced(From, To - From);
-  for (qsizetype M : Line.Marks)
-    if (M >= From && M < To) Result.Marks.push_back(M - From);
+  // Marks ascend: a piece of a line with many visits only its own (the marks read count as
+  // text scanned).
+  const auto First = std::lower_bound(Line.Marks.begin(), Line.Marks.end(), From);
+  for (auto M = First; M != Line.Marks.end() && *M < To; ++M) Result.Marks.push_back(*M - From);
+  CountScannedText(static_cast<long long>(Result.Marks.size()) + 1);
   return Result;
 }
 
@@ -244,9 +269,9 @@ void ElideEnd(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
   if (Line.Text.isEmpty() || Measure.Width(Line) <= Limit) return;
   const QString& S = Line.Text;
   // A cut never parts a letter from its marks, nor an emoji sequence.
-  const qsizetype Keep = GraphemeStart(S, LargestFitting(S.size(), [&](qsizetype K) {
-                                         return Measure.Width(S.first(K) + Ellipsis) <= Limit;
-                                       }));
+  const qsizetype Keep = TClusters(S).StartAt(LargestFitting(S.size(), [&](qsizetype K) {
+    return Measure.Width(S.first(K) + Ellipsis) <= Limit;
+  }));
   std::erase_if(Line.Marks, [Keep](qsizetype M) { return M >= Keep; });
   Line.Text = S.first(Keep) + Ellipsis;
   Line.Width = Measure.Width(Line.Text);
@@ -278,9 +303,9 @@ void ElidePath(TTextLine& Line, const TLineMeasure& Measure, int Limit) {
     ElideEnd(Line, Measure, Limit);
     return;
   }
-  const qsizetype Keep = GraphemeStart(S, LargestFitting(Separator, [&](qsizetype K) {
-                                         return Measure.Width(S.first(K) + Tail) <= Limit;
-                                       }));
+  const qsizetype Keep = TClusters(S).StartAt(LargestFitting(Separator, [&](qsizetype K) {
+    return Measure.Width(S.first(K) + Tail) <= Limit;
+  }));
   MoveTailMarks(Keep);
   Line.Text = S.first(Keep) + Tail;
   Line.Width = Measure.Width(Line.Text);
@@ -327,18 +352,22 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
                                                    ? Line.Text
                                                    : Line.Text.sliced(From, To - From));
     });
-    if (!Line.Marks.empty()) {
+    std::vector<qsizetype> Marks;
+    for (qsizetype M : Line.Marks)
+      if (M < Line.Text.size() && Line.Text[M] != QLatin1Char('\t')) Marks.push_back(M);
+    if (!Marks.empty()) {
       // The marked character is drawn once more in the underlined font, so the mark sits
-      // exactly where an underlined font puts its line.
+      // exactly where an underlined font puts its line. All marks of the line are placed in
+      // one walk and their clusters found by one finder: a line of many marks costs no more
+      // than twice its length.
       QFont Underlined = Font;
       Underlined.setUnderline(true);
       P.setFont(Underlined);
-      for (qsizetype M : Line.Marks) {
-        if (M >= Line.Text.size() || Line.Text[M] == QLatin1Char('\t')) continue;
-        const qsizetype End = GraphemeEnd(Line.Text, M);
-        P.drawText(QPoint(X + Measure.Width(Line.Text.first(M)), Baseline),
-                   Line.Text.sliced(M, End - M));
-      }
+      const std::vector<int> Xs = Measure.Offsets(Line.Text, Marks);
+      TClusters Clusters(Line.Text);
+      for (std::size_t I = 0; I < Marks.size(); ++I)
+        P.drawText(QPoint(X + Xs[I], Baseline),
+                   Line.Text.sliced(Marks[I], Clusters.EndFrom(Marks[I]) - Marks[I]));
       P.setFont(Font);
     }
     Y += LineHeight;
@@ -365,8 +394,8 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
   const bool Underline = !(Format & DT_HIDEPREFIX);
   const int Limit = R.Width();
   const QFontMetrics& Metrics = CanvasMetrics(Canvas);
-  const TLineMeasure Measure(Metrics, CanvasXAdvance(Canvas), (Format & DT_EXPANDTABS) != 0,
-                             TabOrigin);
+  const TLineMeasure Measure(Metrics, CanvasExactMetrics(Canvas), CanvasXAdvance(Canvas),
+                             (Format & DT_EXPANDTABS) != 0, TabOrigin);
 
   std::vector<TTextLine> Lines;
   for (QString& Source : SplitLines(All, SingleLine)) {

@@ -1,7 +1,10 @@
 // Grapheme clusters through Qt's text boundary finder, on a window of the text around the
-// place asked for, so that cutting a long text costs nothing in proportion to its length.
+// place asked for, so that cutting a long text costs nothing in proportion to its length. The
+// window starts where no rule of clusters looks back across its start and grows while the
+// cluster reaches its end, so a cluster comes out whole however long it is.
 
 #include <DecorLabel/platform/core/Utf8.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 #include <DecorLabel/platform/text/Graphemes.h>
 
 #include "GraphemesPrivate.h"
@@ -30,6 +33,9 @@ struct TWindow {
   }
 };
 
+// The code point of C; a stray byte reads as U+FFFD, as Qt reads it.
+char32_t CodeOf(const TUtf8Char& C) { return C.Code == TUtf8Char::NoCodePoint ? 0xFFFD : C.Code; }
+
 TWindow WindowOf(std::string_view Text, std::size_t From, std::size_t To) {
   TWindow W;
   W.Text.reserve(static_cast<qsizetype>(To - From));
@@ -37,7 +43,7 @@ TWindow WindowOf(std::string_view Text, std::size_t From, std::size_t To) {
   std::size_t I = From;
   while (I < To) {
     const TUtf8Char C = Utf8Decode(Text, I);
-    const char32_t Code = C.Code == TUtf8Char::NoCodePoint ? 0xFFFD : C.Code;
+    const char32_t Code = CodeOf(C);
     if (QChar::requiresSurrogates(Code)) {
       W.Text += QChar(QChar::highSurrogate(Code));
       W.Text += QChar(QChar::lowSurrogate(Code));
@@ -120,29 +126,95 @@ bool AsciiAround(std::string_view Text, std::size_t Pos) {
   return true;
 }
 
+bool IsRegionalIndicator(char32_t Code) { return Code >= 0x1F1E6 && Code <= 0x1F1FF; }
+
+// Whether a character neither joins the one before it nor lets a rule look back past it: no
+// mark, joiner or other format character, regional indicator, emoji modifier, conjoining jamo,
+// prepended sign, CR or LF. Where two such characters meet, a cluster starts whatever came
+// before. Too strict is safe (the window only starts further back).
+bool JoinsNothing(char32_t Code) {
+  if (Code < 0x80) return Code != '\r' && Code != '\n';
+  if ((Code >= 0x1100 && Code <= 0x11FF) || (Code >= 0xA960 && Code <= 0xA97F) ||
+      (Code >= 0xD7B0 && Code <= 0xD7FF))
+    return false;  // conjoining jamo
+  if (IsRegionalIndicator(Code) || (Code >= 0x1F3FB && Code <= 0x1F3FF)) return false;
+  // Thai and Lao SARA AM and the half-width sound marks join as marks, written as letters;
+  // Malayalam dot reph and letters of the Brahmi-derived scripts of the supplementary plane
+  // are prepended to what follows.
+  if (Code == 0x0E33 || Code == 0x0EB3 || Code == 0xFF9E || Code == 0xFF9F || Code == 0x0D4E ||
+      (Code >= 0x11000 && Code <= 0x11FFF))
+    return false;
+  switch (QChar::category(Code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate: return false;
+    default: return true;
+  }
+}
+
+char32_t CodePointAt(std::string_view Text, std::size_t Pos) {
+  return CodeOf(Utf8Decode(Text, Pos));
+}
+
+// A place at or before byte Pos where the clusters of the text and those of the text from
+// there on agree: two characters that join nothing meet there, or an even number of regional
+// indicators (which pair from the start of their run) lies between it and their run's start.
+std::size_t CleanStart(std::string_view Text, std::size_t Pos) {
+  std::size_t At = Utf8CharStart(Text, Pos);
+  while (At > 0) {
+    const std::size_t Before = Utf8CharStart(Text, At - 1);
+    const char32_t Code = CodePointAt(Text, At);
+    if (IsRegionalIndicator(Code)) {
+      std::size_t RunStart = At;
+      std::size_t Count = 0;  // indicators in [RunStart, At)
+      while (RunStart > 0) {
+        const std::size_t Previous = Utf8CharStart(Text, RunStart - 1);
+        if (!IsRegionalIndicator(CodePointAt(Text, Previous))) break;
+        RunStart = Previous;
+        ++Count;
+      }
+      // Indicators are four bytes long; the pair that holds At starts an even count in.
+      const std::size_t PairStart = At - 4 * (Count % 2);
+      if (PairStart > RunStart) return PairStart;
+      if (RunStart == 0) return 0;
+      At = Utf8CharStart(Text, RunStart - 1);
+      continue;
+    }
+    if (JoinsNothing(Code) && JoinsNothing(CodePointAt(Text, Before))) return At;
+    At = Before;
+  }
+  return 0;
+}
+
 }  // namespace
 
 TGrapheme GraphemeAt(std::string_view Text, std::size_t Pos) {
   if (Pos >= Text.size()) return {Text.size(), Text.size()};
   if (AsciiAround(Text, Pos)) return {Pos, Pos + 1};
-  const std::size_t From = Utf8CharStart(Text, Pos > Context ? Pos - Context : 0);
-  const std::size_t To = std::min(Text.size(), Pos + Context);
-  const TWindow W = WindowOf(Text, From, To);
-  const QString& Window = W.Text;
-  const std::vector<std::size_t>& ByteAt = W.ByteAt;
-  std::size_t Start = Utf8CharStart(Text, Pos);
-  std::size_t End = Start + Utf8CharLength(Text, Start);
-  QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, Window);
-  for (qsizetype Boundary = 0; Boundary >= 0; Boundary = Finder.toNextBoundary()) {
-    const std::size_t Byte =
-        ByteAt[std::min(static_cast<std::size_t>(Boundary), ByteAt.size() - 1)];
-    if (Byte <= Pos) Start = Byte;
-    if (Byte > Pos) {
-      End = Byte;
-      break;
+  const std::size_t From = CleanStart(Text, Pos > Context ? Pos - Context : 0);
+  std::size_t To = std::min(Text.size(), Pos + Context);
+  for (;;) {
+    const TWindow W = WindowOf(Text, From, To);
+    CountScannedText(static_cast<long long>(W.ByteAt.back() - From));
+    std::size_t Start = From;
+    std::size_t End = W.ByteAt.back();
+    QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, W.Text);
+    for (qsizetype Boundary = Finder.toNextBoundary(); Boundary >= 0;
+         Boundary = Finder.toNextBoundary()) {
+      const std::size_t Byte = W.ByteAt[static_cast<std::size_t>(Boundary)];
+      if (Byte > Pos) {
+        End = Byte;
+        break;
+      }
+      Start = Byte;
     }
+    // The window's end is a boundary to the finder alone: a cluster that reaches it may go
+    // on, and is looked at again in a window twice as long.
+    if (End < W.ByteAt.back() || End == Text.size()) return {Start, End};
+    To = std::min(Text.size(), End + (End - From));
   }
-  return {Start, End};
 }
 
 bool WideScriptBreakAt(std::string_view Text, std::size_t Pos) {
@@ -175,21 +247,23 @@ TWideScriptBreaks::TWideScriptBreaks(const QString& S) : FText(S) {
 
 bool TWideScriptBreaks::At(qsizetype I) const { return FFinder && WideBreak(*FFinder, FText, I); }
 
-qsizetype GraphemeStart(const QString& S, qsizetype K) {
-  if (K <= 0 || K >= S.size()) return K;
-  QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, S);
-  Finder.setPosition(K);
-  if (Finder.isAtBoundary()) return K;
-  const qsizetype Previous = Finder.toPreviousBoundary();
+TClusters::TClusters(const QString& S) : FSize(S.size()), FFinder(QTextBoundaryFinder::Grapheme, S) {
+  CountScannedText(S.size());
+}
+
+qsizetype TClusters::StartAt(qsizetype K) {
+  if (K <= 0 || K >= FSize) return K;
+  FFinder.setPosition(K);
+  if (FFinder.isAtBoundary()) return K;
+  const qsizetype Previous = FFinder.toPreviousBoundary();
   return Previous < 0 ? 0 : Previous;
 }
 
-qsizetype GraphemeEnd(const QString& S, qsizetype I) {
-  if (I >= S.size()) return S.size();
-  QTextBoundaryFinder Finder(QTextBoundaryFinder::Grapheme, S);
-  Finder.setPosition(I);
-  const qsizetype Next = Finder.toNextBoundary();
-  return Next < 0 ? S.size() : Next;
+qsizetype TClusters::EndFrom(qsizetype I) {
+  if (I >= FSize) return FSize;
+  FFinder.setPosition(I);
+  const qsizetype Next = FFinder.toNextBoundary();
+  return Next < 0 ? FSize : Next;
 }
 
 }  // namespace decor::platform

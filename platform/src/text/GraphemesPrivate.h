@@ -1,6 +1,7 @@
 #pragma once
-// Grapheme clusters of a QString (see Graphemes.h): the cluster start at or before K, and the
-// end of the cluster that starts at I; and the line breaks of scripts written without blanks.
+// Grapheme clusters of a QString (see Graphemes.h), its rules read once for any number of
+// questions (a line asks for the cluster of each of its accelerator marks); and the line
+// breaks of scripts written without blanks.
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -9,8 +10,18 @@
 
 namespace decor::platform {
 
-qsizetype GraphemeStart(const QString& S, qsizetype K);
-qsizetype GraphemeEnd(const QString& S, qsizetype I);
+class TClusters {
+ public:
+  explicit TClusters(const QString& S);
+  // The start of the cluster that holds code unit K (K itself at the ends of S).
+  qsizetype StartAt(qsizetype K);
+  // The end of the cluster that starts at code unit I.
+  qsizetype EndFrom(qsizetype I);
+
+ private:
+  qsizetype FSize;
+  QTextBoundaryFinder FFinder;
+};
 
 // The breaks of WideScriptBreakAt (Graphemes.h) in one QString, its line-breaking rules read
 // once; a text without characters of those scripts reads nothing.

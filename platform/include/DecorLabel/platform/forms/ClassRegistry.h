@@ -99,7 +99,8 @@ struct DECORLABEL_PLATFORM_EXPORT TClassInfo {
   // The class whose properties this one inherits; empty for none.
   std::string Base;
   std::type_index Type = typeid(void);
-  // nullptr: the class is never created by a form description (abstract, or a form).
+  // nullptr: the class is never created (abstract). A form is created only as the root of a
+  // description, by the program; inside one it is refused.
   TComponentFactory Create = nullptr;
   // The class's own properties and events, in the order they are written.
   std::vector<TPropertyInfo> Properties;
@@ -139,7 +140,7 @@ DECORLABEL_PLATFORM_EXPORT void RegisterEventType(const std::type_info& Type,
 template <class C>
 class TClassBuilder {
  public:
-  // Whether descriptions may create the class (NotCreatable: a base class, or a form).
+  // Whether descriptions may create the class (NotCreatable: a base class).
   enum TCreation { Creatable, NotCreatable };
 
   // Starts the registration of C under Name, inheriting the properties of Base.

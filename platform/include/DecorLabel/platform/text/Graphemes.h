@@ -10,8 +10,9 @@
 namespace decor::platform {
 
 // The cluster of UTF-8 Text that holds the byte at Pos, as byte offsets [Start, End); both are
-// the text's length when Pos is past its end. Invalid bytes are clusters of their own. A
-// cluster is looked for within 64 bytes on either side of Pos (longer ones are cut there).
+// the text's length when Pos is past its end. Invalid bytes are clusters of their own. The
+// clusters are those of the whole text, however long; the work grows with the cluster's
+// length (and a run of regional indicators is read back to its start), not the text's.
 struct DECORLABEL_PLATFORM_EXPORT TGrapheme {
   // The cluster's first byte and the byte after its last.
   std::size_t Start = 0;

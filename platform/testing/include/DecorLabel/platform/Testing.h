@@ -98,6 +98,7 @@ struct TAccessibleNode {
   std::vector<std::string> Actions;
   std::vector<TAccessibleNode> Children;
   int FocusChild = -1;      // index of the child it reports as focused; -1 when none
+  int IndexInParent = -1;   // the index its parent gives it when asked; -1 for the node asked about
   // Its text interface: the whole text, and its runs of equal attributes (UTF-16 offsets);
   // empty without one.
   struct TTextRun {
@@ -111,6 +112,28 @@ struct TAccessibleNode {
   std::vector<TTextRun> TextRuns;
 };
 TAccessibleNode DescribeAccessible(TControl& Control);
+// A piece of a control's accessible text as a screen reader asks for it: UTF-16 offsets
+// [Begin, End) and the text between.
+struct TAccessibleTextPiece {
+  int Begin = 0;
+  int End = 0;
+  std::string Text;
+  bool operator==(const TAccessibleTextPiece&) const = default;
+};
+enum class TTextUnit { Character, Word, Sentence, Line, Paragraph, Whole };
+enum class TTextSide { Before, At, After };
+// The piece of Unit of Control's accessible text at, before or after Offset. Raises
+// EInvalidOperation when Control offers no text.
+TAccessibleTextPiece AccessibleTextPiece(TControl& Control, TTextSide Side, TTextUnit Unit,
+                                         int Offset);
+// The rectangle a screen reader is told for character Offset of Control's text, in Control's
+// client coordinates. Raises EInvalidOperation when Control offers no text.
+TRect AccessibleCharacterRect(TControl& Control, int Offset);
+// Work done for screen readers so far (running counts, for tests of how it grows): controls and
+// widgets visited and compared while ordering containers' children, and links gathered into
+// their places in labels' text.
+std::size_t AccessibleOrderVisits();
+std::size_t AccessibleLinkTextsGathered();
 // The form whose window Form's window is kept on by the window system (transient for it, its
 // child on Wayland); null when none.
 TForm* OwnerWindowOf(TForm& Form);
