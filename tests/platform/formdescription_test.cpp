@@ -479,6 +479,17 @@ TEST_F(FormDescriptionTest, StringsThatLookLikeOtherValuesAreQuotedAndUnboundEve
   }
 }
 
+// A string marked "!!str" is the string it holds; a number property does not take it.
+TEST_F(FormDescriptionTest, StringMarkedAsAStringIsTaken) {
+  TForm Form(nullptr);
+  ReadForm(Form, "", "Main: TTestForm\nCaption: !!str yes\n", "str.yaml", THandlerTable());
+  EXPECT_EQ(Form.Caption(), "yes");
+  TForm Other(nullptr);
+  decor::test::ExpectRaises<EFormError>(
+      [&] { ReadForm(Other, "", "Main: TTestForm\nWidth: !!str 5\n", "str.yaml", THandlerTable()); },
+      "str.yaml:2:8: invalid value '5' for property 'Width': an integer is expected (component 'Main')");
+}
+
 TEST_F(FormDescriptionTest, ScreenResolutionIsMeasuredUnlessSet) {
   EXPECT_EQ(Screen.PixelsPerInch(), 96);  // the offscreen platform's
   Screen.SetPixelsPerInch(120);

@@ -268,8 +268,10 @@ void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int De
                    std::to_string(FormNodesPerByte * FText.size() + FormNodesExtra) +
                    " nodes through its aliases: an alias contains itself or repeats too often");
   --Budget;
-  // "?" is an untagged plain node, "!" an untagged quoted or block scalar.
-  if (!Node.Tag().empty() && Node.Tag() != "?" && Node.Tag() != "!")
+  // "?" is an untagged plain node, "!" an untagged quoted or block scalar. A string marked as
+  // one ("!!str yes", as some writers mark strings that would read as something else) is a
+  // string, as it always was.
+  if (!Node.Tag().empty() && Node.Tag() != "?" && Node.Tag() != "!" && Node.Tag() != YamlStringTag)
     Fail(Node, "the tag " + Quoted(WrittenTag(Node.Tag())) +
                    " is not supported: values are written without tags, each property decides "
                    "what its value is");
