@@ -1,8 +1,11 @@
 // decorlabel-render: renders a formatted caption or a whole form description headless to a
 // PNG file, or checks captions for mistakes and prints them compiler style. Installed with the
-// library; runs on Qt's offscreen platform unless another one is asked for.
+// library; draws on Qt's offscreen platform unless another one is asked for, and checks and
+// lists on it always.
 
 #include "class_list.h"
+#include "input_file.h"
+#include "standard_streams.h"
 
 #include <DecorLabel/components/CaptionDiagnostics.h>
 #include <DecorLabel/components/ComponentClasses.h>
@@ -10,24 +13,23 @@
 #include <DecorLabel/platform/app/Application.h>
 #include <DecorLabel/platform/controls/PageControl.h>
 #include <DecorLabel/platform/core/Exception.h>
-#include <DecorLabel/platform/core/SysUtils.h>
 #include <DecorLabel/platform/forms/Form.h>
 #include <DecorLabel/platform/forms/FormDescription.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
 #include <DecorLabel/platform/graphics/Canvas.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,18 +87,24 @@ Both:
                          characters measured and the characters searched
   -h, --help             show this text
 
-Inputs are read up to 16 MB each; folders and devices are refused. Pictures are at most
-16384 pixels wide and high (larger ones are cut, with a note on standard error).
+Inputs are read up to 16 MB each; folders, devices and named pipes are refused. Pictures
+are at most 16384 device pixels wide and high (larger ones are cut, with a note on standard
+error). Pictures are drawn on the display platform QT_QPA_PLATFORM names (default:
+offscreen); --check and --list-classes need none.
 
 Exit status: 0 done (with --check: no problem found), 1 --check found problems or the picture
-could not be written whole, 2 bad arguments, or an input that cannot be read or rendered.
+or standard output could not be written whole, 2 bad arguments, an input that cannot be read
+or rendered, or a display platform that cannot start.
 )";
 
-// The largest input read, and the largest picture side written.
-constexpr std::size_t MaxInputBytes = 16 * 1024 * 1024;
+// The largest picture side written, in device pixels.
 constexpr int MaxPictureSide = 16384;
 
-// A mistake in the arguments or an input that cannot be read.
+// Exit statuses: bad arguments or inputs, and a result not written whole.
+constexpr int Failed = 2;
+constexpr int NotWritten = 1;
+
+// A mistake in the arguments.
 class EUsage : public Exception {
  public:
   using Exception::Exception;
@@ -123,21 +131,28 @@ struct TSettings {
   int Margin = 0;
   bool Disabled = false;
   bool Work = false;
-  std::string Scale;  // device pixels per pixel, as given; empty for the screen's own
+  double Scale = 1;  // device pixels per pixel
   TTextRendering Rendering = trDesktop;
   std::map<std::string, std::string> Parameters;
 };
 
-int Number(const std::string& Option, const std::string& Text, int Min, int Max) {
-  int Value = 0;
-  try {
-    Value = StrToInt(Text);
-  } catch (const EConvertError& E) {
-    throw EUsage(Option + ": " + E.Message());
+// Text as a number from Min to Max, the whole text and nothing else (no blanks, no "0x",
+// no "inf"); What names the kind of number in the message.
+template <class T>
+T Number(const std::string& Option, const std::string& Text, T Min, T Max, const char* What) {
+  T Value{};
+  const char* End = Text.data() + Text.size();
+  const auto [Stop, Error] = std::from_chars(Text.data(), End, Value);
+  if (Error != std::errc() || Stop != End || !(Value >= Min && Value <= Max)) {
+    std::ostringstream Range;
+    Range << Min << " to " << Max;
+    throw EUsage(Option + ": '" + Text + "' is no " + What + " from " + Range.str());
   }
-  if (Value < Min || Value > Max)
-    throw EUsage(Option + ": " + Text + " is out of range " + std::to_string(Min) + ".." + std::to_string(Max));
   return Value;
+}
+
+int Number(const std::string& Option, const std::string& Text, int Min, int Max) {
+  return Number(Option, Text, Min, Max, "whole number");
 }
 
 TColor ColorArgument(const std::string& Option, const std::string& Text) {
@@ -209,12 +224,7 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
       else
         throw EUsage(A + ": '" + Mode + "' is neither desktop nor classic");
     } else if (A == "--scale") {
-      const std::string& Text = Value();
-      char* End = nullptr;
-      const double Ratio = std::strtod(Text.c_str(), &End);
-      if (Text.empty() || *End != '\0' || !(Ratio >= 1 && Ratio <= 4))
-        throw EUsage(A + ": '" + Text + "' is no ratio from 1 to 4");
-      S.Scale = Text;
+      S.Scale = Number(A, Value(), 1.0, 4.0, "ratio");
     } else if (A == "--param") {
       const std::string& Pair = Value();
       const std::size_t Equals = Pair.find('=');
@@ -236,36 +246,6 @@ TSettings ParseArguments(const std::vector<std::string>& Args) {
   if (!S.Check && !S.Output) throw EUsage("give --output PATH for the picture, or --check");
   if (!S.Check && Inputs > 1) throw EUsage("one input makes one picture: " + std::to_string(Inputs) + " given");
   return S;
-}
-
-// Everything In holds, up to MaxInputBytes; Name says what it is in the message beyond that.
-std::string ReadAll(std::istream& In, const std::string& Name) {
-  std::string Text;
-  char Block[65536];
-  while (In.read(Block, sizeof Block) || In.gcount() > 0) {
-    Text.append(Block, static_cast<std::size_t>(In.gcount()));
-    if (Text.size() > MaxInputBytes)
-      throw EUsage(Name + " is larger than 16 MB, the most this tool reads");
-  }
-  if (In.bad()) throw EUsage("cannot read " + Name);
-  return Text;
-}
-
-// The text of the file at Path ("-": standard input), which must be a file, not a folder or
-// a device.
-std::string InputText(const std::string& Path) {
-  if (Path == "-") return ReadAll(std::cin, "standard input");
-  const std::string Name = "\"" + Path + "\"";
-  std::error_code Error;
-  const auto Status = std::filesystem::status(Path, Error);
-  if (Error) throw EUsage("cannot read " + Name + ": " + Error.message());
-  if (std::filesystem::is_directory(Status))
-    throw EUsage("cannot read " + Name + ": it is a folder");
-  if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
-    throw EUsage("cannot read " + Name + ": it is a device, not a file");
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) throw EUsage("cannot read " + Name + ": " + std::strerror(errno));
-  return ReadAll(In, Name);
 }
 
 // A caption as given: its text, the name its problems are reported under, and whether it
@@ -300,13 +280,18 @@ void SavePicture(TControl& Control, const std::string& Path) {
   RenderControl(Control).SaveToPng(Path);
 }
 
-// Cuts a control larger than a picture may be to MaxPictureSide, with a note.
-void CapPicture(TControl& Control) {
-  if (Control.Width() <= MaxPictureSide && Control.Height() <= MaxPictureSide) return;
+// Cuts a control whose picture at Scale device pixels per pixel would be larger than
+// MaxPictureSide device pixels, with a note; before anything is drawn, so that no picture
+// larger is ever made.
+void CapPicture(TControl& Control, double Scale) {
+  const auto Device = [Scale](int Side) { return std::lround(Side * Scale); };
+  if (Device(Control.Width()) <= MaxPictureSide && Device(Control.Height()) <= MaxPictureSide) return;
   std::cerr << "decorlabel-render: the picture is cut to at most " << MaxPictureSide
-            << " pixels (it needs " << Control.Width() << " x " << Control.Height() << ")\n";
-  Control.SetBounds(Control.Left(), Control.Top(), std::min(Control.Width(), MaxPictureSide),
-                    std::min(Control.Height(), MaxPictureSide));
+            << " pixels (it needs " << Device(Control.Width()) << " x " << Device(Control.Height())
+            << ")\n";
+  const int Side = static_cast<int>(MaxPictureSide / Scale);
+  Control.SetBounds(Control.Left(), Control.Top(), std::min(Control.Width(), Side),
+                    std::min(Control.Height(), Side));
 }
 
 void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
@@ -344,7 +329,7 @@ void RenderCaption(const TSettings& S, const TCaptionInput& Caption) {
       Label.SetBounds(0, 0, S.Width, Height);
     }
   }
-  CapPicture(Label);
+  CapPicture(Label, S.Scale);
   Form.SetBounds(0, 0, Label.Width(), Label.Height());
   Form.Show();
   Application.ProcessMessages();
@@ -367,8 +352,9 @@ int RenderForm(const TSettings& S, const std::string& Path) {
     ++Warnings;
     (S.Check ? std::cout : std::cerr) << W.Text() << '\n';
   };
+  const std::string Text = InputText(Path);
   TForm Form(nullptr);
-  ReadFormFile(Form, "", Path, THandlerTable(), Options);
+  ReadForm(Form, "", Text, Path, THandlerTable(), Options);
   if (S.Check) return Warnings;
   for (int I = 0; I < Form.ComponentCount(); ++I)
     if (auto* Label = dynamic_cast<TDecorLabel*>(Form.Components(I))) {
@@ -376,7 +362,7 @@ int RenderForm(const TSettings& S, const std::string& Path) {
       Label->AdjustBounds();
     }
   if (S.Page) ShowPage(Form, *S.Page);
-  CapPicture(Form);
+  CapPicture(Form, S.Scale);
   Form.Show();
   Application.ProcessMessages();
   SavePicture(Form, *S.Output);
@@ -408,11 +394,54 @@ int Run(const TSettings& S) {
   return S.Check && Problems > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
+// Whether S needs the windowing system: pictures and forms (whose controls are windows) do;
+// checking captions does not.
+bool NeedsToolkit(const TSettings& S) {
+  return S.ListClasses || !S.Check || std::any_of(S.Files.begin(), S.Files.end(), IsFormDescription);
+}
+
+// Starts the windowing system for S, or ends the program with a message when it cannot start.
+void StartToolkit(const TSettings& S, char* Program) {
+  // What shows nothing runs on the offscreen platform, which starts everywhere, whatever
+  // platform is asked for; pictures on the one asked for, offscreen unless another is.
+  setenv("QT_QPA_PLATFORM", "offscreen", S.Check || S.ListClasses ? 1 : 0);
+  // The toolkit scales everything it draws by this ratio, text laid out for such a screen;
+  // set always, so that the picture's size is what CapPicture counted with.
+  char Ratio[32] = {};
+  std::to_chars(Ratio, Ratio + sizeof Ratio - 1, S.Scale);
+  setenv("QT_SCALE_FACTOR", Ratio, 1);
+  // Standard error carries this tool's messages only (no font or session notices).
+  Application.SetToolkitMessages(false);
+  Application.SetStartFailureHandler([](const std::string& Reason) {
+    std::cerr << "decorlabel-render: the display platform '" << std::getenv("QT_QPA_PLATFORM")
+              << "' cannot start (QT_QPA_PLATFORM=offscreen needs no display); the toolkit says:\n";
+    std::istringstream Lines(Reason);
+    for (std::string Line; std::getline(Lines, Line);)
+      if (Line.find_first_not_of(' ') != std::string::npos) std::cerr << "  " << Line << '\n';
+    // The toolkit is half started: nothing of it may run on the way out.
+    std::_Exit(Failed);
+  });
+  // The toolkit sees the program's name only: our options are none of its business.
+  int ToolkitArgc = 1;
+  char* ToolkitArgv[] = {Program, nullptr};
+  Application.Initialize(ToolkitArgc, ToolkitArgv);
+  Application.SetTextRendering(S.Rendering);
+}
+
+// Status, or at least NotWritten with a message when standard output did not take it all.
+int WithOutput(TStandardOutput& Output, int Status) {
+  const std::string Error = Output.Finish();
+  if (Error.empty()) return Status;
+  std::cerr << "decorlabel-render: cannot write standard output: " << Error << '\n';
+  return std::max(Status, NotWritten);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr int Failed = 2;
-  constexpr int NotWritten = 1;
+  TStandardOutput Output;
+  HoldStandardInput();
+  HoldIfClosed(STDERR_FILENO);
   TSettings Settings;
   try {
     Settings = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
@@ -422,17 +451,9 @@ int main(int argc, char** argv) {
   }
   if (Settings.Help) {
     std::cout << Usage;
-    return EXIT_SUCCESS;
+    return WithOutput(Output, EXIT_SUCCESS);
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // The toolkit scales everything it draws by this ratio, text laid out for such a screen.
-  if (!Settings.Scale.empty()) setenv("QT_SCALE_FACTOR", Settings.Scale.c_str(), 1);
-  // Standard error carries this tool's messages only (no font or session notices).
-  Application.SetToolkitMessages(false);
-  // The toolkit sees the program's name only: our options are none of its business.
-  int ToolkitArgc = 1;
-  Application.Initialize(ToolkitArgc, argv);
-  Application.SetTextRendering(Settings.Rendering);
+  if (NeedsToolkit(Settings)) StartToolkit(Settings, argv[0]);
   RegisterComponentClasses();
   int Status = Failed;
   try {
@@ -445,9 +466,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& E) {
     std::cerr << "decorlabel-render: " << E.what() << '\n';
   }
-  Application.Finalize();
+  if (Application.Initialized()) Application.Finalize();
   if (Settings.Work)
     std::cerr << "text work: " << MeasuredTextLength() << " measured, " << ScannedTextLength()
               << " searched\n";
-  return Status;
+  return WithOutput(Output, Status);
 }

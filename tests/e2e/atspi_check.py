@@ -6,6 +6,9 @@ Waits for the demo on the accessibility bus, then checks:
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
 - the formatted labels' links as link children with the names drawn, also on a page never
   shown, and the sample label's text interface (each link's characters an underlined run);
+- the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label
+  and multi-line text at every offset, each answered within a second and consistent with the
+  whole text;
 - editing the memo: the label's name-changed event, and children-changed when a link is
   typed into it or deleted;
 - focus events from links when tabbing (both label classes); Tab walks every stop of each
@@ -183,6 +186,100 @@ def check_text(label):
     if found != children:
         faults.append(f"underlined runs of the text {found}, link children {children}")
     return faults
+
+
+# What readers ask a text for at an offset: getTextAtOffset's boundaries and
+# getStringAtOffset's granularities.
+TEXT_PIECES = [
+    ("text at offset", "char", pyatspi.TEXT_BOUNDARY_CHAR),
+    ("text at offset", "word start", pyatspi.TEXT_BOUNDARY_WORD_START),
+    ("text at offset", "word end", pyatspi.TEXT_BOUNDARY_WORD_END),
+    ("text at offset", "sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START),
+    ("text at offset", "sentence end", pyatspi.TEXT_BOUNDARY_SENTENCE_END),
+    ("text at offset", "line start", pyatspi.TEXT_BOUNDARY_LINE_START),
+    ("text at offset", "line end", pyatspi.TEXT_BOUNDARY_LINE_END),
+    ("string at offset", "char", pyatspi.TEXT_GRANULARITY_CHAR),
+    ("string at offset", "word", pyatspi.TEXT_GRANULARITY_WORD),
+    ("string at offset", "sentence", pyatspi.TEXT_GRANULARITY_SENTENCE),
+    ("string at offset", "line", pyatspi.TEXT_GRANULARITY_LINE),
+    ("string at offset", "paragraph", pyatspi.TEXT_GRANULARITY_PARAGRAPH),
+]
+
+
+def offers_pieces(node):
+    """The demo's labels (ours) and its memo (Qt's multi-line text) answer text pieces; Qt
+    6.4's single-line edits (fields, combo boxes) never return from the word at the end of a
+    text ending in a letter, and are left out."""
+    return node.getRole() == pyatspi.ROLE_LABEL or node.getState().contains(pyatspi.STATE_MULTI_LINE)
+
+
+def check_text_pieces(app):
+    """Every label and multi-line text of the demo (offers_pieces) answers each piece of TEXT_PIECES at every offset from 0
+    to its character count within a second: the piece lies within the text, contains or
+    borders the offset, and is the text between its offsets. A request the bus gives up on
+    (the program stopped answering) ends the check; a call that Qt's bridge refuses at once
+    the first time it is made (it does not offer it) is left out and said so. Returns
+    (faults, whether it answers)."""
+    faults = []
+    texts = []
+    for node in walk(app):
+        if offers_pieces(node):
+            try:
+                texts.append((node, node.queryText()))
+            except NotImplementedError:
+                pass
+    if not any(node.getRole() == pyatspi.ROLE_LABEL for node, _ in texts):
+        faults.append(f"no label among the {len(texts)} text objects")
+    # A request unanswered for 2 s is given up at once, also in the program's first seconds
+    # (the bus's defaults are put back after).
+    pyatspi.setTimeout(2000, -1)
+    try:
+        return ask_text_pieces(texts, faults)
+    finally:
+        pyatspi.setTimeout(800, 15000)
+
+
+def ask_text_pieces(texts, faults):
+    """check_text_pieces's questions to the text objects texts ((node, text) pairs), the faults
+    found added to faults; returns (faults, whether the program answers)."""
+    calls = 0
+    slowest = (0, None)
+    answered = set()  # the calls the bridge answered once
+    refused = set()
+    for node, text in texts:
+        whole = text.getText(0, -1)
+        count = text.characterCount
+        what = f"{node.getRoleName()} {whole[:40]!r}"
+        for call, unit, kind in TEXT_PIECES:
+            ask = text.getTextAtOffset if call == "text at offset" else text.getStringAtOffset
+            for offset in range(count + 1 if call not in refused else 0):
+                asked = f"{call} {offset} by {unit} of the {what} ({count} characters)"
+                started = time.time()
+                try:
+                    piece, start, end = ask(offset, kind)
+                except Exception as error:
+                    took = time.time() - started
+                    if took < 1 and call not in answered and "time" not in str(error).lower():
+                        print(f"the bridge does not offer {call}: {error}")
+                        refused.add(call)
+                        break
+                    # The bus gave up waiting for the answer.
+                    faults.append(f"no answer to {asked} after {took:.1f} s: {error}")
+                    return faults, False
+                took = time.time() - started
+                answered.add(call)
+                calls += 1
+                slowest = max(slowest, (took, asked))
+                if took > 1:
+                    faults.append(f"{asked} answered after {took:.1f} s")
+                if not (0 <= start <= end <= count and start <= offset <= end):
+                    faults.append(f"{asked}: the piece [{start}, {end}) does not hold the offset")
+                elif piece != whole[start:end]:
+                    faults.append(f"{asked}: the piece {piece!r} is not the text of [{start}, {end}) {whole[start:end]!r}")
+                if len(faults) > 20:
+                    return faults + ["(more not listed)"], True
+    print(f"{calls} text pieces asked of {len(texts)} text objects; slowest {slowest[0]:.3f} s: {slowest[1]}")
+    return faults, True
 
 
 def check_name_changes(app):
@@ -387,6 +484,13 @@ def main():
         faults.append("no label showing the sample caption")
     else:
         faults += check_text(sample)
+    pieces, answers = check_text_pieces(app)
+    faults += pieces
+    if not answers:
+        for fault in faults:
+            print(fault)
+        print("the demo stopped answering: the other checks are not run")
+        return 1
     # A label on a page never shown has its links too.
     hidden = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "Any hypertext link"]
     if len(hidden) != 3:

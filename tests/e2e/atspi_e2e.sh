@@ -17,7 +17,13 @@ fi
 launcher=$!
 APP_OUTPUT=$(mktemp)
 export APP_OUTPUT
-trap 'kill ${demo_pid:-} $launcher 2>/dev/null || true; rm -f "$APP_OUTPUT"' EXIT
+# A program that stopped answering may not end on SIGTERM either: it is killed after a while.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null || true
+}
+trap 'stop "${demo_pid:-}"; stop "$launcher"; rm -f "$APP_OUTPUT"' EXIT
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$demo" >"$APP_OUTPUT" &
 demo_pid=$!
 /usr/bin/python3 "$check"

@@ -11,6 +11,7 @@
 
 #include "support/pixels.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,12 +42,23 @@ std::string Quote(const std::string& S) {
   return Q + "'";
 }
 
-// Runs the tool with Args, its standard input read from Input (a path) when one is given.
-TRun RunTool(const std::vector<std::string>& Args, const std::string& Input = "") {
+// How the tool is started besides its arguments: shell words before it (variables, limits)
+// and after it (redirections of its standard streams).
+struct TShell {
+  std::string Before;
+  std::string After;
+};
+
+// A run that outlasts this is taken for a hang (exit status 124).
+constexpr int HangSeconds = 300;
+
+// Runs the tool with Args as Shell says.
+TRun RunShell(const TShell& Shell, const std::vector<std::string>& Args) {
   // SetUp has made sure the variable names the program.
-  std::string Command = Quote(std::getenv("DECORLABEL_RENDER"));
+  std::string Command = Shell.Before + " timeout -k 10 " + std::to_string(HangSeconds) + " " +
+                        Quote(std::getenv("DECORLABEL_RENDER"));
   for (const std::string& A : Args) Command += " " + Quote(A);
-  if (!Input.empty()) Command += " <" + Quote(Input);
+  Command += " " + Shell.After;
   const std::string ErrorFile =
       (std::filesystem::temp_directory_path() / ("decorlabel-render-errors-" + std::to_string(getpid()))).string();
   TRun Result;
@@ -59,7 +71,13 @@ TRun RunTool(const std::vector<std::string>& Args, const std::string& Input = ""
   std::ifstream Errors(ErrorFile, std::ios::binary);
   Result.Errors.assign(std::istreambuf_iterator<char>(Errors), std::istreambuf_iterator<char>());
   std::filesystem::remove(ErrorFile);
+  if (Result.Status == 124) Result.Errors += "(no end after " + std::to_string(HangSeconds) + " s)";
   return Result;
+}
+
+// Runs the tool with Args, its standard input read from Input (a path) when one is given.
+TRun RunTool(const std::vector<std::string>& Args, const std::string& Input = "") {
+  return RunShell({"", Input.empty() ? "" : "<" + Quote(Input)}, Args);
 }
 
 // The characters measured plus searched that the tool reports with --work; -1 when none.
@@ -70,6 +88,14 @@ long long WorkOf(const TRun& R) {
       std::sscanf(R.Errors.c_str() + At, "text work: %lld measured, %lld searched", &Measured, &Searched) != 2)
     return -1;
   return Measured + Searched;
+}
+
+// Actual is Expected exactly, or begins with it when Expected ends in "*".
+void ExpectText(const std::string& Actual, const std::string& Expected, const std::string& Name) {
+  if (!Expected.empty() && Expected.back() == '*')
+    EXPECT_EQ(Actual.substr(0, Expected.size() - 1), Expected.substr(0, Expected.size() - 1)) << Name;
+  else
+    EXPECT_EQ(Actual, Expected) << Name;
 }
 
 std::string Source(const std::string& Path) { return std::string(DECOR_SOURCE_DIR) + "/" + Path; }
@@ -254,45 +280,175 @@ TEST_F(RenderToolTest, HostileInputsAndOutputsGetClearAnswers) {
   for (int I = 0; I <= 10000; ++I) Siblings += "  - P" + std::to_string(I) + ": TPanel\n";
   const std::string Big = Write("big.txt", std::string(16 * 1024 * 1024 + 1, 'x'));
   const std::string Png = (Folder / "out.png").string();
+  const std::string Pipe = (Folder / "pipe.txt").string();
+  const std::string FormPipe = (Folder / "pipe.yaml").string();
+  for (const std::string& Name : {Pipe, FormPipe}) ASSERT_EQ(mkfifo(Name.c_str(), 0600), 0) << Name;
   struct Case {
     const char* Name;
     std::vector<std::string> Args;
-    std::string Input;  // standard input's file
+    TShell Shell;  // variables, limits, redirections
     int Status;
     std::string Errors;  // what standard error says (exactly; "*" at the end: begins with)
   };
+  const std::string PlatformFails =
+      "(QT_QPA_PLATFORM=offscreen needs no display); the toolkit says:\n*";
   const std::vector<Case> Cases = {
-      {"a folder as caption", {Folder.string(), "-o", Png}, "", 2,
+      {"a folder as caption", {Folder.string(), "-o", Png}, {}, 2,
        "decorlabel-render: cannot read \"" + Folder.string() + "\": it is a folder\n"},
-      {"a device as caption", {"/dev/zero", "-o", Png}, "", 2,
+      {"a device as caption", {"/dev/zero", "-o", Png}, {}, 2,
        "decorlabel-render: cannot read \"/dev/zero\": it is a device, not a file\n"},
-      {"endless standard input", {"-", "--check"}, "/dev/zero", 2,
+      {"a named pipe as caption", {Pipe, "--check"}, {}, 2,
+       "decorlabel-render: cannot read \"" + Pipe + "\": it is a pipe, not a file\n"},
+      {"a named pipe as form description", {FormPipe, "-o", Png}, {}, 2,
+       "decorlabel-render: cannot read \"" + FormPipe + "\": it is a pipe, not a file\n"},
+      {"a file that fails to read", {"/proc/self/mem", "--check"}, {}, 2,
+       "decorlabel-render: cannot read \"/proc/self/mem\": Input/output error\n"},
+      {"endless standard input", {"-", "--check"}, {"", "</dev/zero"}, 2,
        "decorlabel-render: standard input is larger than 16 MB, the most this tool reads\n"},
-      {"a file beyond the cap", {Big, "--check"}, "", 2,
+      {"closed standard input", {"-", "--check"}, {"", "<&-"}, 2,
+       "decorlabel-render: cannot read standard input: Bad file descriptor\n"},
+      {"closed standard input, rendered", {"-", "-o", Png}, {"", "<&-"}, 2,
+       "decorlabel-render: cannot read standard input: Bad file descriptor\n"},
+      {"a folder as standard input", {"-", "--check"}, {"", "</"}, 2,
+       "decorlabel-render: cannot read standard input: Is a directory\n"},
+      {"standard input that fails to read", {"-", "--check"}, {"", "</proc/self/mem"}, 2,
+       "decorlabel-render: cannot read standard input: Input/output error\n"},
+      {"a file beyond the cap", {Big, "--check"}, {}, 2,
        "decorlabel-render: \"" + Big + "\" is larger than 16 MB, the most this tool reads\n"},
-      {"a full disk", {"-c", "x", "-o", "/dev/full"}, "", 1,
+      {"a full disk", {"-c", "x", "-o", "/dev/full"}, {}, 1,
        "decorlabel-render: Cannot write the PNG file \"/dev/full\": No space left on device\n"},
+      {"the class list to a full disk", {"--list-classes"}, {"", ">/dev/full"}, 1,
+       "decorlabel-render: cannot write standard output: No space left on device\n"},
+      {"the help to a full disk", {"--help"}, {"", ">/dev/full"}, 1,
+       "decorlabel-render: cannot write standard output: No space left on device\n"},
+      {"the class list to closed standard output", {"--list-classes"}, {"", ">&-"}, 1,
+       "decorlabel-render: cannot write standard output: Bad file descriptor\n"},
+      {"problems to closed standard output", {"--check", "-c", "<B>x"}, {"", ">&-"}, 1,
+       "decorlabel-render: cannot write standard output: Bad file descriptor\n"},
+      {"an unknown display platform", {"-c", "x", "-o", Png}, {"QT_QPA_PLATFORM=nosuch", ""}, 2,
+       "decorlabel-render: the display platform 'nosuch' cannot start " + PlatformFails},
+      {"a display platform without its display", {"-c", "x", "-o", Png},
+       {"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", ""}, 2,
+       "decorlabel-render: the display platform 'xcb' cannot start " + PlatformFails},
       {"an empty picture", {Write("empty.yaml", "Main: TAnyForm\nBorderStyle: bsNone\nWidth: 0\nHeight: 0\n"), "-o", Png},
-       "", 1, "decorlabel-render: Cannot write the PNG file \"" + Png + "\": the picture is empty (0 x 0 pixels)\n"},
-      {"more components than a form may hold", {Write("many.yaml", Siblings), "-o", Png}, "", 2,
+       {}, 1, "decorlabel-render: Cannot write the PNG file \"" + Png + "\": the picture is empty (0 x 0 pixels)\n"},
+      {"more components than a form may hold", {Write("many.yaml", Siblings), "-o", Png}, {}, 2,
        "decorlabel-render: " + (Folder / "many.yaml").string() + ":10003:5: a form description holds at most 10000 "
        "components; 'P10000' is one more\n"},
-      {"random bytes", {Write("random.bin", Random), "--height", "200", "-o", Png}, "", 0, ""},
-      {"a picture taller than pictures may be", {Write("breaks.txt", Breaks), "-o", Png}, "", 0,
+      {"random bytes", {Write("random.bin", Random), "--height", "200", "-o", Png}, {}, 0, ""},
+      {"a picture taller than pictures may be", {Write("breaks.txt", Breaks), "-o", Png}, {}, 0,
        "decorlabel-render: the picture is cut to at most 16384 pixels (it needs 300 x *"},
   };
   for (const Case& C : Cases) {
-    const TRun R = RunTool(C.Args, C.Input);
-    EXPECT_EQ(R.Status, C.Status) << C.Name;
-    if (!C.Errors.empty() && C.Errors.back() == '*')
-      EXPECT_EQ(R.Errors.substr(0, C.Errors.size() - 1), C.Errors.substr(0, C.Errors.size() - 1)) << C.Name;
-    else
-      EXPECT_EQ(R.Errors, C.Errors) << C.Name;
+    const TRun R = RunShell(C.Shell, C.Args);
+    EXPECT_EQ(R.Status, C.Status) << C.Name << ": " << R.Errors;
+    ExpectText(R.Errors, C.Errors, C.Name);
     EXPECT_EQ(R.Output, "") << C.Name;
   }
   TBitmap Picture;
   Picture.LoadFromFile(Png);
   EXPECT_EQ(Picture.Height(), 16384) << "the last picture written is the cut one";
+}
+
+// Checking and listing draw nothing: they run whatever display platform is asked for, one
+// that cannot start included.
+TEST_F(RenderToolTest, ChecksAndListsNeedNoDisplay) {
+  struct Case {
+    std::vector<std::string> Args;
+    int Status;
+    std::string Output;  // exactly; "*" at the end: begins with
+  };
+  const std::vector<Case> Cases = {
+      {{"--check", "-c", "<B>x"}, 1, "<caption>:1:1: '<B>' is never closed\n"},
+      {{"--check", Source("demo/f_main.yaml")}, 0, ""},
+      {{"--list-classes"}, 0, "# Classes of form descriptions\n*"},
+      {{"--help"}, 0, "Usage: decorlabel-render *"},
+  };
+  for (const std::string Platform :
+       {"QT_QPA_PLATFORM=nosuch", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"})
+    for (const Case& C : Cases) {
+      const std::string Name = Platform + " " + testing::PrintToString(C.Args);
+      const TRun R = RunShell({Platform, ""}, C.Args);
+      EXPECT_EQ(R.Status, C.Status) << Name << ": " << R.Errors;
+      ExpectText(R.Output, C.Output, Name);
+      EXPECT_EQ(R.Errors, "") << Name;
+    }
+}
+
+// The cap on picture sides holds in device pixels: a picture for a scaled screen is cut
+// before it is drawn, never made larger first.
+TEST_F(RenderToolTest, PicturesAreCutInDevicePixels) {
+  // A picture that came out whole again fails at once instead of taking the machine's memory
+  // (the address sanitizer reserves address space of its own: no limit under it).
+#ifdef __SANITIZE_ADDRESS__
+  const TShell Limited;
+#else
+  const TShell Limited{"prlimit --as=1000000000", ""};
+#endif
+  const std::string Png = (Folder / "out.png").string();
+  struct Case {
+    std::vector<std::string> Args;
+    int Width;  // device pixels
+    int Height;
+    std::string Errors;
+  };
+  const std::string Cut = "decorlabel-render: the picture is cut to at most 16384 pixels (it needs ";
+  const std::vector<Case> Cases = {
+      {{"--scale", "4", "-w", "6000", "--height", "40"}, 16384, 160, Cut + "24000 x 160)\n"},
+      {{"--scale", "4", "-w", "8192", "--height", "2"}, 16384, 8, Cut + "32768 x 8)\n"},
+      {{"--scale", "2", "-w", "100", "--height", "9000"}, 200, 16384, Cut + "200 x 18000)\n"},
+      // 10922 pixels, the most whose picture at 1.5 is at most 16384 device pixels.
+      {{"--scale", "1.5", "-w", "12000", "--height", "10"}, 16383, 15, Cut + "18000 x 15)\n"},
+      {{"--scale", "4", "-w", "4096", "--height", "2"}, 16384, 8, ""},
+      {{"-w", "16384", "--height", "2"}, 16384, 2, ""},
+  };
+  for (const Case& C : Cases) {
+    std::vector<std::string> Args = C.Args;
+    Args.insert(Args.end(), {"-c", "x", "-o", Png});
+    const TRun R = RunShell(Limited, Args);
+    const std::string Name = testing::PrintToString(C.Args);
+    ASSERT_EQ(R.Status, 0) << Name << ": " << R.Errors;
+    EXPECT_EQ(R.Errors, C.Errors) << Name;
+    TBitmap Picture;
+    Picture.LoadFromFile(Png);
+    EXPECT_EQ(Picture.Width(), C.Width) << Name;
+    EXPECT_EQ(Picture.Height(), C.Height) << Name;
+    std::filesystem::remove(Png);
+  }
+}
+
+// Numbers are read whole: what only begins with a number, or is written as no ratio is
+// (hexadecimal, blanks, infinity), is refused instead of read as something else.
+TEST_F(RenderToolTest, NumbersAreReadWhole) {
+  struct Case {
+    std::vector<std::string> Option;
+    std::string Errors;
+  };
+  const std::string Ratio = "' is no ratio from 1 to 4\n";
+  const std::vector<Case> Cases = {
+      {{"--scale", "0x4"}, "--scale: '0x4" + Ratio},
+      {{"--scale", "4abc"}, "--scale: '4abc" + Ratio},
+      {{"--scale", ""}, "--scale: '" + Ratio},
+      {{"--scale", "nan"}, "--scale: 'nan" + Ratio},
+      {{"--scale", "inf"}, "--scale: 'inf" + Ratio},
+      {{"--scale", " 2"}, "--scale: ' 2" + Ratio},
+      {{"--scale", "4.5"}, "--scale: '4.5" + Ratio},
+      {{"-w", "0x10"}, "-w: '0x10' is no whole number from 1 to 16384\n"},
+      {{"-w", "$10"}, "-w: '$10' is no whole number from 1 to 16384\n"},
+      {{"--width", " 12"}, "--width: ' 12' is no whole number from 1 to 16384\n"},
+      {{"--width", "abc"}, "--width: 'abc' is no whole number from 1 to 16384\n"},
+      {{"--margin", "3px"}, "--margin: '3px' is no whole number from 0 to 255\n"},
+      {{"--font-size", "0"}, "--font-size: '0' is no whole number from 1 to 1000\n"},
+  };
+  for (const Case& C : Cases) {
+    std::vector<std::string> Args = C.Option;
+    Args.insert(Args.end(), {"-c", "x", "-o", (Folder / "out.png").string()});
+    const TRun R = RunTool(Args);
+    EXPECT_EQ(R.Status, 2) << testing::PrintToString(C.Option);
+    EXPECT_EQ(R.Errors, "decorlabel-render: " + C.Errors + "Try 'decorlabel-render --help'.\n")
+        << testing::PrintToString(C.Option);
+    EXPECT_FALSE(std::filesystem::remove(Folder / "out.png")) << testing::PrintToString(C.Option);
+  }
 }
 
 // Captions are laid out once at the width asked for: four times the lines cost about four

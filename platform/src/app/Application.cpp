@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 namespace decor::platform {
 
@@ -29,6 +30,7 @@ struct TApplication::Impl {
   bool FUseDesktopColors = false;
   bool FFinalized = false;
   bool FToolkitMessages = true;
+  std::function<void(const std::string& Reason)> OnStartFailure;
   std::unique_ptr<QApplication> App;
   int Argc = 1;
   std::string Arg0 = "DecorLabel";
@@ -66,6 +68,26 @@ void TApplication::Finalize() {
   FImpl->App.reset();
 }
 
+namespace {
+
+// The toolkit's messages while it starts, and where its failure to start goes; the toolkit
+// reports that failure as a fatal message, whose handler must not return.
+struct TStartWatch {
+  QtMessageHandler Previous = nullptr;
+  std::string Notices;  // each message so far on a line: the reason the start failed
+  const std::function<void(const std::string& Reason)>* OnFailure = nullptr;
+};
+TStartWatch* StartWatch = nullptr;
+
+void WatchStart(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+  if (Type == QtFatalMsg && *StartWatch->OnFailure)
+    (*StartWatch->OnFailure)(StartWatch->Notices + Text.toStdString());
+  StartWatch->Notices += Text.toStdString() + '\n';
+  StartWatch->Previous(Type, Context, Text);
+}
+
+}  // namespace
+
 void TApplication::Initialize() {
   if (QApplication::instance()) return;
   FImpl->Argv[0] = FImpl->Arg0.data();
@@ -77,7 +99,11 @@ void TApplication::Initialize(int& Argc, char** Argv) {
   FImpl->FFinalized = false;
   // Sizes are pixels, the same on every screen.
   if (!std::getenv("QT_ENABLE_HIGHDPI_SCALING")) setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+  TStartWatch Watch{qInstallMessageHandler(WatchStart), {}, &FImpl->OnStartFailure};
+  StartWatch = &Watch;
   FImpl->App = std::make_unique<QApplication>(Argc, Argv);
+  qInstallMessageHandler(Watch.Previous);
+  StartWatch = nullptr;
   // The message loop ends when the main form closes, not when the last window does.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibility();
@@ -93,6 +119,10 @@ void TApplication::SetToolkitMessages(bool Value) {
   FImpl->FToolkitMessages = Value;
   const QtMessageHandler Silent = [](QtMsgType, const QMessageLogContext&, const QString&) {};
   qInstallMessageHandler(Value ? nullptr : Silent);
+}
+
+void TApplication::SetStartFailureHandler(std::function<void(const std::string& Reason)> Handler) {
+  FImpl->OnStartFailure = std::move(Handler);
 }
 
 bool TApplication::Initialized() const { return QApplication::instance() != nullptr; }

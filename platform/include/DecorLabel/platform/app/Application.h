@@ -75,6 +75,12 @@ class DECORLABEL_PLATFORM_EXPORT TApplication : public TComponent {
   bool ToolkitMessages() const;
   void SetToolkitMessages(bool Value);
 
+  // What Initialize does when the windowing system cannot start (an unknown platform, no
+  // display to connect to): by default the toolkit's message and an abort. A handler set here
+  // is called instead with the toolkit's reason and ends the program itself (a command-line
+  // tool prints the reason and exits); the abort follows if it returns. Set before Initialize.
+  void SetStartFailureHandler(std::function<void(const std::string& Reason)> Handler);
+
   // Default handling of an exception that escaped an event handler: OnException when
   // assigned, otherwise a message box with the exception's message. The application carries on.
   void HandleException(const std::exception& E);
