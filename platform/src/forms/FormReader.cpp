@@ -747,6 +747,9 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
   // A device would be read for ever (/dev/zero) or wait for input.
   if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
     throw Unreadable("it is a device, not a file");
+  // A named pipe or a socket would be waited on until something writes to it.
+  if (std::filesystem::is_fifo(Status)) throw Unreadable("it is a named pipe, not a file");
+  if (std::filesystem::is_socket(Status)) throw Unreadable("it is a socket, not a file");
   std::ifstream In(Path, std::ios::binary);
   if (!In) throw Unreadable(std::strerror(errno));
   std::string Text;
@@ -756,7 +759,7 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
     if (Text.size() > MaxFormBytes)
       throw Unreadable("it is larger than 16 MB, the most a description may be");
   }
-  if (In.bad()) throw Unreadable("read error");
+  if (In.bad()) throw Unreadable(std::strerror(errno));
   ReadForm(Form, FormClass, Text, Path, Handlers, Options);
 }
 
