@@ -13,7 +13,7 @@ trap stop_xvfb EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 # Xvfb writes its display number once it accepts clients.
-for _ in $(seq 200); do
+for _ in $(seq 1200); do  # a minute at most, on a busy machine
   [ -s "$work/display" ] && break
   kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.05

@@ -46,7 +46,7 @@ int TDecorLabel::AnchorCount() const {
 }
 const TAnchorInfo& TDecorLabel::Anchor(int Index) const {
   FImpl->LayOutLinks();
-  return *FImpl->FAnchor.Records.Items(Index);
+  return FImpl->Piece(Index);
 }
 int TDecorLabel::HotAnchor() const { return FImpl->FAnchor.Hot; }
 int TDecorLabel::FocusedLink() const { return FImpl->FFocusedLink; }
@@ -211,7 +211,9 @@ void TDecorLabel::ClearAnchors() {
   FImpl->FAnchor.Pending.reset();
   FImpl->FAnchor.Current = nullptr;
   FImpl->FAnchor.Open = false;
-  FImpl->FAnchor.Tag.clear();
+  FImpl->FAnchor.Tag = Impl::NoTag;
+  FImpl->FAnchor.ArgTag = Impl::NoTag;
+  FImpl->FAnchor.AppliedTag.clear();
   // A font saved by an anchor of an earlier drawing must not be written back into this one.
   FImpl->FAnchor.DiscardFontRecall();
 }
@@ -220,6 +222,21 @@ void TDecorLabel::Impl::TAnchorState::DiscardFontRecall() {
   if (!FontRecall) return;
   FontRecall->Forget();
   FontRecall.reset();
+}
+
+TAnchorInfo& TDecorLabel::Impl::Piece(int Index) {
+  TAnchorInfo& Asked = *FAnchor.Records.Items(Index);
+  if (!Asked.Continued || !Asked.Name.empty()) return Asked;
+  int First = Index;
+  while (First > 0 && FAnchor.Records.Items(First)->Continued) --First;
+  const TAnchorInfo& Link = *FAnchor.Records.Items(First);
+  for (int I = First + 1; I < FAnchor.Records.Count() && FAnchor.Records.Items(I)->Continued; ++I) {
+    TAnchorInfo& Continued = *FAnchor.Records.Items(I);
+    if (!Continued.Name.empty()) break;
+    Continued.Name = Link.Name;
+    Continued.Value = Link.Value;
+  }
+  return Asked;
 }
 
 void TDecorLabel::Impl::TAnchorState::Close() {

@@ -19,7 +19,7 @@ using namespace platform;
 
 void TDecorLabel::Impl::ArrangeLine(TLineState& State, const TRect& Rect, unsigned Format,
                                     const std::string& Text, std::size_t Begin, std::size_t End,
-                                    const std::string& Reopen) {
+                                    std::size_t Reopen) {
   auto& Bidi = State.Bidi;
   Bidi.Runs.clear();
   Bidi.Pieces.clear();
@@ -33,11 +33,11 @@ void TDecorLabel::Impl::ArrangeLine(TLineState& State, const TRect& Rect, unsign
     // fonts and of the open anchor is put back.
     TFontRecall SavedFont(C.Font());
     std::unique_ptr<TFontRecall> SavedRecall = std::move(FAnchor.FontRecall);
-    const std::string SavedTag = FAnchor.Tag;
+    const std::size_t SavedTag = FAnchor.Tag;
     TLineState Arranging = State;
     Arranging.Bidi.Arranging = true;
     TRect Pen = Rect;
-    std::string Ignored;
+    std::size_t Ignored = NoTag;
     DrawTextLine(Arranging, Pen, Format, Pass::Shadow, false, Text, Begin, End, Reopen, Ignored);
     FAnchor.DiscardFontRecall();
     FAnchor.FontRecall = std::move(SavedRecall);

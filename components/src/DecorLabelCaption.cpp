@@ -31,6 +31,23 @@ void RemoveLineFeeds(std::string& S) {
   S.resize(To);
 }
 
+// Each line break (CR LF, LF CR, CR or LF) becomes one blank.
+std::string LineBreaksAsBlanks(std::string_view Text) {
+  std::string Result;
+  Result.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const char C = Text[I];
+    if (C != '\r' && C != '\n') {
+      Result += C;
+      continue;
+    }
+    Result += ' ';
+    const char Partner = C == '\r' ? '\n' : '\r';
+    if (I + 1 < Text.size() && Text[I + 1] == Partner) ++I;
+  }
+  return Result;
+}
+
 const std::string VarStart = "<VAR>";
 const std::string VarEnd = "</VAR>";
 
@@ -124,7 +141,9 @@ std::string TDecorLabel::Impl::PrepareCaption() {
       FLabel.OnGetParameter(&FLabel, Value);
     }
     if (FParametersAsText) {
-      Value = LiteralCaption(Value);
+      // Text, whatever it holds: a line break in it would end the caption line, and a tag the
+      // value stands in with it, so each is a blank.
+      Value = LiteralCaption(LineBreaksAsBlanks(Value));
     } else {
       // A value brings no markers of its own into the text.
       Value = DeleteAll(VarStart, Value, false);

@@ -22,6 +22,9 @@ class TDecorLabel::Impl {
  public:
   explicit Impl(TDecorLabel& Label);
 
+  // No tag: a visual line that no anchor start tag reopens, or an anchor applied on its own.
+  static constexpr std::size_t NoTag = std::string::npos;
+
   // The caption as GetLabelText gives it, parameters asked for from the program.
   std::string PrepareCaption();
   // Brings the anchor records up to what the label shows: laid out again, without painting,
@@ -105,7 +108,9 @@ class TDecorLabel::Impl {
 
   // One visual line as the measuring pass found it.
   struct TVisualLine {
-    std::string Reopen;     // the anchor start tag that opens it again (a wrapped anchor)
+    // Where the anchor start tag that opens it again (a wrapped anchor) begins in the
+    // prepared caption; NoTag when none does.
+    std::size_t Reopen = NoTag;
     std::size_t Begin = 0;  // its bytes in the prepared caption, behind Reopen
     std::size_t End = 0;
     int Width = 0;
@@ -149,18 +154,20 @@ class TDecorLabel::Impl {
     TFontState EndFont;
   };
 
-  // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind Reopen;
-  // returns where the next visual line begins (End when the whole line was taken) and puts
-  // the anchor tag that must reopen it into NextReopen.
+  // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind the anchor
+  // start tag at Reopen; returns where the next visual line begins (End when the whole line
+  // was taken) and puts where the anchor tag that must reopen it begins into NextReopen.
+  // Text is the layout's caption: its tokens are read, never the tags again.
   std::size_t DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, Pass APass,
                            bool Wrap, const std::string& Text, std::size_t Begin, std::size_t End,
-                           const std::string& Reopen, std::string& NextReopen);
+                           std::size_t Reopen, std::size_t& NextReopen);
   // Draws or measures one run; when wrapping cuts it, returns the length that stays on the
   // line (npos when the whole run stays).
   std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
                           bool NoRecord, std::string_view Run);
-  // Carries out the tag Match read from TagText (the tag's bytes): fonts, colours, anchors.
-  void ApplyMatch(const TTagMatch& Match, std::string_view TagText, bool NoRecord);
+  // Carries out the tag Match (beginning at TagBegin in the layout's caption, NoTag for a tag
+  // applied on its own): fonts, colours, anchors.
+  void ApplyMatch(const TTagMatch& Match, std::size_t TagBegin, bool NoRecord);
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
@@ -175,7 +182,7 @@ class TDecorLabel::Impl {
   // logical order.
   void ArrangeLine(TLineState& State, const platform::TRect& Rect, unsigned Format,
                    const std::string& Text, std::size_t Begin, std::size_t End,
-                   const std::string& Reopen);
+                   std::size_t Reopen);
   // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set
   // (before, or since the ellipsis hint was set).
   void UpdateEllipsisHint(const std::string& Text, bool Hidden);
@@ -189,8 +196,8 @@ class TDecorLabel::Impl {
                       const platform::TRect& Rect, unsigned Format);
   // Measures the visual line at Begin behind Reopen on the caption line ending at LineEnd.
   TVisualLine MeasureLine(const std::string& Text, std::size_t Begin, std::size_t LineEnd,
-                          const std::string& Reopen, const platform::TRect& Rect, unsigned Format,
-                          std::string& NextReopen);
+                          std::size_t Reopen, const platform::TRect& Rect, unsigned Format,
+                          std::size_t& NextReopen);
   void DrawBevel();
   void RepaintAnchor(int Index);
   // Index of the anchor record under (X, Y), strict on every side; -1 when none.
@@ -199,6 +206,11 @@ class TDecorLabel::Impl {
   // the handler freed the label. Takes copies: opening the target or the handler may repaint
   // the label, which frees the records they may come from.
   bool OpenTarget(std::string Name, std::string Value);
+
+  // Record Index with its link's name and value: a piece that continues a link holds no copy
+  // of them until asked (a long link wrapped over many lines would keep one per line), then
+  // the link's pieces take them from its first piece.
+  TAnchorInfo& Piece(int Index);
 
   // The links of the last drawing: the first record of each and how many it has.
   struct TLinkSpan {
@@ -231,7 +243,17 @@ class TDecorLabel::Impl {
     std::unique_ptr<TAnchorInfo> Pending;        // the record being filled while Open
     // Pending while Open; otherwise a record of Records (the last one clicked) or none.
     TAnchorInfo* Current = nullptr;
-    std::string Tag;  // the open anchor start tag; empty when none is open
+    // Where the open anchor's start tag begins in the layout's caption; NoTag when none is
+    // open there. A wrapped anchor is reopened from it, read once into Arg.
+    std::size_t Tag = NoTag;
+    // The open anchor's start tag as ApplyTag applied it, one tag at a time; empty when none.
+    std::string AppliedTag;
+    // A wrapped anchor is reopened to continue a piece already recorded: the new piece
+    // leaves its name and value to Piece.
+    bool Continuing = false;
+    // The argument of the anchor start tag at ArgTag, as records take it.
+    std::size_t ArgTag = NoTag;
+    TAnchorArg Arg;
     // The canvas font of the open anchor's start, written back by its end.
     std::unique_ptr<platform::TFontRecall> FontRecall;
     // Pieces recorded of the open anchor (a wrapped one has a piece per visual line).

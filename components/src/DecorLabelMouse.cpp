@@ -60,7 +60,7 @@ bool TDecorLabel::Impl::OpenTarget(std::string Name, std::string Value) {
 void TDecorLabel::Click() {
   if (FImpl->FAnchor.Hot != -1 && FImpl->FAnchor.Hot < FImpl->FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
-    FImpl->FAnchor.Current = FImpl->FAnchor.Records.Items(FImpl->FAnchor.Hot);
+    FImpl->FAnchor.Current = &FImpl->Piece(FImpl->FAnchor.Hot);
     if (!FImpl->OpenTarget(FImpl->FAnchor.Current->Name, FImpl->FAnchor.Current->Value)) return;
   }
   TLabel::Click();

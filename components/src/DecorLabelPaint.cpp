@@ -87,8 +87,8 @@ bool TDecorLabel::Impl::TFontState::SameShape(const TFontState& Other) const {
 }
 
 TDecorLabel::Impl::TVisualLine TDecorLabel::Impl::MeasureLine(
-    const std::string& Text, std::size_t Begin, std::size_t LineEnd, const std::string& Reopen,
-    const TRect& Rect, unsigned Format, std::string& NextReopen) {
+    const std::string& Text, std::size_t Begin, std::size_t LineEnd, std::size_t Reopen,
+    const TRect& Rect, unsigned Format, std::size_t& NextReopen) {
   TVisualLine Line;
   Line.Reopen = Reopen;
   Line.Begin = Begin;
@@ -148,7 +148,8 @@ void TDecorLabel::Impl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin
       for (std::size_t I = 0; I < Found->VisualCount; ++I) {
         TVisualLine& Old = OldVisual[Found->FirstVisual + I];
         TVisualLine& Visual = Layout.Lines.emplace_back();
-        Visual.Reopen = Old.Reopen;
+        // The tag that reopens a wrapped anchor stands on the same caption line.
+        Visual.Reopen = Old.Reopen == NoTag ? NoTag : Old.Reopen - Found->Begin + LineStart;
         Visual.Begin = Old.Begin - Found->Begin + LineStart;
         Visual.End = Old.End - Found->Begin + LineStart;
         Visual.Width = Old.Width;
@@ -162,12 +163,12 @@ void TDecorLabel::Impl::MeasureCaption(TCaptionLayout& Layout, std::size_t Begin
       }
       Found->EndFont.ApplyTo(C.Font());
     } else {
-      std::string Reopen;
+      std::size_t Reopen = NoTag;
       for (std::size_t Pos = LineStart; Pos < LineEnd;) {
-        std::string NextReopen;
+        std::size_t NextReopen = NoTag;
         Layout.Lines.push_back(MeasureLine(Text, Pos, LineEnd, Reopen, Rect, Format, NextReopen));
         Pos = Layout.Lines.back().End;
-        Reopen = std::move(NextReopen);
+        Reopen = NextReopen;
       }
     }
     Line.VisualCount = Layout.Lines.size() - Line.FirstVisual;
@@ -250,7 +251,8 @@ const TDecorLabel::Impl::TCaptionLayout& TDecorLabel::Impl::LayoutFor(const std:
   MeasureCaption(FLayout, Begin, OldText, std::move(OldLines), std::move(OldVisual), Rect, Format);
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
   FAnchor.DiscardFontRecall();
-  FAnchor.Tag.clear();
+  FAnchor.Tag = NoTag;
+  FAnchor.ArgTag = NoTag;
   return FLayout;
 }
 
@@ -272,7 +274,7 @@ void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, 
     TotalHeight = 0;
     TRect DrawingRect = Rect;
     TLineState State;
-    std::string Ignored;
+    std::size_t Ignored = NoTag;
     // The layout was measured with the font that each visual line begins with in a drawing.
     // Where a line begins with another (an anchor's saved font that the measuring of the line
     // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
@@ -298,11 +300,11 @@ void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, 
       if (Drawn == Visible) break;
       std::size_t Index = CaptionLine.FirstVisual;
       const std::size_t Last = CaptionLine.FirstVisual + CaptionLine.VisualCount;
-      std::string Reopen;
+      std::size_t Reopen = NoTag;
       for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End && Drawn < Visible; ++Drawn) {
         TVisualLine Measured;
         const TVisualLine* Line = nullptr;
-        std::string NextReopen;
+        std::size_t NextReopen = NoTag;
         if (!Live && Index < Last && TFontState(C.Font()).SameShape(Layout.Lines[Index].StartFont)) {
           Line = &Layout.Lines[Index++];
           // What measuring the line would have done to the drawing state: an anchor end
@@ -363,7 +365,7 @@ void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, 
                      Line->Reopen, Ignored);
         DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);
         Pos = Line->End;
-        Reopen = std::move(NextReopen);
+        Reopen = NextReopen;
       }
     }
     if (FFormattedEllipsis) FHidesText = Hidden;

@@ -4,7 +4,7 @@
 // walks the caption's tokens (CaptionDocument.h) by offsets into the prepared caption,
 // alternating runs and tags, read once for all passes; a run that crosses the right edge is cut,
 // and the rest of the caption line, behind the anchor start tag that was open at the cut
-// (FAnchor.Tag), becomes the next visual line. Each visual line goes into the label's layout
+// (FAnchor.Tag, its place in the caption), becomes the next visual line. Each visual line goes into the label's layout
 // (DecorLabelPaint.cpp) with its bytes, width, height and the font it was measured with;
 // sizing takes the size from there, and the shadow and drawing passes (Pass::Shadow,
 // Pass::Draw) replay each visual line without wrapping, applying its tags again (fonts,
@@ -67,11 +67,11 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
     const int Limit = WrapWidth() - 3 - FInnerSpace - Rect.Left;
     const TCanvas::TOverflow Over = OverflowOf(Text, Limit);
     // Whatever the pen position, the first run of a visual line takes at least one character,
-    // so that wrapping always makes progress.
+    // so that wrapping always makes progress: one character a line where none fits.
     const bool BeginsLine = Rect.Left <= FInnerSpace + 1 || !State.RunDrawn;
     if (Over.End == 0) {
       Advance = Over.Width;
-    } else if (!(Over.LastStart == 0 && BeginsLine)) {
+    } else {
       std::size_t Keep = std::string_view::npos;
       // Break characters are ASCII, never inside a character; one that carries a combining
       // mark is no place to cut.
@@ -81,7 +81,12 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
       const std::size_t Wide = LastWideScriptBreak(Text, Over.LastStart);
       if (Wide != std::string_view::npos && (Keep == std::string_view::npos || Wide > Keep))
         Keep = Wide;
-      if (Keep == std::string_view::npos) Keep = BeginsLine ? Over.LastStart : 0;
+      if (Keep == std::string_view::npos) {
+        Keep = !BeginsLine ? 0 : Over.LastStart > 0 ? Over.LastStart : Over.End;
+        // A character kept alone takes the blank behind it along, as a break would: no line
+        // begins with it.
+        if (BeginsLine && Over.LastStart == 0 && Keep < Text.size() && Text[Keep] == ' ') ++Keep;
+      }
       // A break character that ends the run cuts nothing off.
       if (Keep < Text.size()) Kept = Keep;
       Trimmed = Trim(std::string(Text.substr(0, Keep)));
@@ -167,10 +172,10 @@ void TDecorLabel::Impl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Fo
 std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsigned Format,
                                             Pass APass, bool Wrap, const std::string& Text,
                                             std::size_t Begin, std::size_t End,
-                                            const std::string& Reopen, std::string& NextReopen) {
+                                            std::size_t Reopen, std::size_t& NextReopen) {
   const bool NoRecord = APass != Pass::Draw;
   if (APass == Pass::Measure) Format |= DT_CALCRECT;
-  NextReopen.clear();
+  NextReopen = NoTag;
   State.LineLeft = Rect.Left;
   State.RunDrawn = false;
   State.Height = 0;
@@ -180,24 +185,25 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
   State.Ellipsis.Done = false;
   State.Ellipsis.TextFont.reset();
   // Behind the "..." tags still change the font, for the lines that follow, but record nothing.
-  auto Apply = [&](const TTagMatch& Match, std::string_view TagText) {
-    ApplyMatch(Match, TagText, NoRecord || State.Ellipsis.Done);
+  auto Apply = [&](const TTagMatch& Match, std::size_t TagBegin) {
+    ApplyMatch(Match, TagBegin, NoRecord || State.Ellipsis.Done);
     if (State.FirstAnchorTag == TLineState::None && Match.Tag == tgAnchor)
       State.FirstAnchorTag = TLineState::Start;
     if (State.FirstAnchorTag == TLineState::None && Match.Tag == tgAnchorEnd)
       State.FirstAnchorTag = TLineState::End;
   };
-  // A reopened anchor tag and the closing "</A>" are short texts of their own.
-  auto ApplyText = [&](std::string_view TagText) { Apply(MatchTag(TagText), TagText); };
-  if (!Reopen.empty()) {
+  const std::vector<TCaptionToken>& Tokens = FLayout.Tokens;
+  const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
+  if (Reopen != NoTag) {
     // The anchor goes on: it continues the pieces it has recorded so far, if any.
     const int Pieces = FAnchor.Pieces;
-    ApplyText(Reopen);
+    FAnchor.Continuing = Pieces > 0;
+    Apply(Tokens[TokenAt(Tokens, Reopen)].Match(Line), Reopen);
+    FAnchor.Continuing = false;
     FAnchor.Pieces = Pieces;
     if (FAnchor.Open && !NoRecord) FAnchor.Current->Continued = Pieces > 0;
   }
 
-  const std::string_view Line(Text.data(), End);  // the caption line as far as this visual line may reach
   std::size_t Pos = Begin;
   std::size_t Next = End;  // where the next visual line begins
   // Draws the run that starts at RunStart; true when wrapping cut it (Next is set then).
@@ -214,7 +220,6 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
     return true;
   };
   // The caption's tokens from the one Pos lies in: a run cut by wrapping goes on from its cut.
-  const std::vector<TCaptionToken>& Tokens = FLayout.Tokens;
   for (std::size_t I = TokenAt(Tokens, Pos); I < Tokens.size() && Pos < End; ++I) {
     const TCaptionToken& Token = Tokens[I];
     if (Token.Kind == TCaptionToken::LineEnd) break;
@@ -227,7 +232,7 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
       // A literal marker is a run of its one character; cut, it goes to the next visual line.
       if (DrawRun(std::string_view(&Token.Char, 1), Token.Begin, LastRun)) break;
     } else {
-      Apply(Token.Match(Line), Line.substr(Token.Begin, Token.Length));
+      Apply(Token.Match(Line), Token.Begin);
     }
     Pos = TokenEnd;
   }
@@ -246,9 +251,9 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
     DrawEllipsis(State, Rect, Format);
   }
 
-  if (!FAnchor.Tag.empty()) {
+  if (FAnchor.Tag != NoTag) {
     if (Next < End) NextReopen = FAnchor.Tag;
-    ApplyText(AnchorEndTag);
+    Apply(MatchTag(AnchorEndTag), NoTag);
   }
   return Next;
 }

@@ -19,7 +19,8 @@ using namespace platform;
 
 namespace {
 
-constexpr int SizeStep = 2;  // points added by <BIG>, taken by <SMALL>
+constexpr int SizeStep = 2;      // points added by <BIG>, taken by <SMALL>
+constexpr int SmallestSize = 1;  // points: <SMALL> takes no font below it
 
 }  // namespace
 
@@ -152,11 +153,14 @@ void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
   FImpl->FLinksShown.reset();  // the records are the caller's drawing now
   const TTagMatch Match = MatchTag(Text);
   if (Match.Tag == tgNone) return;
-  FImpl->ApplyMatch(Match, Text.substr(0, Match.Length), NoRecord);
+  FImpl->ApplyMatch(Match, Impl::NoTag, NoRecord);
+  // The caller reopens a wrapped anchor from its tag's text.
+  if (Match.Tag == tgAnchor) FImpl->FAnchor.AppliedTag = Match.Closed ? Text.substr(0, Match.Length) : "";
+  if (Match.Tag == tgAnchorEnd) FImpl->FAnchor.AppliedTag.clear();
   Text.erase(0, Match.Length);
 }
 
-void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::string_view TagText,
+void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::size_t TagBegin,
                                    bool NoRecord) {
   TFont& CanvasFont = FLabel.Canvas().Font();
   switch (Match.Tag) {
@@ -167,11 +171,14 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::string_view TagT
     case tgItalicEnd: CanvasFont.SetStyle(CanvasFont.Style() - fsItalic); break;
     case tgUnderline: CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline); break;
     case tgUnderlineEnd: CanvasFont.SetStyle(CanvasFont.Style() - fsUnderline); break;
-    // Sizes stop growing where the font engine stops drawing text (a cell height, reached
-    // by <SMALL> beyond zero points, as well).
+    // Sizes stop growing where the font engine stops drawing text, and shrinking at the
+    // smallest size: below it a size reads as the default or as a cell height, which grows
+    // again with every further <SMALL>.
     case tgBig:
     case tgSmall: {
-      CanvasFont.SetSize(CanvasFont.Size() + (Match.Tag == tgBig ? SizeStep : -SizeStep));
+      const int Size = CanvasFont.Size() + (Match.Tag == tgBig ? SizeStep : -SizeStep);
+      if (Match.Tag == tgSmall && Size < SmallestSize) break;
+      CanvasFont.SetSize(Size);
       if (CanvasFont.Height() < -MaxFontPixelSize) CanvasFont.SetHeight(-MaxFontPixelSize);
       if (CanvasFont.Height() > MaxFontPixelSize) CanvasFont.SetHeight(MaxFontPixelSize);
       break;
@@ -180,7 +187,7 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::string_view TagT
     case tgBigEnd:
     case tgSmallEnd: CanvasFont.SetHeight(FLabel.Font().Height()); break;
     case tgAnchor: {
-      FAnchor.Tag = Match.Closed ? std::string(TagText) : std::string();
+      FAnchor.Tag = Match.Closed ? TagBegin : NoTag;
       FAnchor.DiscardFontRecall();
       FAnchor.FontRecall = std::make_unique<TFontRecall>(CanvasFont);
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
@@ -192,14 +199,21 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::string_view TagT
         FAnchor.Pieces = 0;
         FAnchor.Pending = std::make_unique<TAnchorInfo>();
         FAnchor.Current = FAnchor.Pending.get();
-        TAnchorArg Argument = SplitAnchorArg(Match.Arg);
-        FAnchor.Current->Name = std::move(Argument.Name);
-        FAnchor.Current->Value = std::move(Argument.Value);
+        // Each piece of a wrapped anchor reopens the same tag: its argument is read once, and
+        // a piece that continues a recorded one takes it from there when asked (Piece).
+        if (!FAnchor.Continuing) {
+          if (TagBegin == NoTag || TagBegin != FAnchor.ArgTag) {
+            FAnchor.Arg = SplitAnchorArg(Match.Arg);
+            FAnchor.ArgTag = TagBegin;
+          }
+          FAnchor.Current->Name = FAnchor.Arg.Name;
+          FAnchor.Current->Value = FAnchor.Arg.Value;
+        }
       }
       break;
     }
     case tgAnchorEnd:
-      FAnchor.Tag.clear();
+      FAnchor.Tag = NoTag;
       FAnchor.FontRecall.reset();  // writes the font of the anchor start back
       if (FAnchor.Open && !NoRecord) FAnchor.Close();
       break;

@@ -171,6 +171,20 @@ TEST_F(EllipsisTest, AnAnchorWhollyBehindTheCutIsNotALink) {
   EXPECT_TRUE(Label.TabStop());
 }
 
+// The links a label reports are those of its size now, also when only its height changed
+// since it was last drawn: a line that no longer fits shows no link.
+TEST_F(EllipsisTest, LinksFollowAHeightChangeBeforeTheNextPaint) {
+  Label.SetFormattedEllipsis(true);
+  Label.SetWordWrap(true);
+  Place(0, 0, 200, 2 * LineHeight() + 1, "<A HREF=a>one</A>\r<A HREF=b>two</A>");
+  RenderControl(Label);
+  ASSERT_EQ(Label.AnchorCount(), 2);
+  Label.SetHeight(LineHeight() + 1);
+  EXPECT_EQ(Label.AnchorCount(), 1);
+  Label.SetHeight(2 * LineHeight() + 1);
+  EXPECT_EQ(Label.AnchorCount(), 2);
+}
+
 TEST_F(EllipsisTest, HiddenTextShowsTheWholeCaptionAsTheHint) {
   Form.Show();
   Label.SetShowHint(true);

@@ -1,5 +1,8 @@
 // TDecorLabel with captions far beyond what a screen shows: sizes saturate at MaxTextExtent
-// instead of wrapping around, and very long lines are measured whole.
+// instead of wrapping around, very long lines are measured whole, and a link wrapped over
+// many lines is read once.
+
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include <string>
 
@@ -45,6 +48,38 @@ TEST_F(LimitsTest, LongLineWithoutTagsAfterItsFirstIsWrappedWhole) {
   while (TextWidthIn(std::string(PerLine + 1, '<'), {fsBold}) <= Label.Width() - 3) ++PerLine;
   const std::size_t Lines = (Count + PerLine - 1) / PerLine;
   EXPECT_EQ(Measure().Bottom, static_cast<int>(Lines) * LineHeight({fsBold}) + 2);
+}
+
+// A link whose argument is long, over a paragraph that wraps onto many lines: each line goes
+// on with the same link without reading (or copying) its start tag again, so four times the
+// argument and the words cost about four times the work, not sixteen.
+TEST_F(LimitsTest, LongLinkArgumentOverWrappedTextIsReadOnce) {
+  auto Caption = [](std::size_t Size) {
+    std::string S = "<A NAME=" + std::string(4096 * Size, 'x') + ">";
+    for (std::size_t I = 0; I < 800 * Size; ++I) S += "word ";
+    return S + "</A>";
+  };
+  auto Work = [&](std::size_t Size) {
+    Place(0, 0, 300, 100, "");
+    const long long Before = ScannedTextLength() + MeasuredTextLength();
+    Place(0, 0, 300, 100, Caption(Size));
+    Label.SetWordWrap(true);
+    Measure();
+    Draw();
+    // The records hold the value once, not once a line, until each piece is asked for.
+    std::size_t Held = 0;
+    const auto& Records = DecorLabelAccess::State(Label).FAnchor.Records;
+    for (int I = 0; I < Records.Count(); ++I) Held += Records.Items(I)->Value.size();
+    EXPECT_EQ(Held, 4096 * Size);
+    // One piece a visual line, each with the whole link.
+    EXPECT_GT(Label.AnchorCount(), static_cast<int>(50 * Size));
+    EXPECT_EQ(Label.Anchor(Label.AnchorCount() - 1).Value, std::string(4096 * Size, 'x'));
+    EXPECT_TRUE(Label.Anchor(Label.AnchorCount() - 1).Continued);
+    return ScannedTextLength() + MeasuredTextLength() - Before;
+  };
+  const long long Short = Work(1);
+  const long long Long = Work(4);
+  EXPECT_LE(Long, 6 * Short) << "size 1: " << Short;
 }
 
 }  // namespace

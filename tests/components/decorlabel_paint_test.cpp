@@ -326,6 +326,34 @@ TEST_F(PaintTest, SampleCaptionRecordsItsLinks) {
 // Every caption is measured and painted to the end, and the work of measuring (characters
 // handed to the font engine) grows about as the caption does: a caption four times as long
 // costs less than eight times as much, where work growing with its square costs sixteen.
+// A caption line left with an anchor open (its start tag without ">") keeps the anchor's
+// saved font into the next line, where "</A>" writes it back: a change of that next line
+// measures it from the same state as a label given the final caption from the start.
+TEST_F(PaintTest, EditedLineAfterAnOpenAnchorMeasuresAsANewLabel) {
+  TDecorLabel& Fresh = *new TDecorLabel(&Form);
+  Fresh.SetParent(&Form);
+  for (TDecorLabel* L : {&Label, &Fresh}) {
+    L->SetAutoSize(false);
+    L->SetWordWrap(false);
+    L->SetBounds(0, 0, 300, 60);
+    L->SetColor(clWhite);
+    L->Font().SetColor(clBlack);
+  }
+  Label.CaptionStrings().Add("a <A NAME=y");
+  // The second line is the wider one, its width the caption's: "</A>" takes its "<BIG>" back.
+  Label.CaptionStrings().Add("<BIG>x</A>cccccccccccccccccccc");
+  RenderControl(Label);
+  Label.CaptionStrings().Put(1, "<BIG>xx</A>cccccccccccccccccccc");
+  Fresh.CaptionStrings().Add("a <A NAME=y");
+  Fresh.CaptionStrings().Add("<BIG>xx</A>cccccccccccccccccccc");
+  const TBitmap Edited = RenderControl(Label);
+  EXPECT_EQ(DifferingPixels(Edited, RenderControl(Fresh)), 0);
+  TRect Measured = Label.ClientRect(), Expected = Fresh.ClientRect();
+  Label.DoDrawText(Measured, DT_EXPANDTABS | DT_CALCRECT);
+  Fresh.DoDrawText(Expected, DT_EXPANDTABS | DT_CALCRECT);
+  EXPECT_EQ(Measured, Expected);
+}
+
 TEST_F(PaintTest, PaintingEndsOnAnyCaptionWithLinearWork) {
   auto Lines = [](std::size_t Count) {
     std::string Text;

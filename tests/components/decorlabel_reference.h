@@ -143,11 +143,13 @@ class TReferenceDrawing {
       PreviousEnd = GraphemeAt(Text, PreviousEnd).Start;
       First = PreviousEnd == 0;
       const bool BeginsLine = Rect.Left <= Private(L).FInnerSpace + 1 || !State.RunDrawn;
-      if (!(First && BeginsLine)) {
-        if (Keep == std::string::npos) Keep = BeginsLine ? PreviousEnd : 0;
-        Rest = Text.substr(Keep);
-        Text = Trim(Text.substr(0, Keep));
+      // The first run of a line keeps one character where none fits.
+      if (Keep == std::string::npos) {
+        Keep = !BeginsLine ? 0 : !First ? PreviousEnd : GraphemeAt(Text, 0).End;
+        if (BeginsLine && First && Keep < Text.size() && Text[Keep] == ' ') ++Keep;
       }
+      Rest = Text.substr(Keep);
+      Text = Trim(Text.substr(0, Keep));
     }
     const bool Record = Private(L).FAnchor.Open && !NoRecord;
     if (Record) Private(L).FAnchor.Current->Rect = Rect;
@@ -208,8 +210,8 @@ class TReferenceDrawing {
     if (Rest.empty() && !S.empty()) DrawTextRun(L, State, Rect, Format, Wrap, NoRecord, S, Rest);
     State.LineText.resize(State.LineText.size() - Rest.size());
     if (Measuring && !State.RunDrawn) State.Height = L.Canvas().TextHeight("");
-    if (!Private(L).FAnchor.Tag.empty()) {
-      if (!Rest.empty()) Rest.insert(0, Private(L).FAnchor.Tag);
+    if (!Private(L).FAnchor.AppliedTag.empty()) {
+      if (!Rest.empty()) Rest.insert(0, Private(L).FAnchor.AppliedTag);
       std::string Close = "</A>";
       L.ApplyTag(Close, NoRecord);
     }

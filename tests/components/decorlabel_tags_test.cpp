@@ -100,7 +100,9 @@ TEST_F(TagTest, StyleAndSizeTagsAreNotCounted) {
       {"<BIG>", {}, 2},
       {"<BIG><BIG>", {}, 4},
       {"<BIG><BIG></BIG>", {}, 0},
-      {"<SMALL><SMALL><SMALL><SMALL><SMALL>", {}, -10},
+      {"<SMALL><SMALL><SMALL>", {}, -6},
+      // The smallest size is 1 point: from 8, a <SMALL> that would reach 0 changes nothing.
+      {"<SMALL><SMALL><SMALL><SMALL><SMALL>", {}, -6},
       {"<SMALL><BIG><BIG>", {}, 2},
       {"<SMALL><SMALL></SMALL>", {}, 0},
       {"<SMALL></BIG>", {}, 0},
@@ -196,6 +198,9 @@ TEST_F(TagTest, AnchorArgumentsGiveNameAndValue) {
       {"<A HREF=\"https://a.b/?x=1\">", "HREF", "https://a.b/?x=1"},
       {"<A HREF= \"q\" >", "HREF", "q"},
       {"<A HREF=\"\"x\"\">", "HREF", "\"x\""},
+      {"<A HREF=\"\">", "HREF", ""},
+      {"<A NAME=\"\">", "NAME", ""},
+      {"<A NAME=\"\"\">", "NAME", "\""},
       {"<A HREF=\"x>", "HREF", "\"x"},
       {"<A HREF=a\"b\">", "HREF", "a\"b\""},
       // Literal markers in the argument draw their characters, and do not end it.

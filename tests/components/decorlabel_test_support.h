@@ -21,7 +21,7 @@ using namespace decor::platform;
 inline bool UseColorsOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FUseColors; }
 inline bool InAnchorOf(TDecorLabel& L) { return DecorLabelAccess::State(L).FAnchor.Open; }
 inline const std::string& AnchorTagOf(TDecorLabel& L) {
-  return DecorLabelAccess::State(L).FAnchor.Tag;
+  return DecorLabelAccess::State(L).FAnchor.AppliedTag;
 }
 inline const TAnchorInfo* CurAnchorOf(TDecorLabel& L) {
   return DecorLabelAccess::State(L).FAnchor.Current;
@@ -47,7 +47,7 @@ class DecorLabelTest : public ::testing::Test {
   // the caption out again when a drawing of the test's own has replaced what the label shows.
   int RecordCount() { return DecorLabelAccess::State(Label).FAnchor.Records.Count(); }
   const TAnchorInfo& Record(int Index) {
-    return *DecorLabelAccess::State(Label).FAnchor.Records.Items(Index);
+    return DecorLabelAccess::State(Label).Piece(Index);
   }
 
   // The flags with which the base label's painting draws the caption.

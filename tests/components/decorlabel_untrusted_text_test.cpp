@@ -138,13 +138,35 @@ TEST_F(ParametersTest, LiteralValuesOfEveryShape) {
     EXPECT_EQ(Label.AnchorCount(), 0) << C.Name;
     EXPECT_GE(Asked, C.Asked) << C.Name;
   }
-  // Inside a tag's argument a value is that argument, whole: it cannot end the tag early.
-  Values["v"] = "https://x/?q=a>b";
-  Place(0, 0, 400, LineHeight() + 2, "<A HREF=<VAR>v</VAR>>go</A>");
+  // Inside a tag's argument a value is that argument, whole: it cannot end the tag early,
+  // nor break it with a line break (each line break is a blank).
+  struct TArgument {
+    std::string Value;
+    std::string Target;
+  };
+  const std::vector<TArgument> Arguments = {
+      {"https://x/?q=a>b", "https://x/?q=a>b"},
+      {"a\rb", "a b"},
+      {"a\nb", "a b"},
+      {"a\r\nb", "a b"},
+      {"a\n\rb", "a b"},
+      {"a\r\rb<BR>c", "a  b<BR>c"},
+  };
+  for (const TArgument& A : Arguments) {
+    Values["v"] = A.Value;
+    Place(0, 0, 400, 100, "<A HREF=<VAR>v</VAR>>go</A> after");
+    RenderControl(Label);
+    ASSERT_EQ(Label.AnchorCount(), 1) << A.Target;
+    EXPECT_EQ(Label.Anchor(0).Name, "HREF") << A.Target;
+    EXPECT_EQ(Label.Anchor(0).Value, A.Target);
+    EXPECT_EQ(Label.Anchor(0).Text, "go") << A.Target;
+    EXPECT_EQ(Label.AccessibleText(), "go after") << A.Target;
+  }
+  // In the text, a value's line breaks are blanks too: the caption stays one line.
+  Values["v"] = "one\r\ntwo\rthree";
+  Place(0, 0, 400, 100, "[<VAR>v</VAR>]");
   RenderControl(Label);
-  ASSERT_EQ(Label.AnchorCount(), 1);
-  EXPECT_EQ(Label.Anchor(0).Value, "https://x/?q=a>b");
-  EXPECT_EQ(Label.Anchor(0).Text, "go");
+  EXPECT_EQ(Label.AccessibleText(), "[one two three]");
 }
 
 // A Hint the program sets while the formatted ellipsis shows its own is never replaced by the
@@ -186,10 +208,24 @@ TEST_F(UntrustedTextTest, BigStopsAtTheLargestDrawableSize) {
     // The top of a huge "x" is blank: a missing-glyph box would show its frame there.
     EXPECT_TRUE(FindInk(RenderControl(Label)).Empty()) << Times;
   }
-  // <SMALL> below zero points grows a cell height, which stops at the same bound.
-  Place(0, 0, 300, 34, Repeated("<SMALL>", 8000) + "x");
-  EXPECT_LE(Measure().Height(), Largest + 2);
-  EXPECT_GT(Measure().Height(), 2);
+}
+
+// Repeated <SMALL> stops at the smallest size (1 point or just above, two points a step): text
+// never grows again as a cell height or falls back to the default size.
+TEST_F(UntrustedTextTest, SmallStopsAtTheSmallestSize) {
+  ASSERT_EQ(Label.Font().Size(), 8);
+  Label.Canvas().SetFont(Label.Font());
+  Label.Canvas().Font().SetSize(2);
+  const int Smallest = Label.Canvas().TextHeight("x");
+  Label.Canvas().Font().SetSize(4);
+  ASSERT_LT(Smallest, Label.Canvas().TextHeight("x"));
+  Label.SetWordWrap(false);
+  for (int Times : {3, 4, 5, 8000, 25000}) {
+    std::string Caption;
+    for (int I = 0; I < Times; ++I) Caption += "<SMALL>";
+    Place(0, 0, 300, 34, Caption + "x");
+    EXPECT_EQ(Measure().Height(), Smallest + 2) << Times;
+  }
 }
 
 }  // namespace

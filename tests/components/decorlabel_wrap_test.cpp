@@ -110,11 +110,21 @@ TEST_F(WrapTest, HardBreakKeepsMultiByteCharactersWhole) {
   ExpectPiece(1, 1, 1, TextWidthIn("\xC3\xA4\xC3\xA4", Link), "X");
 }
 
-TEST_F(WrapTest, FirstCharacterWiderThanTheLabelTakesTheWholeRun) {
-  PlaceWithLimit(0, "<A x=y>xxx</A>");
+TEST_F(WrapTest, LabelNarrowerThanACharacterShowsOneCharacterALine) {
+  // Nothing past the right edge is cut off: every character gets a line of its own, the
+  // first one of a line even when it alone is wider than the label.
+  for (const int Limit : {0, TextWidthIn("x", Link) - 1}) {
+    PlaceWithLimit(Limit, "<A x=y>xxx</A>");
+    Draw();
+    ASSERT_EQ(Label.AnchorCount(), 3) << "limit " << Limit;
+    for (int I = 0; I < 3; ++I) ExpectPiece(I, I, 1, TextWidthIn("x", Link), "X");
+  }
+  // Words of several characters, behind a style tag: one character a line, no line for the
+  // blank between them.
+  PlaceWithLimit(0, "<B>ab cd</B><A x=y>e</A>");
   Draw();
   ASSERT_EQ(Label.AnchorCount(), 1);
-  ExpectPiece(0, 0, 1, TextWidthIn("xxx", Link), "X");
+  ExpectPiece(0, 4, 1, TextWidthIn("e", Link), "X");
 }
 
 TEST_F(WrapTest, RunWithoutBreakMovesWholeWhenItDoesNotBeginTheLine) {

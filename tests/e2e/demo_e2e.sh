@@ -22,6 +22,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # DEMO_WRAPPER runs the demo under a checker (e.g. valgrind); everything then takes longer.
 wrapper=${DEMO_WRAPPER:-}
 slow=${E2E_SLOWDOWN:-1}
+# Seconds to wait for each thing to show: generous, since a machine busy with other work
+# may take many seconds for a step that takes milliseconds on an idle one. Only a failure
+# waits this long.
+patience=$((60 * slow))
 
 # Runs the command until it succeeds, for at most $1 seconds.
 wait_for() {
@@ -48,13 +52,13 @@ chmod +x "$work/bin/xdg-open"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-wait_for $((10 * slow)) test -s "$work/display" || fail "Xvfb did not start"
+wait_for $patience test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 PATH="$work/bin:$PATH" XDG_CURRENT_DESKTOP= $wrapper "$demo" &
 demo_pid=$!
-wid=$(timeout $((20 * slow)) xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' | head -1) \
+wid=$(timeout $patience xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' | head -1) \
   || fail "no window captioned DecorLabel Demo"
 read -r wx wy < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
 
@@ -69,6 +73,11 @@ count_colour() {
     | grep -ci "$2" || true
 }
 has_colour() { [ "$(count_colour "$1" "$2")" -ge "$3" ]; }
+# Waits for at least $3 pixels of colour $2 in $1; otherwise fails with $4 and what was seen.
+expect_colour() {
+  wait_for "$patience" has_colour "$1" "$2" "$3" \
+    || fail "$4 (after ${patience} s: $(count_colour "$1" "$2") pixels of $2 in $1, expected $3 or more)"
+}
 
 click_at() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 click() { click_at $(centre "$1"); }
@@ -77,19 +86,26 @@ click() { click_at $(centre "$1"); }
 dialog() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 dialog_shown() { [ -n "$(dialog "$1")" ]; }
 dialog_gone() { [ -z "$(dialog "$1")" ]; }
+# The titles of the visible windows, for a failure's message.
+visible_titles() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | while read -r id; do
+    name=$(xdotool getwindowname "$id" 2>/dev/null) && [ -n "$name" ] && printf "'%s' " "$name"
+  done
+}
 # Keys go to the focused window: wait until the dialog has the focus before typing to it.
 dialog_ready() { [ -n "$(dialog "$1")" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(dialog "$1")" ]; }
 # Waits for the dialog titled $1 (opened $3) to take the focus, presses key $2 in it and waits
 # for it to close.
 answer_dialog() {
-  wait_for $((10 * slow)) dialog_shown "$1" || fail "no $1 dialog $3"
-  wait_for $((10 * slow)) dialog_ready "$1" || fail "the $1 dialog never took the focus"
+  wait_for $patience dialog_shown "$1" || fail "no $1 dialog $3 (visible: $(visible_titles))"
+  wait_for $patience dialog_ready "$1" \
+    || fail "the $1 dialog never took the focus (focus on window $(xdotool getwindowfocus 2>/dev/null))"
   xdotool key "$2"
-  wait_for $((10 * slow)) dialog_gone "$1" || fail "the $1 dialog did not close on $2"
+  wait_for $patience dialog_gone "$1" || fail "the $1 dialog did not close on $2 (visible: $(visible_titles))"
 }
 
 # First page: the memo (white) below the sample label.
-wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "first page not showing"
+expect_colour Memo '#FFFFFF' 5000 "first page not showing"
 
 # A named link of the sample label reports its name in an information dialog.
 click "LINK lblTest detail"
@@ -97,9 +113,9 @@ answer_dialog Information Return "after clicking a named link"
 
 # Every page by a real click on its tab, each recognised by what only it shows.
 click "TAB 1"
-wait_for $((10 * slow)) has_colour DecorLabel5 '#FFFFE1' 5000 || fail "page 'Various TDecorLabel' not shown"
+expect_colour DecorLabel5 '#FFFFE1' 5000 "page 'Various TDecorLabel' not shown"
 click "TAB 2"
-wait_for $((10 * slow)) has_colour lbURL1 '#0078D7' 10 || fail "page 'URL Labels' not shown"
+expect_colour lbURL1 '#0078D7' 10 "page 'URL Labels' not shown"
 
 # The URL label turns hot under the mouse, shows its tooltip and opens its address.
 viewable_windows() {
@@ -109,18 +125,18 @@ viewable_windows() {
 }
 before=$(viewable_windows)
 xdotool mousemove --window "$wid" $(centre lbURL1)
-wait_for $((10 * slow)) has_colour lbURL1 '#0066CC' 10 || fail "URL label not hot under the mouse"
+expect_colour lbURL1 '#0066CC' 10 "URL label not hot under the mouse"
 new_window() { [ -n "$(comm -13 <(echo "$before") <(viewable_windows))" ]; }
-wait_for $((10 * slow)) new_window || fail "no tooltip appeared over the URL label"
+wait_for $patience new_window || fail "no tooltip appeared over the URL label (visible: $(visible_titles))"
 xdotool click 1
-wait_for $((10 * slow)) test -s "$work/opened.log" || fail "click did not reach the opener"
+wait_for $patience test -s "$work/opened.log" || fail "click did not reach the opener"
 grep -qx 'https://www.example.com/decorlabel/' "$work/opened.log" \
   || fail "opener got $(cat "$work/opened.log")"
 xdotool mousemove --window "$wid" 5 5
-wait_for $((10 * slow)) has_colour lbURL1 '#0078D7' 10 || fail "URL label did not return to its colour"
+expect_colour lbURL1 '#0078D7' 10 "URL label did not return to its colour"
 
 click "TAB 3"
-wait_for $((10 * slow)) has_colour eInputStr '#FFFFFF' 500 || fail "page 'Dialogs' not shown"
+expect_colour eInputStr '#FFFFFF' 500 "page 'Dialogs' not shown"
 
 # lRes shows what a dialog returned: compared with the same label drawn headless.
 lres_shows() {
@@ -137,11 +153,13 @@ done
 
 click btDlgQ
 answer_dialog Question alt+n "from DlgQ()"
-wait_for $((10 * slow)) lres_shows 7 || fail "lRes does not show 7 after No"
+wait_for $patience lres_shows 7 \
+  || fail "lRes does not show 7 after No ($(compare -metric AE "$work/lres-7.png" "$work/lres-shot.png" null: 2>&1) pixels differ)"
 
 click btDlgQ2
 answer_dialog Question alt+y "from DlgQ2()"
-wait_for $((10 * slow)) lres_shows 6 || fail "lRes does not show 6 after Yes"
+wait_for $patience lres_shows 6 \
+  || fail "lRes does not show 6 after Yes ($(compare -metric AE "$work/lres-6.png" "$work/lres-shot.png" null: 2>&1) pixels differ)"
 
 click Button7
 answer_dialog Error Return "from ShowErr()"
@@ -150,14 +168,14 @@ click Button4
 answer_dialog Caption Escape "from InputStr()"
 
 click "TAB 0"
-wait_for $((10 * slow)) has_colour Memo '#FFFFFF' 5000 || fail "back to the first page failed"
+expect_colour Memo '#FFFFFF' 5000 "back to the first page failed"
 
 kill -0 "$demo_pid" || fail "the demo ended on its own"
 
 # The close box of the main window ends the program, cleanly.
 /usr/bin/python3 "$(dirname "$0")/close_window.py" "$wid"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
-wait_for $((10 * slow)) demo_ended || fail "the demo did not end when its window was closed"
+wait_for $patience demo_ended || fail "the demo did not end when its window was closed"
 status=0
 wait "$demo_pid" || status=$?
 demo_pid=

@@ -33,10 +33,10 @@ tries=20
 for try in $(seq "$tries"); do
   "$demo" 2>/dev/null &
   demo_pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' >/dev/null \
+  timeout 60 xdotool search --sync --onlyvisible --name '^DecorLabel Demo$' >/dev/null \
     || fail "try $try: no window captioned DecorLabel Demo"
   xdotool key ctrl+Tab ctrl+Tab ctrl+Tab Return
-  wait_for 15 dialog_open || fail "try $try: the keys typed as the window appeared opened no dialog"
+  wait_for 60 dialog_open || fail "try $try: the keys typed as the window appeared opened no dialog (after 60 s)"
   kill "$demo_pid"
   wait "$demo_pid" || true
   demo_pid=

@@ -26,7 +26,8 @@ def main():
         print("the Qt widget example never appeared on the accessibility bus")
         return 1
     label = None
-    end = time.time() + 30
+    # Generous waits, for a busy machine: only a failure waits this long.
+    end = time.time() + 90
     while label is None and time.time() < end:
         label = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL
                       and n.name.startswith(CAPTION_START)), None)
@@ -43,7 +44,7 @@ def main():
     else:
         links[0].queryAction().doAction(0)
         output = os.environ["APP_OUTPUT"]
-        end = time.time() + 5
+        end = time.time() + 60
         heard = ""
         while time.time() < end and "link clicked: help" not in heard:
             time.sleep(0.1)

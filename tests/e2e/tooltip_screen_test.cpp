@@ -19,7 +19,10 @@ namespace {
 
 using namespace decor::platform;
 
-constexpr double Patience = 10;  // seconds to wait for the screen to change
+// Seconds to wait for the screen to change: generous, since on a machine busy with other
+// work the pointer's events, the desktop's pause and the drawing may each take seconds. Only
+// a failure waits this long.
+constexpr double Patience = 60;
 
 class TooltipScreenTest : public ::testing::Test {
  protected:
@@ -43,12 +46,23 @@ class TooltipScreenTest : public ::testing::Test {
   }
 
   // Rests the pointer on the label (coming from outside it) and waits until the screen shows
-  // the tooltip.
+  // the tooltip. A tooltip that went again before the screen showed it (it stays for a few
+  // seconds only) is brought back by coming again; a failure says what was seen.
   TShownHint HoverLabel() {
-    MovePointer(Form, Form.Width() - 1, Form.Height() - 1);
-    ProcessEvents();
-    MovePointer(Label, 40, 10);
-    return WaitForHint(Patience);
+    constexpr int Tries = 3;
+    for (int Try = 0; Try < Tries; ++Try) {
+      MovePointer(Form, Form.Width() - 1, Form.Height() - 1);
+      ProcessEvents();
+      MovePointer(Label, 40, 10);
+      TShownHint Hint = WaitForHint(Patience / Tries);
+      if (!Hint.Text.empty()) return Hint;
+    }
+    TShownHint Seen = ShownHint();
+    ADD_FAILURE() << "after " << Patience << " s the screen shows no tooltip over the label; "
+                  << (Seen.Text.empty() ? "no tooltip window is shown"
+                                        : "a tooltip window reads '" + Seen.Text +
+                                              "' but the screen does not show it");
+    return Seen;
   }
 
   TForm Form{nullptr};
@@ -90,7 +104,8 @@ TEST_F(TooltipScreenTest, RestingPointerShowsTheWholeCaptionBelowIt) {
 TEST_F(TooltipScreenTest, TooltipGoesWhenThePointerLeaves) {
   ASSERT_FALSE(HoverLabel().Text.empty());
   MovePointer(Form, 250, 80);
-  EXPECT_TRUE(WaitUntil([] { return ShownHint().Text.empty(); }, Patience));
+  EXPECT_TRUE(WaitUntil([] { return ShownHint().Text.empty(); }, Patience))
+      << "still shown: '" << ShownHint().Text << "'";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ import pyatspi
 
 from atspi_check import find_app, walk
 
-DEADLINE = 30
+DEADLINE = 90  # seconds: generous, for a busy machine; only a failure waits this long
 
 
 def wait_for(condition):

@@ -20,7 +20,7 @@ unset DISPLAY
 socket=decorlabel-wayland-test
 weston --backend=headless-backend.so --socket=$socket --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 200); do
+for _ in $(seq 1200); do  # a minute at most, on a busy machine
   [ -S "$work/$socket" ] && break
   kill -0 "$weston_pid" 2>/dev/null || break
   sleep 0.05

@@ -18,11 +18,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace decor::platform;
 
@@ -260,7 +263,12 @@ TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
   const std::string Folder = testing::TempDir();
   const std::string Big = Folder + "/formdescription_big.yaml";
   std::ofstream(Big, std::ios::binary) << "Main: TTestForm\nCaption: " << std::string(MaxFormBytes, 'x') << "\n";
+  // A named pipe nobody writes to would be waited on for ever.
+  const std::string Pipe = Folder + "/formdescription_pipe.yaml";
+  std::remove(Pipe.c_str());
+  ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0) << std::strerror(errno);
   for (const Case& C : std::vector<Case>{
+           {Pipe, "Cannot read the form description \"" + Pipe + "\": it is a named pipe, not a file"},
            {Big, "Cannot read the form description \"" + Big + "\": it is larger than 16 MB, the most a description may be"},
            {"/nonexistent-folder/main.yaml",
             "Cannot read the form description \"/nonexistent-folder/main.yaml\": No such file or directory"},
@@ -271,6 +279,7 @@ TEST_F(FormDescriptionTest, MissingOrUnreadableFileNamesThePath) {
         [&] { ReadFormFile(Form, "TTestForm", C.Path, Handlers); }, C.Message);
   }
   std::remove(Big.c_str());
+  std::remove(Pipe.c_str());
 }
 
 TEST_F(FormDescriptionTest, ErrorInAFileNamesTheFile) {
@@ -477,6 +486,17 @@ TEST_F(FormDescriptionTest, StringsThatLookLikeOtherValuesAreQuotedAndUnboundEve
     const std::string Written = WriteForm(One, "TTestForm");
     EXPECT_NE(Written.find("Caption: \"" + std::string(S) + "\"\n"), std::string::npos) << Written;
   }
+}
+
+// A string marked "!!str" is the string it holds; a number property does not take it.
+TEST_F(FormDescriptionTest, StringMarkedAsAStringIsTaken) {
+  TForm Form(nullptr);
+  ReadForm(Form, "", "Main: TTestForm\nCaption: !!str yes\n", "str.yaml", THandlerTable());
+  EXPECT_EQ(Form.Caption(), "yes");
+  TForm Other(nullptr);
+  decor::test::ExpectRaises<EFormError>(
+      [&] { ReadForm(Other, "", "Main: TTestForm\nWidth: !!str 5\n", "str.yaml", THandlerTable()); },
+      "str.yaml:2:8: invalid value '5' for property 'Width': an integer is expected (component 'Main')");
 }
 
 TEST_F(FormDescriptionTest, ScreenResolutionIsMeasuredUnlessSet) {

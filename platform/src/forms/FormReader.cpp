@@ -268,8 +268,10 @@ void TFormReader::CheckNodes(const YAML::Node& Node, std::size_t& Budget, int De
                    std::to_string(FormNodesPerByte * FText.size() + FormNodesExtra) +
                    " nodes through its aliases: an alias contains itself or repeats too often");
   --Budget;
-  // "?" is an untagged plain node, "!" an untagged quoted or block scalar.
-  if (!Node.Tag().empty() && Node.Tag() != "?" && Node.Tag() != "!")
+  // "?" is an untagged plain node, "!" an untagged quoted or block scalar. A string marked as
+  // one ("!!str yes", as some writers mark strings that would read as something else) is a
+  // string, as it always was.
+  if (!Node.Tag().empty() && Node.Tag() != "?" && Node.Tag() != "!" && Node.Tag() != YamlStringTag)
     Fail(Node, "the tag " + Quoted(WrittenTag(Node.Tag())) +
                    " is not supported: values are written without tags, each property decides "
                    "what its value is");
@@ -745,6 +747,9 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
   // A device would be read for ever (/dev/zero) or wait for input.
   if (std::filesystem::is_character_file(Status) || std::filesystem::is_block_file(Status))
     throw Unreadable("it is a device, not a file");
+  // A named pipe or a socket would be waited on until something writes to it.
+  if (std::filesystem::is_fifo(Status)) throw Unreadable("it is a named pipe, not a file");
+  if (std::filesystem::is_socket(Status)) throw Unreadable("it is a socket, not a file");
   std::ifstream In(Path, std::ios::binary);
   if (!In) throw Unreadable(std::strerror(errno));
   std::string Text;
@@ -754,7 +759,7 @@ void ReadFormFile(TForm& Form, const std::string& FormClass, const std::string& 
     if (Text.size() > MaxFormBytes)
       throw Unreadable("it is larger than 16 MB, the most a description may be");
   }
-  if (In.bad()) throw Unreadable("read error");
+  if (In.bad()) throw Unreadable(std::strerror(errno));
   ReadForm(Form, FormClass, Text, Path, Handlers, Options);
 }
 

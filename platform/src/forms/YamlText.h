@@ -18,6 +18,9 @@ bool QuoteUnterminated(const std::string& Text, std::size_t Start);
 // A tag as it is written: "!!int" for the core schema's.
 std::string WrittenTag(const std::string& Tag);
 
+// The tag "!!str" as yaml-cpp reports it.
+inline constexpr std::string_view YamlStringTag = "tag:yaml.org,2002:str";
+
 // S with each byte that is not UTF-8 taken as the Latin-1 character it is, in UTF-8.
 std::string Latin1BytesAsUtf8(std::string_view S);
 
