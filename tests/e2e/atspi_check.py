@@ -6,9 +6,9 @@ Waits for the demo on the accessibility bus, then checks:
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
 - the formatted labels' links as link children with the names drawn, also on a page never
   shown, and the sample label's text interface (each link's characters an underlined run);
-- the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label
-  and multi-line text at every offset, each answered within a second and consistent with the
-  whole text;
+- the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
+  the memo and every single-line edit at every offset, each answered within a second and
+  consistent with the whole text;
 - editing the memo: the label's name-changed event, and children-changed when a link is
   typed into it or deleted;
 - focus events from links when tabbing (both label classes); Tab walks every stop of each
@@ -207,16 +207,15 @@ TEXT_PIECES = [
 
 
 def offers_pieces(node):
-    """The demo's labels (ours) and its memo (Qt's multi-line text) answer text pieces; Qt
-    6.4's single-line edits (fields, combo boxes) never return from the word at the end of a
-    text ending in a letter, and are left out."""
-    return node.getRole() == pyatspi.ROLE_LABEL or node.getState().contains(pyatspi.STATE_MULTI_LINE)
+    """The demo's labels, its memo and its single-line edits (fields, the edit lines of combo
+    boxes) answer text pieces."""
+    return node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)
 
 
 def check_text_pieces(app):
-    """Every label and multi-line text of the demo (offers_pieces) answers each piece of TEXT_PIECES at every offset from 0
-    to its character count within a second: the piece lies within the text, contains or
-    borders the offset, and is the text between its offsets. A request the bus gives up on
+    """Every text object of the demo (offers_pieces) answers each piece of TEXT_PIECES at
+    every offset from 0 to its character count within a second: the piece lies within the
+    text, contains or borders the offset, and is the text between its offsets. A request the bus gives up on
     (the program stopped answering) ends the check; a call that Qt's bridge refuses at once
     the first time it is made (it does not offer it) is left out and said so. Returns
     (faults, whether it answers)."""
@@ -230,6 +229,12 @@ def check_text_pieces(app):
                 pass
     if not any(node.getRole() == pyatspi.ROLE_LABEL for node, _ in texts):
         faults.append(f"no label among the {len(texts)} text objects")
+    # The field "Parameter:" holds a word that ends its text (Qt's own line edit never answered
+    # the word there), and the combo boxes' edit lines are asked too.
+    if not any(node.name == "Parameter:" and node.getRole() == pyatspi.ROLE_TEXT for node, _ in texts):
+        faults.append(f"no field 'Parameter:' among the {len(texts)} text objects")
+    if not any(node.parent is not None and node.parent.getRole() == pyatspi.ROLE_COMBO_BOX for node, _ in texts):
+        faults.append(f"no edit line of a combo box among the {len(texts)} text objects")
     # A request unanswered for 2 s is given up at once, also in the program's first seconds
     # (the bus's defaults are put back after).
     pyatspi.setTimeout(2000, -1)
