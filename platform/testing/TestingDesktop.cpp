@@ -207,6 +207,11 @@ TRect AccessibleCharacterRect(TControl& Control, int Offset) {
   return Rect(R.left(), R.top(), R.left() + R.width(), R.top() + R.height());
 }
 
+int AccessibleOffsetAt(TControl& Control, TPoint Local) {
+  return AccessibleTextOf(Control).offsetAtPoint(
+      ControlAccess::Widget(Control)->mapToGlobal(QPoint(Local.X, Local.Y)));
+}
+
 std::size_t AccessibleOrderVisits() { return AccessibleWork().OrderVisits; }
 std::size_t AccessibleLinkTextsGathered() { return AccessibleWork().LinkTexts; }
 

@@ -3,10 +3,12 @@
 // consistently, at the end of the text and past it too.
 
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
 #include <DecorLabel/platform/controls/ComboBox.h>
 #include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/Label.h>
 #include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,36 @@ TEST_F(AccessibleTextTest, EditsAnswerEveryOffsetWithoutHanging) {
     Combo->SetText(C.Text);
     ExpectPiecesFitTogether(*Combo, C.Shown, "combo box", {ComboEditLine});
   }
+}
+
+// A reader finds each character of an edit where it is drawn: as wide as the edit's font
+// measures it, the next one beginning where it ends, within the box also when the text is
+// scrolled to its end; a point on a character's left half is its offset.
+TEST_F(AccessibleTextTest, EditCharactersAreWhereTheyAreDrawn) {
+  auto* Edit = new TEdit(&Form);
+  Edit->SetParent(&Form);
+  Edit->SetBounds(10, 120, 120, 24);
+  TCanvas Canvas;
+  Canvas.SetFont(Edit->Font());
+  const std::string Texts[] = {"PARAM", "Wi i", std::string(40, 'W') + "iiWi"};  // the last scrolls
+  for (const std::string& Text : Texts) {
+    Edit->SetText(Text);
+    Application.ProcessMessages();  // the box scrolls its text to the caret as it paints it
+    const int Count = static_cast<int>(Text.size());
+    EXPECT_EQ(AccessibleCharacterRect(*Edit, Count).Width(), 0) << Text << ": past the end";
+    // The last four characters, which the box shows whatever the length.
+    for (int Offset = std::max(Count - 4, 0); Offset < Count; ++Offset) {
+      const TRect R = AccessibleCharacterRect(*Edit, Offset);
+      const std::string Where = Text + " at " + std::to_string(Offset);
+      EXPECT_EQ(R.Width(), Canvas.TextWidth(Text.substr(static_cast<std::size_t>(Offset), 1))) << Where;
+      EXPECT_TRUE(R.Left >= 0 && R.Right <= Edit->Width()) << Where << ": " << R.Left << ".." << R.Right;
+      if (Offset + 1 < Count) {
+        EXPECT_EQ(AccessibleCharacterRect(*Edit, Offset + 1).Left, R.Right) << Where;
+      }
+      EXPECT_EQ(AccessibleOffsetAt(*Edit, {R.Left + 1, (R.Top + R.Bottom) / 2}), Offset) << Where;
+    }
+  }
+  EXPECT_EQ(AccessibleOffsetAt(*Edit, {-5, 5}), -1);
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ void SimulateAccessibleTextEdit(TControl& Control, int Start, int End, const std
 // The rectangle a screen reader is told for character Offset of Control's text, in Control's
 // client coordinates. Raises EInvalidOperation when Control offers no text.
 TRect AccessibleCharacterRect(TControl& Control, int Offset);
+// The offset a screen reader is told for the point Local of Control (client coordinates); -1
+// outside the text. Raises EInvalidOperation when Control offers no text.
+int AccessibleOffsetAt(TControl& Control, TPoint Local);
 // Work done for screen readers so far (running counts, for tests of how it grows): controls and
 // widgets visited and compared while ordering containers' children, and links gathered into
 // their places in labels' text.
