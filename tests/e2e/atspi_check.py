@@ -9,6 +9,7 @@ Waits for the demo on the accessibility bus, then checks:
 - the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
   the memo and every single-line edit at every offset, each answered within a second and
   consistent with the whole text;
+- a reader's edit of the field "Parameter:": its text-changed events;
 - editing the memo: the label's name-changed event, and children-changed when a link is
   typed into it or deleted;
 - focus events from links when tabbing (both label classes); Tab walks every stop of each
@@ -287,6 +288,44 @@ def ask_text_pieces(texts, faults):
     return faults, True
 
 
+def check_edit_events(app):
+    """A reader's edit of the field "Parameter:" is announced by the field itself: the text
+    inserted (text-changed:insert) and deleted again (text-changed:delete); the field reads its
+    new text, and its old text after the delete."""
+    field = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT and n.name == "Parameter:"), None)
+    if field is None:
+        return ["no text field called 'Parameter:' to edit"]
+    events = []
+    def on_event(event):
+        if event.source is not None and event.source.name == "Parameter:":
+            events.append((event.type.minor, event.any_data, event.detail1))
+    pyatspi.Registry.registerEventListener(on_event, "object:text-changed")
+    text, editable = field.queryText(), field.queryEditableText()
+    before = text.getText(0, -1)
+    typed = " typed"
+    # Each event names the text and where it went or came from.
+    changed = lambda kind: (kind, typed, len(before)) in events
+    announced = lambda: changed("insert") and changed("delete")
+    faults = []
+    # The demo learns of the listener a moment after it is registered: the edit is made
+    # again until the events come.
+    end = time.time() + DEADLINE
+    while time.time() < end and not announced():
+        editable.insertText(len(before), typed, len(typed))
+        if text.getText(0, -1) != before + typed:
+            faults.append(f"the field reads {text.getText(0, -1)!r} after the insert, expected {before + typed!r}")
+            break
+        pump(0.5, lambda: changed("insert"))
+        editable.deleteText(len(before), len(before + typed))
+        pump(1, announced)
+    pyatspi.Registry.deregisterEventListener(on_event, "object:text-changed")
+    if not faults and not announced():
+        faults.append(f"no text-changed insert and delete from the field after an edit (seen: {events[-6:]})")
+    if text.getText(0, -1) != before:
+        faults.append(f"the field reads {text.getText(0, -1)!r} after the delete, expected {before!r}")
+    return faults
+
+
 def check_name_changes(app):
     """Editing the memo changes the sample label's caption: its name-changed event comes."""
     changed = []
@@ -501,6 +540,7 @@ def main():
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
     faults += check_order(app)
+    faults += check_edit_events(app)
     faults += check_name_changes(app)
     faults += check_children_changes(app)
     faults += check_link_focus(app)
