@@ -46,6 +46,7 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Graphic: return "graphic";
     case QAccessible::PageTabList: return "page tab list";
     case QAccessible::PageTab: return "page tab";
+    case QAccessible::EditableText: return "editable text";
     default: return "role " + std::to_string(static_cast<int>(Role));
   }
 }
@@ -57,6 +58,8 @@ TAccessibleNode Describe(QAccessibleInterface& Iface) {
   Node.Description = Iface.text(QAccessible::Description).toStdString();
   Node.Focused = Iface.state().focused;
   Node.Modal = Iface.state().modal;
+  Node.Editable = Iface.state().editable;
+  Node.Password = Iface.state().passwordEdit;
   for (const auto& [Other, Relation] : Iface.relations(QAccessible::Labelled))
     if (Other) Node.LabelFor.push_back(Other->text(QAccessible::Name).toStdString());
   for (const auto& [Other, Relation] : Iface.relations(QAccessible::Label))
@@ -154,17 +157,32 @@ TAccessibleNode DescribeAccessible(TControl& Control) { return Describe(Accessib
 
 namespace {
 
-QAccessibleTextInterface& AccessibleTextOf(TControl& Control) {
-  QAccessibleTextInterface* Text = AccessibleOf(Control).textInterface();
-  if (!Text) throw EInvalidOperation("No accessible text in " + Control.Name());
+// The part of Control's accessible interface at Path (the index of a child, of its child and
+// so on), and in Where what it is called in messages.
+QAccessibleInterface& AccessiblePart(TControl& Control, const std::vector<int>& Path, std::string& Where) {
+  QAccessibleInterface* Iface = &AccessibleOf(Control);
+  Where = Control.Name();
+  for (int Child : Path) {
+    Iface = Iface->child(Child);
+    if (!Iface)
+      throw EInvalidOperation("No accessible child " + std::to_string(Child) + " of " + Where);
+    Where = "child " + std::to_string(Child) + " of " + Where;
+  }
+  return *Iface;
+}
+
+QAccessibleTextInterface& AccessibleTextOf(TControl& Control, const std::vector<int>& Path = {}) {
+  std::string Where;
+  QAccessibleTextInterface* Text = AccessiblePart(Control, Path, Where).textInterface();
+  if (!Text) throw EInvalidOperation("No accessible text in " + Where);
   return *Text;
 }
 
 }  // namespace
 
 TAccessibleTextPiece AccessibleTextPiece(TControl& Control, TTextSide Side, TTextUnit Unit,
-                                         int Offset) {
-  QAccessibleTextInterface& Text = AccessibleTextOf(Control);
+                                         int Offset, const std::vector<int>& Path) {
+  QAccessibleTextInterface& Text = AccessibleTextOf(Control, Path);
   const QAccessible::TextBoundaryType Boundary[] = {
       QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
       QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
@@ -177,10 +195,21 @@ TAccessibleTextPiece AccessibleTextPiece(TControl& Control, TTextSide Side, TTex
   return Piece;
 }
 
+void SimulateAccessibleTextEdit(TControl& Control, int Start, int End, const std::string& Text) {
+  QAccessibleEditableTextInterface* Editable = AccessibleOf(Control).editableTextInterface();
+  if (!Editable) throw EInvalidOperation("No accessible editable text in " + Control.Name());
+  Editable->replaceText(Start, End, QString::fromStdString(Text));
+}
+
 TRect AccessibleCharacterRect(TControl& Control, int Offset) {
   const QRect R = AccessibleTextOf(Control).characterRect(Offset).translated(
       -ControlAccess::Widget(Control)->mapToGlobal(QPoint(0, 0)));
   return Rect(R.left(), R.top(), R.left() + R.width(), R.top() + R.height());
+}
+
+int AccessibleOffsetAt(TControl& Control, TPoint Local) {
+  return AccessibleTextOf(Control).offsetAtPoint(
+      ControlAccess::Widget(Control)->mapToGlobal(QPoint(Local.X, Local.Y)));
 }
 
 std::size_t AccessibleOrderVisits() { return AccessibleWork().OrderVisits; }
@@ -197,14 +226,8 @@ TForm* OwnerWindowOf(TForm& Form) {
 
 void SimulateAccessibleAction(TControl& Control, const std::vector<int>& Path,
                               const std::string& Action) {
-  QAccessibleInterface* Iface = &AccessibleOf(Control);
-  std::string Where = Control.Name();
-  for (int Child : Path) {
-    Iface = Iface->child(Child);
-    if (!Iface)
-      throw EInvalidOperation("No accessible child " + std::to_string(Child) + " of " + Where);
-    Where = "child " + std::to_string(Child) + " of " + Where;
-  }
+  std::string Where;
+  QAccessibleInterface* Iface = &AccessiblePart(Control, Path, Where);
   QAccessibleActionInterface* Actions = Iface->actionInterface();
   const QString Name = QString::fromStdString(Action);
   if (!Actions || !Actions->actionNames().contains(Name))

@@ -6,9 +6,10 @@ Waits for the demo on the accessibility bus, then checks:
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
 - the formatted labels' links as link children with the names drawn, also on a page never
   shown, and the sample label's text interface (each link's characters an underlined run);
-- the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label
-  and multi-line text at every offset, each answered within a second and consistent with the
-  whole text;
+- the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
+  the memo and every single-line edit at every offset, each answered within a second and
+  consistent with the whole text;
+- a reader's edit of the field "Parameter:": its text-changed events;
 - editing the memo: the label's name-changed event, and children-changed when a link is
   typed into it or deleted;
 - focus events from links when tabbing (both label classes); Tab walks every stop of each
@@ -207,16 +208,15 @@ TEXT_PIECES = [
 
 
 def offers_pieces(node):
-    """The demo's labels (ours) and its memo (Qt's multi-line text) answer text pieces; Qt
-    6.4's single-line edits (fields, combo boxes) never return from the word at the end of a
-    text ending in a letter, and are left out."""
-    return node.getRole() == pyatspi.ROLE_LABEL or node.getState().contains(pyatspi.STATE_MULTI_LINE)
+    """The demo's labels, its memo and its single-line edits (fields, the edit lines of combo
+    boxes) answer text pieces."""
+    return node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)
 
 
 def check_text_pieces(app):
-    """Every label and multi-line text of the demo (offers_pieces) answers each piece of TEXT_PIECES at every offset from 0
-    to its character count within a second: the piece lies within the text, contains or
-    borders the offset, and is the text between its offsets. A request the bus gives up on
+    """Every text object of the demo (offers_pieces) answers each piece of TEXT_PIECES at
+    every offset from 0 to its character count within a second: the piece lies within the
+    text, contains or borders the offset, and is the text between its offsets. A request the bus gives up on
     (the program stopped answering) ends the check; a call that Qt's bridge refuses at once
     the first time it is made (it does not offer it) is left out and said so. Returns
     (faults, whether it answers)."""
@@ -230,6 +230,12 @@ def check_text_pieces(app):
                 pass
     if not any(node.getRole() == pyatspi.ROLE_LABEL for node, _ in texts):
         faults.append(f"no label among the {len(texts)} text objects")
+    # The field "Parameter:" holds a word that ends its text (Qt's own line edit never answered
+    # the word there), and the combo boxes' edit lines are asked too.
+    if not any(node.name == "Parameter:" and node.getRole() == pyatspi.ROLE_TEXT for node, _ in texts):
+        faults.append(f"no field 'Parameter:' among the {len(texts)} text objects")
+    if not any(node.parent is not None and node.parent.getRole() == pyatspi.ROLE_COMBO_BOX for node, _ in texts):
+        faults.append(f"no edit line of a combo box among the {len(texts)} text objects")
     # A request unanswered for 2 s is given up at once, also in the program's first seconds
     # (the bus's defaults are put back after).
     pyatspi.setTimeout(2000, -1)
@@ -280,6 +286,44 @@ def ask_text_pieces(texts, faults):
                     return faults + ["(more not listed)"], True
     print(f"{calls} text pieces asked of {len(texts)} text objects; slowest {slowest[0]:.3f} s: {slowest[1]}")
     return faults, True
+
+
+def check_edit_events(app):
+    """A reader's edit of the field "Parameter:" is announced by the field itself: the text
+    inserted (text-changed:insert) and deleted again (text-changed:delete); the field reads its
+    new text, and its old text after the delete."""
+    field = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_TEXT and n.name == "Parameter:"), None)
+    if field is None:
+        return ["no text field called 'Parameter:' to edit"]
+    events = []
+    def on_event(event):
+        if event.source is not None and event.source.name == "Parameter:":
+            events.append((event.type.minor, event.any_data, event.detail1))
+    pyatspi.Registry.registerEventListener(on_event, "object:text-changed")
+    text, editable = field.queryText(), field.queryEditableText()
+    before = text.getText(0, -1)
+    typed = " typed"
+    # Each event names the text and where it went or came from.
+    changed = lambda kind: (kind, typed, len(before)) in events
+    announced = lambda: changed("insert") and changed("delete")
+    faults = []
+    # The demo learns of the listener a moment after it is registered: the edit is made
+    # again until the events come.
+    end = time.time() + DEADLINE
+    while time.time() < end and not announced():
+        editable.insertText(len(before), typed, len(typed))
+        if text.getText(0, -1) != before + typed:
+            faults.append(f"the field reads {text.getText(0, -1)!r} after the insert, expected {before + typed!r}")
+            break
+        pump(0.5, lambda: changed("insert"))
+        editable.deleteText(len(before), len(before + typed))
+        pump(1, announced)
+    pyatspi.Registry.deregisterEventListener(on_event, "object:text-changed")
+    if not faults and not announced():
+        faults.append(f"no text-changed insert and delete from the field after an edit (seen: {events[-6:]})")
+    if text.getText(0, -1) != before:
+        faults.append(f"the field reads {text.getText(0, -1)!r} after the delete, expected {before!r}")
+    return faults
 
 
 def check_name_changes(app):
@@ -496,6 +540,7 @@ def main():
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
     faults += check_order(app)
+    faults += check_edit_events(app)
     faults += check_name_changes(app)
     faults += check_children_changes(app)
     faults += check_link_focus(app)

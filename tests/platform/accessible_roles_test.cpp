@@ -5,6 +5,7 @@
 #include <DecorLabel/platform/Testing.h>
 #include <DecorLabel/platform/app/Application.h>
 #include <DecorLabel/platform/controls/Button.h>
+#include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/GroupBox.h>
 #include <DecorLabel/platform/controls/Label.h>
 #include <DecorLabel/platform/controls/RadioGroup.h>
@@ -50,6 +51,54 @@ TEST(AccessibleRolesTest, LabelsAndGroupsAreNamedByTheirCaptions) {
   // Without accelerator marks the caption is read as it stands.
   Label->SetShowAccelChar(false);
   EXPECT_EQ(DescribeAccessible(*Label).Name, "&Parameter:");
+}
+
+// An edit box is editable text named by the label whose control it is, which it says labels
+// it; a password field says so and reads nothing (but can be typed into). A screen reader's
+// edits are made as if typed: the edit tells of the change.
+TEST(AccessibleRolesTest, EditsAreEditableTextNamedByTheirLabel) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 400, 300);
+  auto* Label = new TLabel(&Form);
+  Label->SetParent(&Form);
+  Label->SetCaption("&Parameter:");
+  auto* Edit = new TEdit(&Form);
+  Edit->SetParent(&Form);
+  Edit->SetBounds(10, 40, 200, 24);
+  Label->SetFocusControl(Edit);
+  Form.Show();
+  std::vector<std::string> Changes;
+  Edit->OnChange = [&](TObject*) { Changes.push_back(Edit->Text()); };
+  Edit->SetText("two words");
+  TAccessibleNode Node = DescribeAccessible(*Edit);
+  EXPECT_EQ(Node.Role, "editable text");
+  EXPECT_EQ(Node.Name, "Parameter:");
+  EXPECT_EQ(Node.LabelledBy, std::vector<std::string>{"Parameter:"});
+  EXPECT_TRUE(Node.Editable);
+  EXPECT_FALSE(Node.Password);
+  EXPECT_EQ(Node.Text, "two words");
+  const struct {
+    int Start, End;
+    std::string Typed, Expected;
+  } Edits[] = {
+      {4, 9, "steps", "two steps"},  // replaced
+      {0, 0, "A ", "A two steps"},   // inserted
+      {2, 6, "", "A steps"},         // deleted
+      {5, 99, "!", "A ste!"},        // to past the end: to the end
+  };
+  for (const auto& E : Edits) {
+    Changes.clear();
+    SimulateAccessibleTextEdit(*Edit, E.Start, E.End, E.Typed);
+    EXPECT_EQ(Edit->Text(), E.Expected) << E.Expected;
+    EXPECT_EQ(Changes, std::vector<std::string>{E.Expected}) << E.Expected;
+    EXPECT_EQ(DescribeAccessible(*Edit).Text, E.Expected);
+  }
+  Edit->SetPasswordChar('*');
+  Node = DescribeAccessible(*Edit);
+  EXPECT_TRUE(Node.Password);
+  EXPECT_EQ(Node.Text, "");
+  SimulateAccessibleTextEdit(*Edit, 6, 6, "?");
+  EXPECT_EQ(Edit->Text(), "A ste!?");
 }
 
 // A window without a caption is called by the program's name (a dialog with an empty title

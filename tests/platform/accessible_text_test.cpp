@@ -3,14 +3,19 @@
 // consistently, at the end of the text and past it too.
 
 #include <DecorLabel/platform/Testing.h>
+#include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/ComboBox.h>
+#include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/Label.h>
 #include <DecorLabel/platform/forms/Form.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace decor::platform {
 
@@ -99,9 +104,44 @@ TEST_F(AccessibleTextTest, PiecesFollowTheReadersConventions) {
   }
 }
 
-// At every offset (and past both ends) every unit answers: the pieces at the offsets follow
-// one another through the whole text, the piece before is the one that ends where the piece at
-// the offset begins, and the piece after the one that begins where it ends.
+// At every offset (and past both ends) every unit of Control's text answers: the pieces at the
+// offsets follow one another through the whole text (Shown), the piece before is the one that
+// ends where the piece at the offset begins, and the piece after the one that begins where it
+// ends.
+void ExpectPiecesFitTogether(TControl& Control, const std::string& Shown, const std::string& Name,
+                             const std::vector<int>& Path = {}) {
+  const int Count = AccessibleTextPiece(Control, TTextSide::At, TTextUnit::Whole, 0, Path).End;
+  for (int U = 0; U < 6; ++U) {
+    const TTextUnit Unit = Units[U];
+    const std::string Case = Name + " '" + Shown + "' by " + UnitNames[U];
+    const auto Piece = [&](TTextSide Side, int Offset) {
+      return AccessibleTextPiece(Control, Side, Unit, Offset, Path);
+    };
+    std::string Joined;
+    for (int Offset = 0; Offset < Count;) {
+      const TAccessibleTextPiece At = Piece(TTextSide::At, Offset);
+      ASSERT_EQ(At.Begin, Offset) << Case << ": the pieces do not follow one another";
+      ASSERT_GT(At.End, At.Begin) << Case << " at " << Offset;
+      Joined += At.Text;
+      Offset = At.End;
+    }
+    EXPECT_EQ(Joined, Shown) << Case;
+    for (int Offset = -3; Offset <= Count + 3; ++Offset) {
+      const int Clamped = Offset == -1 || Offset > Count ? Count : std::max(Offset, 0);
+      const std::string Where = Case + " at " + std::to_string(Offset);
+      const TAccessibleTextPiece At = Piece(TTextSide::At, Offset);
+      EXPECT_TRUE(0 <= At.Begin && At.Begin <= Clamped && Clamped <= At.End && At.End <= Count)
+          << Where << ": [" << At.Begin << ", " << At.End << ")";
+      EXPECT_EQ(At, Piece(TTextSide::At, At.Begin)) << Where;
+      const TAccessibleTextPiece Start{0, 0, ""}, End{Count, Count, ""};
+      EXPECT_EQ(Piece(TTextSide::Before, Offset), At.Begin == 0 ? Start : Piece(TTextSide::At, At.Begin - 1))
+          << Where;
+      EXPECT_EQ(Piece(TTextSide::After, Offset), At.End == Count ? End : Piece(TTextSide::At, At.End))
+          << Where;
+    }
+  }
+}
+
 TEST_F(AccessibleTextTest, EveryOffsetHasPiecesThatFitTogether) {
   const std::string Texts[] = {
       "Decor label with a link set to end",  // ends in a letter (readers once waited forever)
@@ -111,37 +151,73 @@ TEST_F(AccessibleTextTest, EveryOffsetHasPiecesThatFitTogether) {
   };
   for (const std::string& Text : Texts) {
     Label->SetCaption(Text);
-    const int Count = AccessibleTextPiece(*Label, TTextSide::At, TTextUnit::Whole, 0).End;
-    for (int U = 0; U < 6; ++U) {
-      const TTextUnit Unit = Units[U];
-      const std::string Case = "'" + Text + "' by " + UnitNames[U];
-      const auto Piece = [&](TTextSide Side, int Offset) {
-        return AccessibleTextPiece(*Label, Side, Unit, Offset);
-      };
-      std::string Joined;
-      for (int Offset = 0; Offset < Count;) {
-        const TAccessibleTextPiece At = Piece(TTextSide::At, Offset);
-        ASSERT_EQ(At.Begin, Offset) << Case << ": the pieces do not follow one another";
-        ASSERT_GT(At.End, At.Begin) << Case << " at " << Offset;
-        Joined += At.Text;
-        Offset = At.End;
+    ExpectPiecesFitTogether(*Label, Text, "label");
+  }
+}
+
+// The child of a combo box's accessible interface that is its edit line (the list comes first).
+constexpr int ComboEditLine = 1;
+
+// Edit boxes and the edit line of combo boxes answer every piece at every offset too (Qt's own
+// line edit never came back from the end of some texts): a password field reads nothing.
+TEST_F(AccessibleTextTest, EditsAnswerEveryOffsetWithoutHanging) {
+  auto* Edit = new TEdit(&Form);
+  Edit->SetParent(&Form);
+  Edit->SetBounds(10, 120, 200, 24);
+  auto* Combo = new TComboBox(&Form);
+  Combo->SetParent(&Form);
+  Combo->SetBounds(10, 150, 200, 24);
+  const struct {
+    std::string Text;
+    char PasswordChar;
+    std::string Shown;
+  } Cases[] = {
+      {"", 0, ""},
+      {" ", 0, " "},                          // a lone blank
+      {"PARAM", 0, "PARAM"},                  // ends in a letter
+      {"two words", 0, "two words"},
+      {"trailing blank ", 0, "trailing blank "},
+      {"Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80", 0, "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80"},
+      {"se cret", '*', ""},                   // a password is not read out
+  };
+  for (const auto& C : Cases) {
+    Edit->SetPasswordChar(C.PasswordChar);
+    Edit->SetText(C.Text);
+    ExpectPiecesFitTogether(*Edit, C.Shown, "edit");
+    if (C.PasswordChar) continue;
+    Combo->SetText(C.Text);
+    ExpectPiecesFitTogether(*Combo, C.Shown, "combo box", {ComboEditLine});
+  }
+}
+
+// A reader finds each character of an edit where it is drawn: as wide as the edit's font
+// measures it, the next one beginning where it ends, within the box also when the text is
+// scrolled to its end; a point on a character's left half is its offset.
+TEST_F(AccessibleTextTest, EditCharactersAreWhereTheyAreDrawn) {
+  auto* Edit = new TEdit(&Form);
+  Edit->SetParent(&Form);
+  Edit->SetBounds(10, 120, 120, 24);
+  TCanvas Canvas;
+  Canvas.SetFont(Edit->Font());
+  const std::string Texts[] = {"PARAM", "Wi i", std::string(40, 'W') + "iiWi"};  // the last scrolls
+  for (const std::string& Text : Texts) {
+    Edit->SetText(Text);
+    Application.ProcessMessages();  // the box scrolls its text to the caret as it paints it
+    const int Count = static_cast<int>(Text.size());
+    EXPECT_EQ(AccessibleCharacterRect(*Edit, Count).Width(), 0) << Text << ": past the end";
+    // The last four characters, which the box shows whatever the length.
+    for (int Offset = std::max(Count - 4, 0); Offset < Count; ++Offset) {
+      const TRect R = AccessibleCharacterRect(*Edit, Offset);
+      const std::string Where = Text + " at " + std::to_string(Offset);
+      EXPECT_EQ(R.Width(), Canvas.TextWidth(Text.substr(static_cast<std::size_t>(Offset), 1))) << Where;
+      EXPECT_TRUE(R.Left >= 0 && R.Right <= Edit->Width()) << Where << ": " << R.Left << ".." << R.Right;
+      if (Offset + 1 < Count) {
+        EXPECT_EQ(AccessibleCharacterRect(*Edit, Offset + 1).Left, R.Right) << Where;
       }
-      EXPECT_EQ(Joined, Text) << Case;
-      for (int Offset = -3; Offset <= Count + 3; ++Offset) {
-        const int Clamped = Offset == -1 || Offset > Count ? Count : std::max(Offset, 0);
-        const std::string Where = Case + " at " + std::to_string(Offset);
-        const TAccessibleTextPiece At = Piece(TTextSide::At, Offset);
-        EXPECT_TRUE(0 <= At.Begin && At.Begin <= Clamped && Clamped <= At.End && At.End <= Count)
-            << Where << ": [" << At.Begin << ", " << At.End << ")";
-        EXPECT_EQ(At, Piece(TTextSide::At, At.Begin)) << Where;
-        const TAccessibleTextPiece Start{0, 0, ""}, End{Count, Count, ""};
-        EXPECT_EQ(Piece(TTextSide::Before, Offset), At.Begin == 0 ? Start : Piece(TTextSide::At, At.Begin - 1))
-            << Where;
-        EXPECT_EQ(Piece(TTextSide::After, Offset), At.End == Count ? End : Piece(TTextSide::At, At.End))
-            << Where;
-      }
+      EXPECT_EQ(AccessibleOffsetAt(*Edit, {R.Left + 1, (R.Top + R.Bottom) / 2}), Offset) << Where;
     }
   }
+  EXPECT_EQ(AccessibleOffsetAt(*Edit, {-5, 5}), -1);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "AccessibilityPrivate.h"
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
+#include "TextPieces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
-#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
@@ -141,69 +141,6 @@ class ChangeWatch : public QObject {
   std::uint64_t FChildren = 0;
 };
 
-// Which piece of text a reader asks for: the one before, at or after an offset.
-enum class TSide { Before, At, After };
-
-// A piece of text: UTF-16 offsets [Begin, End).
-struct TPiece {
-  int Begin = 0;
-  int End = 0;
-};
-
-// Where the pieces of Unit begin in Text (UTF-16 offsets, ascending, 0 first). Characters
-// (grapheme clusters), words and sentences are Qt's boundary finder's: a word or a sentence
-// is a piece, and so is the run between two (blanks, punctuation); the end of the text begins
-// an empty piece. A line and a paragraph are alike: the text up to and with a line feed (the
-// label's lines as its text breaks them; where a long line wraps on the screen is not asked);
-// the end of the text begins a piece only after a last line feed. Without a boundary the whole
-// text is one piece.
-std::vector<int> PieceStarts(const QString& Text, QAccessible::TextBoundaryType Unit) {
-  const int Count = static_cast<int>(Text.size());
-  std::vector<int> Starts{0};
-  const auto Find = [&](QTextBoundaryFinder::BoundaryType Type, bool ItemEdgesOnly) {
-    QTextBoundaryFinder Finder(Type, Text);
-    // The finder answers -1 past the last boundary; each answer lies beyond the one before.
-    for (qsizetype At = Finder.toNextBoundary(); At > Starts.back() && At <= Count;
-         At = Finder.toNextBoundary())
-      if (!ItemEdgesOnly ||
-          (Finder.boundaryReasons() &
-           (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
-        Starts.push_back(static_cast<int>(At));
-    if (Starts.back() != Count) Starts.push_back(Count);
-  };
-  switch (Unit) {
-    case QAccessible::CharBoundary: Find(QTextBoundaryFinder::Grapheme, false); break;
-    case QAccessible::WordBoundary: Find(QTextBoundaryFinder::Word, true); break;
-    case QAccessible::SentenceBoundary: Find(QTextBoundaryFinder::Sentence, true); break;
-    case QAccessible::LineBoundary:
-    case QAccessible::ParagraphBoundary:
-      for (int I = 0; I < Count; ++I)
-        if (Text[I] == QChar::LineFeed) Starts.push_back(I + 1);
-      break;
-    case QAccessible::NoBoundary: break;
-  }
-  return Starts;
-}
-
-// The piece of Unit of Text at Offset (an empty one at the end of the text, but for the last
-// line), or the one before or after that (an empty one at the start or the end of the text).
-// Offset -1 is the end of the text, as Qt's own text widgets take it; others are clamped to it.
-TPiece PieceNear(const QString& Text, QAccessible::TextBoundaryType Unit, TSide Side, int Offset) {
-  const int Count = static_cast<int>(Text.size());
-  Offset = Offset == -1 ? Count : std::clamp(Offset, 0, Count);
-  const std::vector<int> Starts = PieceStarts(Text, Unit);
-  const auto EndOf = [&](std::size_t I) { return I + 1 < Starts.size() ? Starts[I + 1] : Count; };
-  const auto I =
-      static_cast<std::size_t>(std::upper_bound(Starts.begin(), Starts.end(), Offset) - Starts.begin()) - 1;
-  const TPiece At{Starts[I], EndOf(I)};
-  switch (Side) {
-    case TSide::Before: return I == 0 ? TPiece{0, 0} : TPiece{Starts[I - 1], At.Begin};
-    case TSide::After: return At.End == Count ? TPiece{Count, Count} : TPiece{At.End, EndOf(I + 1)};
-    case TSide::At: break;
-  }
-  return At;
-}
-
 // The order in which screen readers meet the controls of Parent: the tab order (tab stops
 // without a window of their own first, as Tab visits them), each label just before the control
 // it is the label of; the controls outside the tab order in reading order among them.
@@ -244,7 +181,7 @@ std::vector<TControl*> AccessibleOrder(const TWinControl& Parent) {
 // A control's widget; like Qt's own description of a plain widget unless the control has
 // links, is a label (static text named by its caption) or groups controls (a grouping named
 // by its caption).
-class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
  public:
   explicit ControlAccessible(QWidget* W) : QAccessibleWidget(W), FWatch(std::make_unique<ChangeWatch>(W)) {}
   ~ControlAccessible() override {
@@ -302,20 +239,6 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     return All.mid(Start, End - Start);
   }
   int characterCount() const override { return static_cast<int>(ShownText().size()); }
-  // Characters, words, sentences, lines and paragraphs (PieceNear): never Qt's own search,
-  // which does not come back from the end of some texts.
-  QString textBeforeOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
-                           int* End) const override {
-    return Piece(TSide::Before, Offset, Unit, Start, End);
-  }
-  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
-                       int* End) const override {
-    return Piece(TSide::At, Offset, Unit, Start, End);
-  }
-  QString textAfterOffset(int Offset, QAccessible::TextBoundaryType Unit, int* Start,
-                          int* End) const override {
-    return Piece(TSide::After, Offset, Unit, Start, End);
-  }
   // A character of a link is where its link is drawn; any other, the label as a whole.
   QRect characterRect(int Offset) const override {
     const std::size_t Before = Links() ? LinksBeginningBy(Offset) : 0;
@@ -502,15 +425,7 @@ class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
   // The text a screen reader reads of the label: its links' text among the rest.
   QString ShownText() const { return Links() ? TextAndLinks().Text : text(QAccessible::Name); }
-  // The piece of the text that a reader asks for, and where it lies.
-  QString Piece(TSide Side, int Offset, QAccessible::TextBoundaryType Unit, int* Start,
-                int* End) const {
-    const QString All = ShownText();
-    const TPiece P = PieceNear(All, Unit, Side, Offset);
-    *Start = P.Begin;
-    *End = P.End;
-    return All.mid(P.Begin, P.End - P.Begin);
-  }
+  QString PieceText() const override { return ShownText(); }
 
   // Where a link sits in the text (UTF-16 offsets; -1 when its text is not found there) and in
   // the control.
@@ -646,10 +561,11 @@ void LinkAccessible::doAction(const QString& Name) {
 }
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* Object) {
-  // A page control's tabs, and every widget of a control that paints itself, forms too (its
-  // class is complete only after Qt may first have asked, so what it is is looked up on every
-  // question).
+  // A page control's tabs, single-line edits, and every widget of a control that paints itself,
+  // forms too (its class is complete only after Qt may first have asked, so what it is is
+  // looked up on every question).
   if (QAccessibleInterface* Tabs = PageTabsAccessibleFor(Object)) return Tabs;
+  if (QAccessibleInterface* Edit = EditAccessibleFor(Object)) return Edit;
   auto* W = qobject_cast<QWidget*>(Object);
   if (!W || !dynamic_cast<PaintsControl*>(W)) return nullptr;
   return new ControlAccessible(W);

@@ -1,5 +1,5 @@
 #pragma once
-// Platform-internal: the accessibility of controls with links.
+// Platform-internal: the accessibility of controls with links, of page tabs and of edits.
 
 #include <cstddef>
 
@@ -14,6 +14,10 @@ void InstallAccessibility();
 
 // The description of a page control's tab bar (Object); null for any other object.
 QAccessibleInterface* PageTabsAccessibleFor(QObject* Object);
+
+// The description of a single-line edit (Object: an edit box, a combo box's edit line); null
+// for any other object.
+QAccessibleInterface* EditAccessibleFor(QObject* Object);
 
 // Tells screen readers' view of containers that the order of their controls may have changed
 // (a control placed, moved, added, removed, its tab order or tab stop, a label's control): the

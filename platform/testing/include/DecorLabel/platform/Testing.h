@@ -92,6 +92,8 @@ struct TAccessibleNode {
   std::string Name;
   std::string Description;
   bool Focused = false;     // its state says it has the focus
+  bool Editable = false;    // its state says its text can be edited
+  bool Password = false;    // its state says it is a password field
   bool Modal = false;       // its state says it is modal
   std::vector<std::string> LabelFor;    // names of what it is the label of
   std::vector<std::string> LabelledBy;  // names of its labels
@@ -122,13 +124,20 @@ struct TAccessibleTextPiece {
 };
 enum class TTextUnit { Character, Word, Sentence, Line, Paragraph, Whole };
 enum class TTextSide { Before, At, After };
-// The piece of Unit of Control's accessible text at, before or after Offset. Raises
-// EInvalidOperation when Control offers no text.
+// The piece of Unit of the accessible text of Control (or of its part at Path, as in
+// SimulateAccessibleAction) at, before or after Offset. Raises EInvalidOperation when there is
+// no such part or it offers no text.
 TAccessibleTextPiece AccessibleTextPiece(TControl& Control, TTextSide Side, TTextUnit Unit,
-                                         int Offset);
+                                         int Offset, const std::vector<int>& Path = {});
+// Replaces the characters [Start, End) of Control's accessible text with Text as a screen
+// reader does (through its editable text). Raises EInvalidOperation when it offers none.
+void SimulateAccessibleTextEdit(TControl& Control, int Start, int End, const std::string& Text);
 // The rectangle a screen reader is told for character Offset of Control's text, in Control's
 // client coordinates. Raises EInvalidOperation when Control offers no text.
 TRect AccessibleCharacterRect(TControl& Control, int Offset);
+// The offset a screen reader is told for the point Local of Control (client coordinates); -1
+// outside the text. Raises EInvalidOperation when Control offers no text.
+int AccessibleOffsetAt(TControl& Control, TPoint Local);
 // Work done for screen readers so far (running counts, for tests of how it grows): controls and
 // widgets visited and compared while ordering containers' children, and links gathered into
 // their places in labels' text.
