@@ -10,13 +10,25 @@ stop_xvfb() {
   rm -rf "$work"
 }
 trap stop_xvfb EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-# Xvfb writes its display number once it accepts clients.
-for _ in $(seq 1200); do  # a minute at most, on a busy machine
+# A display number drawn at random rather than the lowest free one: a server of another test,
+# still shutting down beside this one, removes its socket late and would remove this server's
+# if this one had just taken its number. A number in use makes Xvfb end at once: another is
+# drawn.
+for _ in $(seq 20); do
+  display=$((100 + RANDOM % 900))
+  [ -e "/tmp/.X$display-lock" ] && continue
+  : >"$work/display"
+  Xvfb ":$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  # Xvfb writes its display number once it accepts clients.
+  for _ in $(seq 1200); do  # a minute at most, on a busy machine
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
   [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
 done
 [ -s "$work/display" ] || { echo "run-on-xvfb: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb

@@ -5,17 +5,14 @@
 # Places come from demo_layout, which lays the same form description out headless.
 # Usage: demo_e2e.sh PATH_TO_DecorLabelDemo PATH_TO_demo_layout
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DISPLAY:-}" ] || [ -z "${DECORLABEL_OWN_X:-}" ]; then
+  exec env DECORLABEL_OWN_X=1 bash "$here/../../scripts/run-on-xvfb.sh" bash "$0" "$@"
+fi
 demo=$1
 layout=$2
 work=$(mktemp -d)
-# The X server is waited for: one still shutting down would remove the socket of the next
-# server that took the same display number.
-stop_all() {
-  kill ${demo_pid:-} 2>/dev/null || true
-  if [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null; then wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap stop_all EXIT
+trap 'kill ${demo_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -37,7 +34,7 @@ wait_for() {
   done
 }
 
-"$layout" places > "$work/places.txt" || fail "demo_layout could not lay the form out"
+QT_QPA_PLATFORM=offscreen "$layout" places > "$work/places.txt" || fail "demo_layout could not lay the form out"
 # "X Y W H" of a control, tab or link as demo_layout printed it.
 place() { awk -v key="$1" '{k=$1; for (i=2; i<=NF-4; i++) k=k" "$i} k==key {print $(NF-3), $(NF-2), $(NF-1), $NF; exit}' "$work/places.txt"; }
 centre() { read -r x y w h < <(place "$1"); [ -n "${h:-}" ] || fail "no place for $1"; echo $((x + w / 2)) $((y + h / 2)); }
@@ -50,11 +47,6 @@ printf '%s\n' "\$@" >> "$work/opened.log"
 STUB
 chmod +x "$work/bin/xdg-open"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-wait_for $patience test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 PATH="$work/bin:$PATH" XDG_CURRENT_DESKTOP= $wrapper "$demo" &
 demo_pid=$!
@@ -148,7 +140,7 @@ lres_shows() {
   [ "$(compare -metric AE "$work/lres-$1.png" "$work/lres-shot.png" null: 2>&1)" = 0 ]
 }
 for result in 7 6; do
-  "$layout" label lRes "$result" "$work/lres-$result.png" || fail "cannot draw lRes"
+  QT_QPA_PLATFORM=offscreen "$layout" label lRes "$result" "$work/lres-$result.png" || fail "cannot draw lRes"
 done
 
 click btDlgQ
@@ -173,7 +165,7 @@ expect_colour Memo '#FFFFFF' 5000 "back to the first page failed"
 kill -0 "$demo_pid" || fail "the demo ended on its own"
 
 # The close box of the main window ends the program, cleanly.
-/usr/bin/python3 "$(dirname "$0")/close_window.py" "$wid"
+/usr/bin/python3 "$here/close_window.py" "$wid"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
 wait_for $patience demo_ended || fail "the demo did not end when its window was closed"
 status=0
