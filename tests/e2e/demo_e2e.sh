@@ -167,7 +167,7 @@ kill -0 "$demo_pid" || fail "the demo ended on its own"
 # The close box of the main window ends the program, cleanly.
 /usr/bin/python3 "$here/close_window.py" "$wid"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
-wait_for $patience demo_ended || fail "the demo did not end when its window was closed"
+wait_for $patience demo_ended || fail "the demo did not end when its window was closed (visible: $(visible_titles))"
 status=0
 wait "$demo_pid" || status=$?
 demo_pid=
