@@ -167,7 +167,13 @@ kill -0 "$demo_pid" || fail "the demo ended on its own"
 # The close box of the main window ends the program, cleanly.
 /usr/bin/python3 "$here/close_window.py" "$wid"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
-wait_for $patience demo_ended || fail "the demo did not end when its window was closed (visible: $(visible_titles))"
+# What the demo is doing when it does not end: its threads' stacks.
+demo_stacks() {
+  gdb -p "$demo_pid" -batch -ex "thread apply all bt 15" 2>/dev/null | grep -E '^(Thread|#)' | head -120
+}
+wait_for $patience demo_ended \
+  || fail "the demo did not end when its window was closed (visible: $(visible_titles)); its threads:
+$(demo_stacks)"
 status=0
 wait "$demo_pid" || status=$?
 demo_pid=
