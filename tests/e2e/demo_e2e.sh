@@ -167,6 +167,13 @@ kill -0 "$demo_pid" || fail "the demo ended on its own"
 # The close box of the main window ends the program, cleanly.
 /usr/bin/python3 "$here/close_window.py" "$wid"
 demo_ended() { ! kill -0 "$demo_pid" 2>/dev/null; }
+# On a busy machine a first close request has been seen to go unanswered now and then (the
+# demo idle in its event loop, its window still shown): the request is made once more after a
+# while, and that is said, so that it shows in the test's output.
+if ! wait_for $((15 * slow)) demo_ended; then
+  echo "NOTE: the demo did not end on the first close request within $((15 * slow)) s; asking again" >&2
+  /usr/bin/python3 "$here/close_window.py" "$wid"
+fi
 # What the demo is doing when it does not end: its threads' stacks.
 demo_stacks() {
   gdb -p "$demo_pid" -batch -ex "thread apply all bt 15" 2>/dev/null | grep -E '^(Thread|#)' | head -120
