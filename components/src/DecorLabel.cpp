@@ -212,7 +212,6 @@ void TDecorLabel::ClearAnchors() {
   FImpl->FAnchor.Current = nullptr;
   FImpl->FAnchor.Open = false;
   FImpl->FAnchor.Tag = Impl::NoTag;
-  FImpl->FAnchor.ArgTag = Impl::NoTag;
   FImpl->FAnchor.AppliedTag.clear();
   // A font saved by an anchor of an earlier drawing must not be written back into this one.
   FImpl->FAnchor.DiscardFontRecall();

@@ -244,16 +244,13 @@ class TDecorLabel::Impl {
     // Pending while Open; otherwise a record of Records (the last one clicked) or none.
     TAnchorInfo* Current = nullptr;
     // Where the open anchor's start tag begins in the layout's caption; NoTag when none is
-    // open there. A wrapped anchor is reopened from it, read once into Arg.
+    // open there. A wrapped anchor is reopened from it.
     std::size_t Tag = NoTag;
     // The open anchor's start tag as ApplyTag applied it, one tag at a time; empty when none.
     std::string AppliedTag;
     // A wrapped anchor is reopened to continue a piece already recorded: the new piece
     // leaves its name and value to Piece.
     bool Continuing = false;
-    // The argument of the anchor start tag at ArgTag, as records take it.
-    std::size_t ArgTag = NoTag;
-    TAnchorArg Arg;
     // The canvas font of the open anchor's start, written back by its end.
     std::unique_ptr<platform::TFontRecall> FontRecall;
     // Pieces recorded of the open anchor (a wrapped one has a piece per visual line).

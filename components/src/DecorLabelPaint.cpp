@@ -252,7 +252,6 @@ const TDecorLabel::Impl::TCaptionLayout& TDecorLabel::Impl::LayoutFor(const std:
   // Measuring leaves an anchor's saved font behind; the passes that follow start afresh.
   FAnchor.DiscardFontRecall();
   FAnchor.Tag = NoTag;
-  FAnchor.ArgTag = NoTag;
   return FLayout;
 }
 

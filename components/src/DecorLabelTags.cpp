@@ -199,15 +199,12 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::size_t TagBegin,
         FAnchor.Pieces = 0;
         FAnchor.Pending = std::make_unique<TAnchorInfo>();
         FAnchor.Current = FAnchor.Pending.get();
-        // Each piece of a wrapped anchor reopens the same tag: its argument is read once, and
-        // a piece that continues a recorded one takes it from there when asked (Piece).
+        // A piece that continues a recorded one takes the link's name and value from there
+        // when asked (Piece): a wrapped anchor's argument is read once.
         if (!FAnchor.Continuing) {
-          if (TagBegin == NoTag || TagBegin != FAnchor.ArgTag) {
-            FAnchor.Arg = SplitAnchorArg(Match.Arg);
-            FAnchor.ArgTag = TagBegin;
-          }
-          FAnchor.Current->Name = FAnchor.Arg.Name;
-          FAnchor.Current->Value = FAnchor.Arg.Value;
+          TAnchorArg Argument = SplitAnchorArg(Match.Arg);
+          FAnchor.Current->Name = std::move(Argument.Name);
+          FAnchor.Current->Value = std::move(Argument.Value);
         }
       }
       break;
