@@ -341,6 +341,7 @@ const TFont& TControl::Font() const { return FImpl->FFont; }
 void TControl::SetFont(const TFont& Value) { FImpl->FFont.Assign(Value); }
 bool TControl::ParentFont() const { return FImpl->FParentFont; }
 const std::string& TControl::Hint() const { return FImpl->FHint; }
+std::string TControl::HintAt(const TPoint&) { return FImpl->FHint; }
 bool TControl::ShowHint() const { return FImpl->FShowHint; }
 bool TControl::ParentShowHint() const { return FImpl->FParentShowHint; }
 TCursor TControl::Cursor() const { return FImpl->FCursor; }

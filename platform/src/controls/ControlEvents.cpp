@@ -65,7 +65,10 @@ QString PlainTooltip(const std::string& Hint) {
   return QStringLiteral("<p style='white-space:pre'>") + Text + QStringLiteral("</p>");
 }
 
-// Forwards the input events of every control's widget to the control.
+}  // namespace
+
+// Forwards the input events of every control's widget to the control (a friend of TControl:
+// it asks HintAt).
 class ControlEventFilter : public QObject {
  public:
   bool eventFilter(QObject* Object, QEvent* Event) override {
@@ -147,9 +150,14 @@ class ControlEventFilter : public QObject {
         return !Alive.Alive() || Handled;
       }
       case QEvent::ToolTip: {
+        // Asked each time the mouse rests, so the text follows it from one part to the next.
         auto* H = static_cast<QHelpEvent*>(Event);
-        if (C->EffectiveShowHint() && !C->Hint().empty())
-          QToolTip::showText(H->globalPos(), PlainTooltip(C->Hint()), W);
+        std::string Text;
+        if (C->EffectiveShowHint())
+          Guarded([&] { Text = C->HintAt(TPoint{H->pos().x(), H->pos().y()}); });
+        if (!Alive.Alive()) return true;
+        if (!Text.empty())
+          QToolTip::showText(H->globalPos(), PlainTooltip(Text), W);
         else
           QToolTip::hideText();
         return true;
@@ -163,8 +171,6 @@ class ControlEventFilter : public QObject {
     }
   }
 };
-
-}  // namespace
 
 void ForwardEvents(QWidget* Widget) {
   static ControlEventFilter* Filter = new ControlEventFilter;

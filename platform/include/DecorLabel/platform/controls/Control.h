@@ -179,10 +179,15 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
   // The context menu is asked for at MousePos (client coordinates; (-1, -1) from the
   // keyboard); a control that shows one sets Handled.
   virtual void ContextPopup(const TPoint& MousePos, bool& Handled);
+  // The tooltip text for the mouse resting at Pos (client coordinates): Hint() here; controls
+  // whose parts tell more override it. Asked only while EffectiveShowHint(); empty shows none.
+  virtual std::string HintAt(const TPoint& Pos);
 
  private:
   friend struct ControlAccess;
   friend class TWinControl;
+  // The platform's event forwarding asks HintAt when the mouse rests.
+  friend class ControlEventFilter;
 
   void ApplyGeometry();
   void ApplyFont();
