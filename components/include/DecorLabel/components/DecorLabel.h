@@ -193,6 +193,11 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   // A right click on a link, or the context menu key on the focused one, opens a menu with
   // "Open link" and "Copy link address" (HREF) or "Copy link text" (other links).
   void ContextPopup(const platform::TPoint& MousePos, bool& Handled) override;
+  // Over an HREF link, the link's target as written, unless the program set a Hint (which
+  // shows everywhere); a hint the label sets itself (a cut caption's, see FormattedEllipsis, or
+  // the caption a loaded label copies into its empty Hint) yields to the target there.
+  // Elsewhere, and over other links, Hint().
+  std::string HintAt(const platform::TPoint& Pos) override;
 
  private:
   friend struct DecorLabelAccess;
