@@ -1,8 +1,10 @@
 // Controls with links on the desktop's accessibility interfaces: the control's widget is
 // described by its IAccessibleLinks (role static text, its plain text as name) and each link
-// is a child with the link role and the press action.
+// is a child with the link role and the press action. A control that also lays its text out
+// itself (IAccessibleTextLayout) tells where each character, line, run and selection is.
 
 #include <DecorLabel/platform/controls/Accessibility.h>
+#include <DecorLabel/platform/controls/AccessibleTextLayout.h>
 #include <DecorLabel/platform/controls/Control.h>
 #include <DecorLabel/platform/controls/GroupBox.h>
 #include <DecorLabel/platform/controls/Image.h>
@@ -14,6 +16,7 @@
 #include "CanvasPrivate.h"
 #include "ControlPrivate.h"
 #include "TextPieces.h"
+#include "Utf16Text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -189,6 +192,11 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
   }
 
   IAccessibleLinks* Links() const { return LinksOf(widget()); }
+  // The layout of a control with links that lays its text out itself; null for others.
+  IAccessibleTextLayout* Layout() const {
+    return Links() ? dynamic_cast<IAccessibleTextLayout*>(ControlAccess::FromWidget(widget()))
+                   : nullptr;
+  }
   TCustomLabel* Label() const {
     return dynamic_cast<TCustomLabel*>(ControlAccess::FromWidget(widget()));
   }
@@ -223,12 +231,29 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
     return QAccessibleWidget::interface_cast(Type);
   }
 
-  // The text interface: the label's text as shown, without a cursor or a selection.
-  void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
+  // The text interface: the label's text as shown, without a cursor; a selection (one at
+  // most) where the control's layout has one.
+  void selection(int Index, int* Start, int* End) const override {
+    std::size_t Begin = 0, Finish = 0;
+    if (Index != 0 || !Selected(Begin, Finish)) {
+      *Start = *End = 0;
+      return;
+    }
+    *Start = TextAndLinks().Text.UnitAt(Begin);
+    *End = TextAndLinks().Text.UnitAt(Finish);
+  }
+  int selectionCount() const override {
+    std::size_t Begin = 0, End = 0;
+    return Selected(Begin, End) ? 1 : 0;
+  }
+  // A new selection takes the place of the one there is.
+  void addSelection(int Start, int End) override { Select(Start, End); }
+  void removeSelection(int Index) override {
+    if (IAccessibleTextLayout* T = Layout(); T && Index == 0) T->SetAccessibleSelection(0, 0);
+  }
+  void setSelection(int Index, int Start, int End) override {
+    if (Index == 0) Select(Start, End);
+  }
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   QString text(int Start, int End) const override {
@@ -239,8 +264,15 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
     return All.mid(Start, End - Start);
   }
   int characterCount() const override { return static_cast<int>(ShownText().size()); }
-  // A character of a link is where its link is drawn; any other, the label as a whole.
+  // A character is where the control's layout draws it (none when it is not drawn); without a
+  // layout, a character of a link is where its link is drawn, any other the label as a whole.
   QRect characterRect(int Offset) const override {
+    if (IAccessibleTextLayout* T = Layout()) {
+      if (Offset < 0 || Offset >= characterCount()) return {};
+      const TRect R = T->AccessibleCharacterRect(TextAndLinks().Text.ByteAt(Offset));
+      if (R == TRect{}) return {};
+      return OnScreen(QRect(R.Left, R.Top, R.Width(), R.Height()));
+    }
     const std::size_t Before = Links() ? LinksBeginningBy(Offset) : 0;
     if (Before == 0) return rect();
     const TLinkText& Link = TextAndLinks().Links[TextAndLinks().InText[Before - 1]];
@@ -249,18 +281,31 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
   int offsetAtPoint(const QPoint& Point) const override {
     if (!Links()) return -1;
     const QPoint Local = widget()->mapFromGlobal(Point);
+    if (IAccessibleTextLayout* T = Layout()) {
+      const std::size_t At = T->AccessibleOffsetAt(TPoint{Local.x(), Local.y()});
+      return At == std::string::npos ? -1 : TextAndLinks().Text.UnitAt(At);
+    }
     for (const TLinkText& Link : TextAndLinks().Links)
       if (Link.Begin >= 0 && Link.Local.contains(Local)) return Link.Begin;
     return -1;
   }
   void scrollToSubstring(int, int) override {}
-  // A link's characters are one run, underlined (as drawn); the text around them has no
+  // The runs of the control's layout, with their attributes as drawn. Without a layout, a
+  // link's characters are one run, underlined (as drawn), and the text around them has no
   // attributes of its own. Readers find the links' places in the text by these runs.
   QString attributes(int Offset, int* Start, int* End) const override {
     const int Count = characterCount();
     if (Offset < 0 || Offset >= Count) {
       *Start = *End = -1;
       return {};
+    }
+    if (IAccessibleTextLayout* T = Layout()) {
+      const TUtf16Text& Text = TextAndLinks().Text;
+      std::size_t Begin = 0, Finish = 0;
+      const auto Attributes = T->AccessibleAttributes(Text.ByteAt(Offset), Begin, Finish);
+      *Start = Text.UnitAt(Begin);
+      *End = Text.UnitAt(Finish);
+      return AttributesAsRead(Attributes);
     }
     *Start = 0;
     *End = Count;
@@ -296,6 +341,9 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
   QAccessible::State state() const override {
     QAccessible::State S = QAccessibleWidget::state();
     if (TForm* F = Form()) S.modal = F->Modal();
+    // The layout cannot say whether the control can select; one with a selection evidently can.
+    std::size_t Begin = 0, End = 0;
+    if (Selected(Begin, End)) S.selectableText = true;
     return S;
   }
   int childCount() const override {
@@ -424,8 +472,25 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
   }
 
   // The text a screen reader reads of the label: its links' text among the rest.
-  QString ShownText() const { return Links() ? TextAndLinks().Text : text(QAccessible::Name); }
+  QString ShownText() const { return Links() ? TextAndLinks().Text.Text() : text(QAccessible::Name); }
   QString PieceText() const override { return ShownText(); }
+  std::vector<int> PieceLineStarts() const override {
+    return Layout() ? TextAndLinks().LineStarts : std::vector<int>{};
+  }
+
+  // The selection of the control's layout, in bytes of its text: false when there is none.
+  bool Selected(std::size_t& Begin, std::size_t& End) const {
+    IAccessibleTextLayout* T = Layout();
+    return T && T->AccessibleSelection(Begin, End) && Begin < End;
+  }
+  // Selects the characters [Start, End) (UTF-16 offsets, either way round, -1 the end).
+  void Select(int Start, int End) {
+    IAccessibleTextLayout* T = Layout();
+    if (!T) return;
+    const TUtf16Text& Text = TextAndLinks().Text;
+    const auto Byte = [&](int Unit) { return Text.ByteAt(Unit == -1 ? characterCount() : Unit); };
+    T->SetAccessibleSelection(std::min(Byte(Start), Byte(End)), std::max(Byte(Start), Byte(End)));
+  }
 
   // Where a link sits in the text (UTF-16 offsets; -1 when its text is not found there) and in
   // the control.
@@ -435,13 +500,15 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
     QRect Local;
   };
   // The text and every link (in drawing order), with the links found in the text by their
-  // places in it; kept until the control shows something else or says its text or links changed.
+  // places in it, and the drawn lines of a control's layout; kept until the control shows
+  // something else or says its text or links changed.
   struct TTextCache {
     std::uint64_t Generation = 0;
     std::uint64_t Shown = 0;
-    QString Text;
+    TUtf16Text Text;
     std::vector<TLinkText> Links;
     std::vector<std::size_t> InText;  // indexes of Links found in the text, by Begin
+    std::vector<int> LineStarts;      // where the drawn lines begin (UTF-16 offsets)
   };
   const TTextCache& TextAndLinks() const {
     IAccessibleLinks* L = Links();
@@ -450,33 +517,21 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
     // Gathering the links may paint the control first (and announce changes): the cache is
     // marked with what holds after it.
     const std::vector<IAccessibleLinks::TLink> All = L->AccessibleLinks();
-    const std::string Text = L->AccessibleText();
     TTextCache Cache;
-    Cache.Text = QString::fromStdString(Text);
-    // The links' byte offsets in UTF-16 units, counted in one walk through the text.
-    std::vector<std::size_t> Bytes;
-    for (const IAccessibleLinks::TLink& Link : All)
-      if (Link.TextBegin != std::string::npos) Bytes.insert(Bytes.end(), {Link.TextBegin, Link.TextEnd});
-    std::sort(Bytes.begin(), Bytes.end());
-    std::unordered_map<std::size_t, int> Units;
-    std::size_t Walked = 0;
-    int Counted = 0;
-    for (std::size_t At : Bytes) {
-      At = std::min(At, Text.size());
-      Counted += static_cast<int>(QString::fromUtf8(Text.data() + Walked, static_cast<qsizetype>(At - Walked)).size());
-      Walked = At;
-      Units[At] = Counted;
-    }
+    Cache.Text = TUtf16Text(L->AccessibleText());
     for (const IAccessibleLinks::TLink& Link : All) {
       ++AccessibleWork().LinkTexts;
       TLinkText Place{-1, -1, LocalBounds(Link)};
       if (Link.TextBegin != std::string::npos) {
-        Place.Begin = Units[std::min(Link.TextBegin, Text.size())];
-        Place.End = Units[std::min(Link.TextEnd, Text.size())];
+        Place.Begin = Cache.Text.UnitAt(Link.TextBegin);
+        Place.End = Cache.Text.UnitAt(Link.TextEnd);
         Cache.InText.push_back(Cache.Links.size());
       }
       Cache.Links.push_back(Place);
     }
+    if (IAccessibleTextLayout* T = Layout())
+      for (const IAccessibleTextLayout::TLineRange& Line : T->AccessibleLines())
+        Cache.LineStarts.push_back(Cache.Text.UnitAt(Line.Begin));
     std::sort(Cache.InText.begin(), Cache.InText.end(), [&](std::size_t A, std::size_t B) {
       return Cache.Links[A].Begin < Cache.Links[B].Begin;
     });

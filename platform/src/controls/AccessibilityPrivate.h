@@ -1,5 +1,10 @@
 #pragma once
-// Platform-internal: the accessibility of controls with links, of page tabs and of edits.
+// Platform-internal: the accessibility of controls with links or their own text layout, of
+// page tabs and of edits.
+
+#include <DecorLabel/platform/controls/AccessibleTextLayout.h>
+
+#include <QString>
 
 #include <cstddef>
 
@@ -18,6 +23,10 @@ QAccessibleInterface* PageTabsAccessibleFor(QObject* Object);
 // The description of a single-line edit (Object: an edit box, a combo box's edit line); null
 // for any other object.
 QAccessibleInterface* EditAccessibleFor(QObject* Object);
+
+// The attributes of a run of text as the desktop's bridge passes them on to readers
+// ("font-weight:700;font-style:italic;...", the names of its text attributes).
+QString AttributesAsRead(const IAccessibleTextLayout::TTextAttributes& Attributes);
 
 // Tells screen readers' view of containers that the order of their controls may have changed
 // (a control placed, moved, added, removed, its tab order or tab stop, a label's control): the
