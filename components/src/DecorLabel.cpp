@@ -207,6 +207,8 @@ void TDecorLabel::Impl::LayOutLinks() {
 
 void TDecorLabel::ClearAnchors() {
   FImpl->FLinksShown.reset();
+  // The placement holds the records' runs: the next drawing places the caption again.
+  FImpl->FPlacement.Valid = false;
   FImpl->FAnchor.Records.Clear();
   FImpl->FAnchor.Pending.reset();
   FImpl->FAnchor.Current = nullptr;

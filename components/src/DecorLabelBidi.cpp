@@ -97,24 +97,35 @@ void TDecorLabel::Impl::ArrangeLine(TLineState& State, const TRect& Rect, unsign
 }
 
 int TDecorLabel::Impl::PlaceText(TLineState& State, const TRect& Rect, unsigned Format,
-                                 std::string_view Text, int Advance, int TabOrigin, bool Ellipsis) {
+                                 std::string_view Text, int Advance, int TabOrigin,
+                                 std::size_t Source, bool Ellipsis) {
   TCanvas& C = FLabel.Canvas();
   auto& Bidi = State.Bidi;
   if (Bidi.Arranging) {
     Bidi.Runs.push_back({std::string(Text), TFontState(C.Font()), Advance, Ellipsis});
     return Rect.Left;
   }
-  const auto DrawAt = [&](std::string_view Piece, int Left, unsigned PieceFormat, int Origin) {
-    TRect At = Rect;
-    At.Left = Left;
-    // Nothing outside the rectangle shows: DrawText clips to it.
-    if (At.Top < At.Bottom && At.Left < At.Right)
-      DrawText(C, Piece, static_cast<int>(Piece.size()), At, PieceFormat, Origin);
+  // The run belongs to the open anchor's piece, which gets the next record's index.
+  const int Anchor = FAnchor.Open ? FAnchor.Records.Count() : -1;
+  const auto PlaceAt = [&](std::string_view Piece, std::size_t PieceSource, int Left, int Width,
+                           unsigned PieceFormat, int Origin) {
+    TPlacedRun& Placed = FPlacement.Runs.emplace_back();
+    Placed.Text = Piece;
+    Placed.Font = TFontState(C.Font());
+    Placed.Rect = Rect;
+    Placed.Rect.Left = Left;
+    Placed.Format = PieceFormat;
+    Placed.TabOrigin = Origin;
+    Placed.Width = Width;
+    Placed.Anchor = Anchor;
+    Placed.Source = PieceSource;
+    Placed.Literal = State.RunLiteral && PieceSource != NoTag;
+    Placed.Line = FPlacement.Lines.empty() ? 0 : FPlacement.Lines.size() - 1;
   };
   const std::size_t Run = Bidi.Placed++;
-  // A run the arranging pass did not see as it is now is drawn where the pen stands.
+  // A run the arranging pass did not see as it is now is placed where the pen stands.
   if (Bidi.Runs.empty() || Run >= Bidi.Runs.size() || Bidi.Runs[Run].Text != Text) {
-    DrawAt(Text, Rect.Left, Format, TabOrigin);
+    PlaceAt(Text, Source, Rect.Left, Advance, Format, TabOrigin);
     return Rect.Left;
   }
   int Left = std::numeric_limits<int>::max();
@@ -124,8 +135,11 @@ int TDecorLabel::Impl::PlaceText(TLineState& State, const TRect& Rect, unsigned 
   for (auto Piece = First; Piece != Bidi.Pieces.end() && Piece->Run == Run; ++Piece) {
     const unsigned PieceFormat =
         Piece->RightToLeft ? Format | DT_RTLREADING : Format & ~DT_RTLREADING;
-    DrawAt(Text.substr(Piece->Begin, Piece->End - Piece->Begin), Piece->Left, PieceFormat,
-           ClampExtent(static_cast<long long>(TabOrigin) + Piece->Left - Rect.Left));
+    const std::size_t PieceSource =
+        Source == NoTag || State.RunLiteral ? Source : Source + Piece->Begin;
+    PlaceAt(Text.substr(Piece->Begin, Piece->End - Piece->Begin), PieceSource, Piece->Left,
+            Piece->Width, PieceFormat,
+            ClampExtent(static_cast<long long>(TabOrigin) + Piece->Left - Rect.Left));
     Left = std::min(Left, Piece->Left);
   }
   return Left == std::numeric_limits<int>::max() ? Rect.Left : Left;

@@ -10,6 +10,7 @@
 #include "CaptionDocument.h"
 #include "DecorLabelTags.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ class TDecorLabel::Impl {
     std::vector<int> Advances;
     const std::vector<int>* Measured = nullptr;
     std::size_t Run = 0;
+    // Where the run being drawn comes from in the layout's caption, and whether it is the
+    // character of a literal marker.
+    std::size_t RunSource = NoTag;
+    bool RunLiteral = false;
     // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
     // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
     // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
@@ -154,6 +159,69 @@ class TDecorLabel::Impl {
     TFontState EndFont;
   };
 
+  // Colours a placed run carries where the paint decides the colour: the label font's, and
+  // that of the link whose record gets index I (hot or not), which text behind a link may keep.
+  // They are no colour a caption can name.
+  static constexpr platform::TColor LabelColorMark = 0x40000000;
+  static constexpr platform::TColor LinkColorMarks = 0x40000001;
+  static constexpr platform::TColor LinkColorMarksEnd = 0x50000000;
+  static platform::TColor LinkColorMark(int I) {
+    return LinkColorMarks + static_cast<platform::TColor>(std::min<long long>(I, LinkColorMarksEnd - LinkColorMarks - 1));
+  }
+
+  // One piece of text as the caption's placement draws it: in one font, one direction, on one
+  // visual line.
+  struct TPlacedRun {
+    std::string Text;       // as drawn: a cut run's kept part, "..." for an ellipsis
+    TFontState Font;        // its colour a fixed one or one of the marks
+    platform::TRect Rect;   // what DrawText draws it into: Left is where it starts
+    unsigned Format = 0;    // DrawText's format, its direction included
+    int TabOrigin = 0;      // where its line's tab stops count from, relative to Rect.Left
+    int Width = 0;          // its advance
+    int Anchor = -1;        // the anchor record it is a part of; -1 when none
+    // The byte of the layout's caption that its first byte comes from; NoTag for text the
+    // caption does not hold as drawn ("...", a path shortened around one).
+    std::size_t Source = NoTag;
+    bool Literal = false;   // the one character of a literal marker
+    std::size_t Line = 0;   // the visual line it is drawn on
+  };
+  // A visual line as placed: its top and height, and its bytes in the layout's caption.
+  struct TPlacedLine {
+    int Top = 0;
+    int Height = 0;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    bool LastOfCaptionLine = false;  // the caption line's end follows it
+  };
+  // Where everything of the caption is drawn, for one layout, rectangle and format: the paint,
+  // the shadow, hit-testing, the links and the accessible text read it; colour, hover and focus
+  // changes paint from it again without laying anything out.
+  struct TPlacement {
+    bool Valid = false;
+    platform::TRect Rect;
+    unsigned Format = 0;
+    platform::TAlignment Alignment = platform::taLeftJustify;
+    bool FormattedEllipsis = false;
+    TEllipsisType EllipsisType = etNone;
+    std::vector<TPlacedRun> Runs;
+    std::vector<TPlacedLine> Lines;
+    bool HidesText = false;  // the formatted ellipsis hid text
+    int MaxWidth = 0;
+    int TotalHeight = 0;
+  };
+
+  // Whether the placement is that of Rect and Format for the current layout.
+  bool PlacementFits(const platform::TRect& Rect, unsigned Format) const;
+  // Places the layout's runs in Rect: the anchor records and the placement are made anew.
+  void PlaceCaption(const TCaptionLayout& Layout, const platform::TRect& Rect, unsigned Format);
+  // Draws the placement: the 3D or disabled copy first, then the text in its colours.
+  void PaintPlacement();
+  // Byte offsets in the caption without its tags (PlainCaption) of each token of the layout's
+  // caption and, last, its length; made when asked and kept with the placement.
+  const std::vector<std::size_t>& PlainStarts();
+  // The byte of the plain caption that caption byte Source stands for.
+  std::size_t PlainOffset(std::size_t Source);
+
   // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind the anchor
   // start tag at Reopen; returns where the next visual line begins (End when the whole line
   // was taken) and puts where the anchor tag that must reopen it begins into NextReopen.
@@ -171,11 +239,12 @@ class TDecorLabel::Impl {
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
   // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
-  // Draws Text of a run (Advance wide) at the pen position of Rect, or where the line's
-  // bidirectional order puts its pieces (collected only while arranging); returns the left of
-  // what it drew.
+  // Places Text of a run (Advance wide, from caption byte Source) at the pen position of
+  // Rect, or where the line's bidirectional order puts its pieces (collected only while
+  // arranging); returns the left of what it placed.
   int PlaceText(TLineState& State, const platform::TRect& Rect, unsigned Format,
-                std::string_view Text, int Advance, int TabOrigin, bool Ellipsis = false);
+                std::string_view Text, int Advance, int TabOrigin, std::size_t Source,
+                bool Ellipsis = false);
   // Runs the line [Begin, End) of Text behind Reopen as APass would, collecting its runs, and
   // places their pieces from the line's left X in the order the whole line reads in; leaves
   // the label's fonts and anchor state as they were. Nothing is placed for a line read in its
@@ -264,6 +333,11 @@ class TDecorLabel::Impl {
 
   bool FAutoHint = false;
   bool FUseColors = false;
+  // The passes run for the placement: colours that the paint decides are set as marks, and
+  // the runs are placed instead of drawn.
+  bool FRecording = false;
+  TPlacement FPlacement;
+  std::vector<std::size_t> FPlainStarts;  // PlainStarts, empty until asked
   TAnchorState FAnchor;
   // The records are those of a drawing (not emptied by a measuring since), and it had links.
   bool FAnchorsDrawn = false;

@@ -17,7 +17,7 @@ void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
   FImpl->FAnchor.Hot = FImpl->AnchorAt(X, Y);
   Screen.SetCursor(FImpl->FAnchor.Hot != -1 ? crHandPoint : Cursor());
   if (Old != FImpl->FAnchor.Hot) {
-    // Each repaint rebuilds the records, so the new one is looked up after the old is painted.
+    // Only the pieces whose colour changes are painted again, from the placement.
     if (Old != -1) FImpl->RepaintAnchor(Old);
     if (FImpl->FAnchor.Hot != -1) FImpl->RepaintAnchor(FImpl->FAnchor.Hot);
   }

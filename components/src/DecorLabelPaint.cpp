@@ -38,16 +38,20 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
 
 void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
-  ClearAnchors();
-  if (Calculating) FImpl->FAnchorsDrawn = false;
   const std::string Text = GetLabelText();
+  // A formatted caption keeps its records while its layout stays; any other shows no links.
+  const bool Formatted = !Text.empty() && (FImpl->FShowText3D || FindTag(Text, 0) != std::string_view::npos);
+  if (!Formatted) {
+    ClearAnchors();
+    if (Calculating) FImpl->FAnchorsDrawn = false;
+  }
   if (Text.empty()) return;
   FImpl->FUseColors = true;
   if (FImpl->FEllipsisType == etEnd) Flags |= DT_END_ELLIPSIS;
   if (FImpl->FEllipsisType == etPath) Flags |= DT_PATH_ELLIPSIS;
   if (FImpl->FShowBeveled && !Calculating) FImpl->DrawBevel();
 
-  if (!FImpl->FShowText3D && FindTag(Text, 0) == std::string_view::npos) {
+  if (!Formatted) {
     InflateRect(Rect, -FImpl->FInnerSpace, -FImpl->FInnerSpace);
     TLabel::DoDrawText(Rect, Flags);
     InflateRect(Rect, FImpl->FInnerSpace, FImpl->FInnerSpace);
@@ -197,8 +201,12 @@ const TDecorLabel::Impl::TCaptionLayout& TDecorLabel::Impl::LayoutFor(const std:
   const bool SameSetting = FLayout.LabelWidth == WrapWidth() && FLayout.Left == Rect.Left &&
                            FLayout.InnerSpace == FInnerSpace && FLayout.Wrap == FLabel.WordWrap() &&
                            FLayout.Tabs == (Format & DT_EXPANDTABS) &&
-                           FLayout.LabelFont == TFontState(FLabel.Font());
+                           FLayout.LabelFont.SameShape(TFontState(FLabel.Font()));
   if (SameSetting && FLayout.Text == Text) return FLayout;
+  // What was placed and recorded for the old layout goes with it.
+  FLabel.ClearAnchors();
+  FAnchorsDrawn = false;
+  FPlainStarts.clear();
   TCanvas& C = FLabel.Canvas();
   C.SetFont(FLabel.Font());
   if (!SameSetting) {
@@ -268,106 +276,13 @@ void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, 
   if (Calculating) {
     Layout.EndFont.ApplyTo(C.Font());
   } else {
-    C.SetFont(FLabel.Font());
-    MaxWidth = 0;
-    TotalHeight = 0;
-    TRect DrawingRect = Rect;
-    TLineState State;
-    std::size_t Ignored = NoTag;
-    // The layout was measured with the font that each visual line begins with in a drawing.
-    // Where a line begins with another (an anchor's saved font that the measuring of the line
-    // consumed, not the drawing), the rest is measured again line by line, before each is drawn.
-    bool Live = false;
-    // Under FormattedEllipsis the drawing ends with the last visual line that fits the height.
-    // (Lines measured again while drawing may be more than the layout's: no limit then.)
-    std::size_t Visible = std::numeric_limits<std::size_t>::max();
-    if (FFormattedEllipsis) {
-      long long Bottom = Rect.Top;
-      for (std::size_t I = 0; I < Layout.Lines.size(); ++I) {
-        Bottom += Layout.Lines[I].Height;
-        if (Bottom > Rect.Bottom) {
-          // The first line shows even when it does not fit; a single one hides nothing behind it.
-          if (Layout.Lines.size() > 1) Visible = std::max<std::size_t>(I, 1);
-          break;
-        }
-      }
-    }
-    const bool HeightCut = Visible != std::numeric_limits<std::size_t>::max();
-    bool Hidden = HeightCut;
-    std::size_t Drawn = 0;
-    for (const TCaptionLine& CaptionLine : Layout.CaptionLines) {
-      if (Drawn == Visible) break;
-      std::size_t Index = CaptionLine.FirstVisual;
-      const std::size_t Last = CaptionLine.FirstVisual + CaptionLine.VisualCount;
-      std::size_t Reopen = NoTag;
-      for (std::size_t Pos = CaptionLine.Begin; Pos < CaptionLine.End && Drawn < Visible; ++Drawn) {
-        TVisualLine Measured;
-        const TVisualLine* Line = nullptr;
-        std::size_t NextReopen = NoTag;
-        if (!Live && Index < Last && TFontState(C.Font()).SameShape(Layout.Lines[Index].StartFont)) {
-          Line = &Layout.Lines[Index++];
-          // What measuring the line would have done to the drawing state: an anchor end
-          // before any anchor start writes back and drops the saved font of an open anchor.
-          if (FAnchor.FontRecall && Line->EndFirst) FAnchor.DiscardFontRecall();
-          if (Index < Last) NextReopen = Layout.Lines[Index].Reopen;
-        } else {
-          Live = true;
-          TFontRecall SavedFont(C.Font());
-          Measured = MeasureLine(Layout.Text, Pos, CaptionLine.End, Reopen, Rect, Format, NextReopen);
-          Line = &Measured;
-        }
-        MaxWidth = std::max(MaxWidth, Line->Width);
-        TotalHeight = ClampExtent(static_cast<long long>(TotalHeight) + Line->Height);
-
-        int X = Rect.Left + 1;
-        if (FLabel.Alignment() == taRightJustify) X = Rect.Right - Line->Width - 1;
-        if (FLabel.Alignment() == taCenter)
-          X = Rect.Left + (Rect.Right - Rect.Left - Line->Width) / 2;
-        // The right edge that an autosized label's text reaches; a line cut there starts at the left.
-        const int Right = Rect.Right - 2;
-        State.Ellipsis.Always = HeightCut && Drawn + 1 == Visible;
-        const bool WidthCut = FFormattedEllipsis && !FLabel.WordWrap() &&
-                              static_cast<long long>(X) + Line->Width > Right;
-        State.Ellipsis.Active = State.Ellipsis.Always || WidthCut;
-        if (WidthCut) X = Rect.Left + 1;
-        Hidden = Hidden || WidthCut;
-        DrawingRect.Left = X;
-        // A pass lays out the runs as they were measured when it starts from the same anchor
-        // state: then every run is drawn in the font it was measured in.
-        auto MeasuredAdvances = [&]() -> const std::vector<int>* {
-          return !Line->SavedAtStart && !FAnchor.FontRecall ? &Line->Advances : nullptr;
-        };
-        if (!FLabel.Enabled() || FShowText3D) {
-          // The shadow records no anchors: the records, and the hot index compared with their
-          // count, follow the pass that shows the link colours.
-          FUseColors = false;
-          {
-            TFontRecall SavedFont(C.Font());
-            OffsetRect(DrawingRect, 1, 1);
-            C.Font().SetColor(FLabel.Enabled() ? clBtnShadow : clBtnHighlight);
-            State.Measured = MeasuredAdvances();
-            State.Ellipsis.Right = Right + 1;
-            ArrangeLine(State, DrawingRect, Format, Layout.Text, Line->Begin, Line->End,
-                        Line->Reopen);
-            DrawTextLine(State, DrawingRect, Format, Pass::Shadow, false, Layout.Text, Line->Begin,
-                         Line->End, Line->Reopen, Ignored);
-          }
-          OffsetRect(DrawingRect, -1, -1);
-          DrawingRect.Left = X;
-          if (!FLabel.Enabled()) C.Font().SetColor(clBtnShadow);
-        }
-        FUseColors = FLabel.Enabled();
-        State.Measured = MeasuredAdvances();
-        State.Ellipsis.Right = Right;
-        ArrangeLine(State, DrawingRect, Format, Layout.Text, Line->Begin, Line->End, Line->Reopen);
-        DrawTextLine(State, DrawingRect, Format, Pass::Draw, false, Layout.Text, Line->Begin, Line->End,
-                     Line->Reopen, Ignored);
-        DrawingRect.Top = ClampExtent(static_cast<long long>(Rect.Top) + TotalHeight);
-        Pos = Line->End;
-        Reopen = NextReopen;
-      }
-    }
-    if (FFormattedEllipsis) FHidesText = Hidden;
+    if (!PlacementFits(Rect, Format)) PlaceCaption(Layout, Rect, Format);
+    PaintPlacement();
+    // As the drawing leaves it for tags applied by the program: colours while enabled.
+    FUseColors = FLabel.Enabled();
+    MaxWidth = FPlacement.MaxWidth;
+    TotalHeight = FPlacement.TotalHeight;
+    if (FFormattedEllipsis) FHidesText = FPlacement.HidesText;
   }
 
   // Sizes saturate at MaxTextExtent rather than wrap around: text that exists never gets an

@@ -49,6 +49,7 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
   std::string_view Text = Run;
   std::string Trimmed;  // the part of a cut run that stays
   int Advance = -1;     // the width of Text, once known
+  std::size_t Source = State.RunSource;  // where Text comes from in the caption
   // Tabs advance to stops counted from the visual line's start, in the plain path's way.
   const int TabOrigin = Rect.Left - State.LineLeft;
   const auto Tabbed = [&](std::string_view S) {
@@ -90,6 +91,9 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
       // A break character that ends the run cuts nothing off.
       if (Keep < Text.size()) Kept = Keep;
       Trimmed = Trim(std::string(Text.substr(0, Keep)));
+      // The kept part starts behind the blanks that trimming took from its front.
+      if (!State.RunLiteral && !Trimmed.empty())
+        while (static_cast<unsigned char>(Text[Source - State.RunSource]) <= ' ') ++Source;
       Text = Trimmed;
     }
   }
@@ -115,6 +119,7 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
       Trimmed = std::move(Shown);
       Text = Trimmed;
       Advance = WidthOf(Text);
+      Source = NoTag;
       State.Ellipsis.Done = true;
     } else if (Advance > Room) {
       const TCanvas::TOverflow Over = OverflowOf(Text, static_cast<int>(Room));
@@ -136,7 +141,7 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
     Rect.Right = ClampExtent(static_cast<long long>(Rect.Left) + Advance);
     Rect.Bottom = Rect.Top + C.TextHeight("");
   } else {
-    Left = PlaceText(State, Rect, Format, Text, Advance, TabOrigin);
+    Left = PlaceText(State, Rect, Format, Text, Advance, TabOrigin, Source);
   }
   if (Record) {
     TAnchorInfo& A = *FAnchor.Current;
@@ -164,7 +169,7 @@ std::size_t TDecorLabel::Impl::DrawTextRun(TLineState& State, TRect& Rect, unsig
 void TDecorLabel::Impl::DrawEllipsis(TLineState& State, TRect& Rect, unsigned Format) {
   TCanvas& C = FLabel.Canvas();
   if (!(Format & DT_CALCRECT))
-    PlaceText(State, Rect, Format, EllipsisText, C.TextWidth(EllipsisText), 0, true);
+    PlaceText(State, Rect, Format, EllipsisText, C.TextWidth(EllipsisText), 0, NoTag, true);
   Rect.Left = ClampExtent(static_cast<long long>(Rect.Left) + C.TextWidth(EllipsisText));
   State.Ellipsis.Done = true;
 }
@@ -207,8 +212,10 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
   std::size_t Pos = Begin;
   std::size_t Next = End;  // where the next visual line begins
   // Draws the run that starts at RunStart; true when wrapping cut it (Next is set then).
-  auto DrawRun = [&](std::string_view Run, std::size_t RunStart, bool LastRun) {
+  auto DrawRun = [&](std::string_view Run, std::size_t RunStart, bool LastRun, bool Literal) {
     State.Ellipsis.LastRun = LastRun;
+    State.RunSource = RunStart;
+    State.RunLiteral = Literal;
     const std::size_t Kept = DrawTextRun(State, Rect, Format, Wrap, NoRecord, Run);
     // An anchor cut by the "..." ends at the cut; its visible part stays clickable. Cut
     // before its first character, nothing of it shows, and it is no link to click or to
@@ -227,10 +234,10 @@ std::size_t TDecorLabel::Impl::DrawTextLine(TLineState& State, TRect& Rect, unsi
     const std::size_t TokenEnd = std::min(Token.End(), End);
     const bool LastRun = TokenEnd == End;
     if (Token.Kind == TCaptionToken::Text) {
-      if (DrawRun(Line.substr(Pos, TokenEnd - Pos), Pos, LastRun)) break;
+      if (DrawRun(Line.substr(Pos, TokenEnd - Pos), Pos, LastRun, false)) break;
     } else if (Token.Kind == TCaptionToken::Literal) {
       // A literal marker is a run of its one character; cut, it goes to the next visual line.
-      if (DrawRun(std::string_view(&Token.Char, 1), Token.Begin, LastRun)) break;
+      if (DrawRun(std::string_view(&Token.Char, 1), Token.Begin, LastRun, true)) break;
     } else {
       Apply(Token.Match(Line), Token.Begin);
     }

@@ -150,7 +150,9 @@ int TDecorLabel::FirstTagPos(const std::string& Text) const {
 }
 
 void TDecorLabel::ApplyTag(std::string& Text, bool NoRecord) {
-  FImpl->FLinksShown.reset();  // the records are the caller's drawing now
+  // The records are the caller's drawing now, not the placement's.
+  FImpl->FLinksShown.reset();
+  FImpl->FPlacement.Valid = false;
   const TTagMatch Match = MatchTag(Text);
   if (Match.Tag == tgNone) return;
   FImpl->ApplyMatch(Match, Impl::NoTag, NoRecord);
@@ -193,7 +195,9 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::size_t TagBegin,
       CanvasFont.SetStyle(CanvasFont.Style() + fsUnderline);
       // The record gets index Count when it is added; that index may be the hot one.
       if (FUseColors)
-        CanvasFont.SetColor(FAnchor.Records.Count() == FAnchor.Hot ? clHotLight : clHighlight);
+        CanvasFont.SetColor(FRecording ? LinkColorMark(FAnchor.Records.Count())
+                            : FAnchor.Records.Count() == FAnchor.Hot ? clHotLight
+                                                                     : clHighlight);
       if (!NoRecord) {
         FAnchor.Open = true;
         FAnchor.Pieces = 0;
@@ -225,7 +229,7 @@ void TDecorLabel::Impl::ApplyMatch(const TTagMatch& Match, std::size_t TagBegin,
       break;
     }
     case tgColorEnd:
-      if (FUseColors) CanvasFont.SetColor(FLabel.Font().Color());
+      if (FUseColors) CanvasFont.SetColor(FRecording ? LabelColorMark : FLabel.Font().Color());
       break;
   }
 }
