@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   Application.Initialize(argc, argv);
-  // Aliased, fully hinted text, as the peers draw it (and as the figures in README were taken).
+  // Aliased, fully hinted text, as the figures in README.md were taken.
   Application.SetTextRendering(trClassic);
   {
     TForm Form(nullptr);

@@ -2,11 +2,16 @@
 // interleaved round by round: ours (measure as automatic sizing does, then paint into an
 // image), Qt's rich-text QLabel at the same width, Pango markup drawn with cairo into an image
 // surface (the stack of another toolkit's labels), and a QTextLayout of the same characters
-// without formatting as a floor. Same font (Liberation Sans 11 px, aliased, hinted), width,
-// wrapping and content. Prints the median time per cycle, the ratios, the growth from 10 KB to
-// 1 MB, and the bytes and allocations requested per cycle (counted in malloc).
+// without formatting as a floor. Same font (Liberation Sans 11 px, no kerning), width,
+// wrapping and content. The main table is the rendering users get (the desktop's: every engine
+// antialiased and hinted as fontconfig says); the classic rendering (aliased, fully hinted) of
+// ours, Pango and the floor is timed in the same run. Prints the median time per cycle and the
+// ratios, the growth from 10 KB to 1 MB, the memory of a cycle (bytes and allocations
+// requested, counted in malloc, and how far the heap grew above where the cycle began), and
+// the repaints that need no new layout: a new font colour, and the mouse moving onto a link
+// and off it.
 //
-// Usage: peers [rounds] [case-name-filter] [ours]   ("ours" alone, for profiling)
+// Usage: peers [rounds] [case-name-filter] [ours | ours-classic]   (one label alone, to profile)
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Testing.h>
@@ -21,50 +26,82 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <malloc.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <cstring>
 #include <vector>
 
 #include "support/sample_labels.h"
 
 // Every allocation of the process goes through malloc (operator new included), so counting
-// there counts all engines alike.
+// there counts all engines alike. The heap in use is followed through free as well (by the
+// usable size of each block), and its highest point since the last reset is kept.
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
 
 namespace {
 std::atomic<unsigned long long> AllocatedBytes{0};
 std::atomic<unsigned long long> Allocations{0};
+std::atomic<long long> HeapInUse{0};
+std::atomic<long long> HeapPeak{0};
+
 void Count(size_t Bytes) {
   AllocatedBytes.fetch_add(Bytes, std::memory_order_relaxed);
   Allocations.fetch_add(1, std::memory_order_relaxed);
 }
+
+void Grown(long long Bytes) {
+  const long long Now = HeapInUse.fetch_add(Bytes, std::memory_order_relaxed) + Bytes;
+  long long Peak = HeapPeak.load(std::memory_order_relaxed);
+  while (Now > Peak && !HeapPeak.compare_exchange_weak(Peak, Now, std::memory_order_relaxed)) {
+  }
+}
+
+void* Taken(void* P, size_t Size) {
+  Count(Size);
+  if (P) Grown(static_cast<long long>(malloc_usable_size(P)));
+  return P;
+}
 }  // namespace
 
-void* malloc(size_t Size) {
-  Count(Size);
-  return __libc_malloc(Size);
-}
-void* calloc(size_t N, size_t Size) {
-  Count(N * Size);
-  return __libc_calloc(N, Size);
-}
+void* malloc(size_t Size) { return Taken(__libc_malloc(Size), Size); }
+void* calloc(size_t N, size_t Size) { return Taken(__libc_calloc(N, Size), N * Size); }
 void* realloc(void* P, size_t Size) {
+  const long long Old = P ? static_cast<long long>(malloc_usable_size(P)) : 0;
+  void* R = __libc_realloc(P, Size);
   Count(Size);
-  return __libc_realloc(P, Size);
+  // A failed realloc leaves the old block; realloc(P, 0) frees it.
+  if (R || Size == 0) Grown((R ? static_cast<long long>(malloc_usable_size(R)) : 0) - Old);
+  return R;
+}
+void free(void* P) {
+  if (P) HeapInUse.fetch_sub(static_cast<long long>(malloc_usable_size(P)), std::memory_order_relaxed);
+  __libc_free(P);
+}
+// Aligned blocks are freed through free too, so they are followed as well.
+void* memalign(size_t Alignment, size_t Size) { return Taken(__libc_memalign(Alignment, Size), Size); }
+void* aligned_alloc(size_t Alignment, size_t Size) { return memalign(Alignment, Size); }
+int posix_memalign(void** Out, size_t Alignment, size_t Size) {
+  void* P = memalign(Alignment, Size);
+  if (!P) return ENOMEM;
+  *Out = P;
+  return 0;
 }
 }
 
@@ -238,14 +275,19 @@ QString PlainText(const std::string& Text) {
   return S;
 }
 
-QFont PeerFont() {
+// The peers' font in the rendering: the desktop's antialiasing and hinting, or aliased and
+// fully hinted, as the label draws in either.
+QFont PeerFont(TTextRendering Rendering) {
   QFont F(QStringLiteral("Liberation Sans"));
   F.setPixelSize(FontPixels);
   F.setKerning(false);
+  if (Rendering == trDesktop) return F;
   F.setHintingPreference(QFont::PreferFullHinting);
   F.setStyleStrategy(QFont::NoAntialias);
   return F;
 }
+
+const char* NameOf(TTextRendering Rendering) { return Rendering == trDesktop ? "" : " classic"; }
 
 // ---- the engines ----
 
@@ -254,9 +296,16 @@ struct TEngine {
   virtual void Cycle() = 0;  // lay out from the text, then paint
 };
 
-// A label on a shown form of its own.
+// The value of sample A's parameter.
+void FillParameter(TObject*, std::string& P) {
+  if (P == "p1") P = "PARAM";
+}
+
+// A label on a shown form of its own, measured and drawn in Rendering (which every cycle sets,
+// as the engines take turns).
 struct TOurs : TEngine {
-  TOurs(const TCase& C) : Case(C), Label(new TDecorLabel(&Host)) {
+  TOurs(const TCase& C, TTextRendering R) : Case(C), Rendering(R), Label(new TDecorLabel(&Host)) {
+    Application.SetTextRendering(Rendering);
     Host.SetBounds(0, 0, 640, 480);
     Host.SetCaption("peers: " + C.Name);
     Host.Show();
@@ -269,10 +318,7 @@ struct TOurs : TEngine {
     Label->SetShowBeveled(C.Beveled);
     Label->SetShowText3D(C.Disabled3D);
     Label->SetEnabled(!C.Disabled3D);
-    if (C.Parameter)
-      Label->OnGetParameter = [](TObject*, std::string& P) {
-        if (P == "p1") P = "PARAM";
-      };
+    if (C.Parameter) Label->OnGetParameter = FillParameter;
     if (C.AddLines) return;
     Label->SetBounds(0, 0, C.Width, C.Height ? C.Height : 100);
     Label->SetCaption(C.Caption);
@@ -290,6 +336,7 @@ struct TOurs : TEngine {
   }
 
   void Cycle() override {
+    Application.SetTextRendering(Rendering);
     if (Case.AddLines) {
       Label->CaptionStrings().Clear();
       Label->SetBounds(0, 0, Case.Width, 17);
@@ -317,14 +364,61 @@ struct TOurs : TEngine {
   TForm Host{nullptr};
 
   const TCase& Case;
+  TTextRendering Rendering;
   TDecorLabel* Label;
   TRect Result{};
   int Painted = 0;
 };
 
+// The same label laid out once; each cycle gives it a new font colour and paints it again.
+struct TOursColour : TOurs {
+  TOursColour(const TCase& C) : TOurs(C, trDesktop) {}
+  void Cycle() override {
+    Application.SetTextRendering(Rendering);
+    Label->Font().SetColor(Label->Font().Color() == clWindowText ? clBlack : clWindowText);
+    Painted = RenderControl(*Label).Width();
+  }
+};
+
+// The same label shown on its form; each cycle moves the mouse onto its first link that lies
+// in the window and off it again, and each move repaints what changed before it returns.
+struct TOursHover : TOurs {
+  TOursHover(const TCase& C) : TOurs(C, trDesktop) {
+    ProcessEvents();  // painted once: the links are where the painting put them
+    for (int I = 0; I < Label->AnchorCount() && On.X < 0; ++I) {
+      const TRect& R = Label->Anchor(I).Rect;
+      if (R.Right - R.Left > 2 && R.Bottom - R.Top > 2 && R.Bottom < Host.ClientHeight()) {
+        On = {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2};
+        Link = I;
+      }
+    }
+    // Off: a point of the label that is on no link.
+    for (int Y = 1; Y < std::min(Label->Height(), Host.ClientHeight()) && Off.X < 0; Y += 3)
+      for (int X = 1; X < Label->Width() && Off.X < 0; X += 7) {
+        SimulateMouseMove(*Label, X, Y);
+        if (Label->HotAnchor() == -1) Off = {X, Y};
+      }
+  }
+  // Whether the moves do what they are timed for: the link turns hot and cold again.
+  bool Usable() {
+    if (On.X < 0 || Off.X < 0) return false;
+    SimulateMouseMove(*Label, On.X, On.Y);
+    const bool Hot = Label->HotAnchor() == Link;
+    SimulateMouseMove(*Label, Off.X, Off.Y);
+    return Hot && Label->HotAnchor() == -1;
+  }
+  void Cycle() override {
+    Application.SetTextRendering(Rendering);
+    SimulateMouseMove(*Label, On.X, On.Y);
+    SimulateMouseMove(*Label, Off.X, Off.Y);
+  }
+  TPoint On{-1, -1}, Off{-1, -1};
+  int Link = -1;
+};
+
 struct TQLabel : TEngine {
   TQLabel(const TCase& C, const std::string& Prepared) : Case(C), Html(QString::fromStdString(QtRichText(Prepared))) {
-    Label.setFont(PeerFont());
+    Label.setFont(PeerFont(trDesktop));
     Label.setTextFormat(Qt::RichText);
     Label.setWordWrap(true);
     Label.setMargin(C.InnerSpace);
@@ -360,15 +454,19 @@ struct TQLabel : TEngine {
 };
 
 struct TPango : TEngine {
-  TPango(const TCase& C, const std::string& Prepared) : Case(C), Markup(PangoMarkup(Prepared)) {
+  TPango(const TCase& C, const std::string& Prepared, TTextRendering Rendering)
+      : Case(C), Markup(PangoMarkup(Prepared)) {
     PangoFontMap* Map = pango_cairo_font_map_get_default();
     Context = pango_font_map_create_context(Map);
-    cairo_font_options_t* Options = cairo_font_options_create();
-    cairo_font_options_set_antialias(Options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(Options, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(Options, CAIRO_HINT_METRICS_ON);
-    pango_cairo_context_set_font_options(Context, Options);
-    cairo_font_options_destroy(Options);
+    // The desktop's rendering is cairo's default: fontconfig's antialiasing and hinting.
+    if (Rendering == trClassic) {
+      cairo_font_options_t* Options = cairo_font_options_create();
+      cairo_font_options_set_antialias(Options, CAIRO_ANTIALIAS_NONE);
+      cairo_font_options_set_hint_style(Options, CAIRO_HINT_STYLE_FULL);
+      cairo_font_options_set_hint_metrics(Options, CAIRO_HINT_METRICS_ON);
+      pango_cairo_context_set_font_options(Context, Options);
+      cairo_font_options_destroy(Options);
+    }
     Layout = pango_layout_new(Context);
     PangoFontDescription* Font = pango_font_description_from_string("Liberation Sans");
     pango_font_description_set_absolute_size(Font, FontPixels * PANGO_SCALE);
@@ -430,9 +528,10 @@ struct TPango : TEngine {
 };
 
 struct TFloor : TEngine {
-  TFloor(const TCase& C, const std::string& Prepared) : Case(C), Text(PlainText(Prepared)) {}
+  TFloor(const TCase& C, const std::string& Prepared, TTextRendering R)
+      : Case(C), Rendering(R), Text(PlainText(Prepared)) {}
   int LayOut(QTextLayout& Layout) {
-    Layout.setFont(PeerFont());
+    Layout.setFont(PeerFont(Rendering));
     QTextOption Option(C(Case.Alignment));
     Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Layout.setTextOption(Option);
@@ -474,6 +573,7 @@ struct TFloor : TEngine {
     Layout.draw(&P, QPointF(Case.InnerSpace + 1, Case.InnerSpace));
   }
   const TCase& Case;
+  TTextRendering Rendering;
   QString Text;
   int Height = 0;
 };
@@ -584,12 +684,15 @@ std::vector<TCase> Cases(TForm& Host) {
 
 struct TSample {
   double Seconds = 0;
-  unsigned long long Bytes = 0, Count = 0;
+  double Bytes = 0, Count = 0;  // requested per cycle
+  double Peak = 0;              // the heap's highest point above where the batch began
 };
 
 // One timed batch: cycles until at least 20 ms have passed.
 TSample Time(TEngine& E) {
   const unsigned long long Bytes0 = AllocatedBytes.load(), Count0 = Allocations.load();
+  const long long InUse0 = HeapInUse.load();
+  HeapPeak.store(InUse0);
   const auto T0 = TClock::now();
   unsigned long long Cycles = 0;
   std::chrono::duration<double> Elapsed{};
@@ -598,8 +701,10 @@ TSample Time(TEngine& E) {
     ++Cycles;
     Elapsed = TClock::now() - T0;
   } while (Elapsed.count() < 0.02);
-  return {Elapsed.count() / static_cast<double>(Cycles), (AllocatedBytes.load() - Bytes0) / Cycles,
-          (Allocations.load() - Count0) / Cycles};
+  const double N = static_cast<double>(Cycles);
+  return {Elapsed.count() / N, static_cast<double>(AllocatedBytes.load() - Bytes0) / N,
+          static_cast<double>(Allocations.load() - Count0) / N,
+          static_cast<double>(std::max(0LL, HeapPeak.load() - InUse0))};
 }
 
 double Median(std::vector<double> V) {
@@ -626,16 +731,64 @@ std::string Megabytes(double Bytes) {
   return B;
 }
 
+std::string Whole(double Count) {
+  char B[32];
+  std::snprintf(B, sizeof B, "%.0f", Count);
+  return B;
+}
+
+// One engine of a row and what its batches gave, round by round.
+struct TTimed {
+  std::string Name;
+  std::unique_ptr<TEngine> Engine;
+  std::vector<TSample> Samples;
+  double Seconds() const { return Median(Of(&TSample::Seconds)); }
+  double Bytes() const { return Median(Of(&TSample::Bytes)); }
+  double Count() const { return Median(Of(&TSample::Count)); }
+  double Peak() const { return Median(Of(&TSample::Peak)); }
+
+ private:
+  std::vector<double> Of(double TSample::*Field) const {
+    std::vector<double> V;
+    for (const TSample& S : Samples) V.push_back(S.*Field);
+    return V;
+  }
+};
+
+struct TRow {
+  TCase Case;
+  std::vector<TTimed> Engines;
+  const TTimed* Find(const std::string& Name) const {
+    for (const TTimed& E : Engines)
+      if (E.Name == Name) return &E;
+    return nullptr;
+  }
+  // A table cell: F of the engine of that name, or "-" without one.
+  std::string Cell(const std::string& Name, const std::function<std::string(const TTimed&)>& F) const {
+    const TTimed* E = Find(Name);
+    return E ? F(*E) : "-";
+  }
+  std::string Time(const std::string& Name) const {
+    return Cell(Name, [](const TTimed& E) { return Ms(E.Seconds()); });
+  }
+  std::string TimeRatio(const std::string& A, const std::string& B) const {
+    const TTimed* Other = Find(B);
+    return Other ? Cell(A, [&](const TTimed& E) { return Ratio(E.Seconds(), Other->Seconds()); }) : "-";
+  }
+};
+
+// The cases with links whose repaints are timed.
+bool HasLinks(const TCase& C) { return C.Caption.find("<A") != std::string::npos && !C.AddLines; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::string Filter = argc > 2 ? argv[2] : "";
-  const bool OursOnly = argc > 3 && std::string(argv[3]) == "ours";
+  const std::string Alone = argc > 3 ? argv[3] : "";
+  const bool OursOnly = Alone == "ours" || Alone == "ours-classic";
   Application.Initialize(argc, argv);
-  // Aliased, fully hinted text, as the peers draw it (and as the figures in README were taken).
-  Application.SetTextRendering(trClassic);
   int Status = EXIT_SUCCESS;
   {
     TForm Host(nullptr);
@@ -643,79 +796,123 @@ int main(int argc, char** argv) {
     Host.Show();
     ProcessEvents();
 
-    struct TRow {
-      TCase Case;
-      std::vector<std::unique_ptr<TEngine>> Engines;
-      std::vector<std::vector<double>> Times;
-      std::vector<TSample> Memory;
-    };
     std::vector<TRow> Rows;
     for (TCase& C : Cases(Host)) {
       if (!Filter.empty() && C.Name.find(Filter) == std::string::npos) continue;
-      Rows.push_back({std::move(C), {}, {}, {}});
+      Rows.push_back({std::move(C), {}});
     }
     for (TRow& R : Rows) {
-      auto Ours = std::make_unique<TOurs>(R.Case);
       std::string Prepared;
       {
         // The prepared caption (parameters filled in, line ends as CR) for the other engines.
         TDecorLabel Probe(&Host);
-        if (R.Case.Parameter) Probe.OnGetParameter = Ours->Label->OnGetParameter;
+        if (R.Case.Parameter) Probe.OnGetParameter = FillParameter;
         Probe.SetAutoSize(false);
         Probe.SetCaption(R.Case.Caption);
         Prepared = Probe.GetLabelText();
       }
-      R.Engines.push_back(std::move(Ours));
-      // Growing a caption line by line is timed for ours only: the others lay the whole text
-      // out again at every line (minutes for a thousand lines), which says nothing new.
-      if (R.Case.AddLines || OursOnly) {
-        R.Times.resize(1);
-        R.Memory.resize(1);
+      auto Add = [&](std::string Name, std::unique_ptr<TEngine> E) {
+        R.Engines.push_back({std::move(Name), std::move(E), {}});
+      };
+      if (Alone == "ours-classic") {
+        Add("ours classic", std::make_unique<TOurs>(R.Case, trClassic));
         continue;
       }
-      R.Engines.push_back(std::make_unique<TPango>(R.Case, Prepared));
-      R.Engines.push_back(std::make_unique<TQLabel>(R.Case, Prepared));
-      R.Engines.push_back(std::make_unique<TFloor>(R.Case, Prepared));
-      R.Times.resize(R.Engines.size());
-      R.Memory.resize(R.Engines.size());
+      Add("ours", std::make_unique<TOurs>(R.Case, trDesktop));
+      if (OursOnly) continue;
+      Add("ours classic", std::make_unique<TOurs>(R.Case, trClassic));
+      // Growing a caption line by line is timed for ours only: the others lay the whole text
+      // out again at every line (minutes for a thousand lines), which says nothing new.
+      if (R.Case.AddLines) continue;
+      for (TTextRendering Rendering : {trDesktop, trClassic}) {
+        Add(std::string("Pango") + NameOf(Rendering), std::make_unique<TPango>(R.Case, Prepared, Rendering));
+        Add(std::string("floor") + NameOf(Rendering), std::make_unique<TFloor>(R.Case, Prepared, Rendering));
+      }
+      Add("QLabel", std::make_unique<TQLabel>(R.Case, Prepared));
+      if (HasLinks(R.Case)) {
+        Add("colour", std::make_unique<TOursColour>(R.Case));
+        auto Hover = std::make_unique<TOursHover>(R.Case);
+        if (Hover->Usable())
+          Add("hover", std::move(Hover));
+        else
+          std::fprintf(stderr, "%s: no link to move the mouse onto in the window\n", R.Case.Name.c_str());
+      }
     }
     for (int Round = 0; Round < Rounds; ++Round) {
       for (TRow& R : Rows)
-        for (std::size_t E = 0; E < R.Engines.size(); ++E) {
-          const TSample S = Time(*R.Engines[E]);
-          R.Times[E].push_back(S.Seconds);
-          if (Round == 0) R.Memory[E] = S;
-        }
+        for (TTimed& E : R.Engines) E.Samples.push_back(Time(*E.Engine));
       std::fprintf(stderr, "round %d of %d done\n", Round + 1, Rounds);
     }
 
-    std::printf("Median ms per cycle over %d rounds; MB and allocations requested per cycle.\n\n", Rounds);
+    std::printf("Median ms per cycle over %d rounds. Rendering of the desktop (antialiased as "
+                "fontconfig says), classic (aliased, fully hinted) in the last columns.\n\n",
+                Rounds);
     std::printf("| case | ours ms | Pango ms | QLabel ms | floor ms | ours/Pango | ours/QLabel | ours/floor "
-                "| ours MB | Pango MB | ours allocs | Pango allocs |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    std::map<std::string, std::pair<double, double>> ByName;  // ours time, ours bytes
-    for (TRow& R : Rows) {
-      std::vector<double> M;
-      for (auto& T : R.Times) M.push_back(Median(T));
-      ByName[R.Case.Name] = {M[0], double(R.Memory[0].Bytes)};
-      if (M.size() == 1) {
-        std::printf("| %s | %s | - | - | - | - | - | - | %s | - | %llu | - |\n", R.Case.Name.c_str(), Ms(M[0]).c_str(),
-                    Megabytes(double(R.Memory[0].Bytes)).c_str(), R.Memory[0].Count);
-        continue;
-      }
-      std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %llu | %llu |\n", R.Case.Name.c_str(),
-                  Ms(M[0]).c_str(), Ms(M[1]).c_str(), Ms(M[2]).c_str(), Ms(M[3]).c_str(),
-                  Ratio(M[0], M[1]).c_str(), Ratio(M[0], M[2]).c_str(), Ratio(M[0], M[3]).c_str(),
-                  Megabytes(double(R.Memory[0].Bytes)).c_str(), Megabytes(double(R.Memory[1].Bytes)).c_str(),
-                  R.Memory[0].Count, R.Memory[1].Count);
-    }
+                "| ours ms classic | ours/Pango classic | ours/floor classic |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const TRow& R : Rows)
+      std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", R.Case.Name.c_str(),
+                  R.Time("ours").c_str(), R.Time("Pango").c_str(), R.Time("QLabel").c_str(),
+                  R.Time("floor").c_str(), R.TimeRatio("ours", "Pango").c_str(),
+                  R.TimeRatio("ours", "QLabel").c_str(), R.TimeRatio("ours", "floor").c_str(),
+                  R.Time("ours classic").c_str(), R.TimeRatio("ours classic", "Pango classic").c_str(),
+                  R.TimeRatio("ours classic", "floor classic").c_str());
+
+    std::map<std::string, const TTimed*> ByName;  // ours, by case
+    for (const TRow& R : Rows)
+      if (const TTimed* E = R.Find(OursOnly ? R.Engines[0].Name : "ours")) ByName[R.Case.Name] = E;
     const char* Steps[] = {"10 KB paragraph", "100 KB paragraph", "1 MB paragraph"};
-    if (ByName.count(Steps[0]) && ByName.count(Steps[1]) && ByName.count(Steps[2]))
+    if (ByName.count(Steps[0]) && ByName.count(Steps[1]) && ByName.count(Steps[2])) {
+      auto Growth = [&](const char* From, const char* To, double (TTimed::*Of)() const) {
+        return Ratio((ByName[To]->*Of)(), (ByName[From]->*Of)());
+      };
       std::printf("\nGrowth (ours): 10 KB -> 100 KB time x%s, bytes x%s; 100 KB -> 1 MB time x%s, bytes x%s\n",
-                  Ratio(ByName[Steps[1]].first, ByName[Steps[0]].first).c_str(),
-                  Ratio(ByName[Steps[1]].second, ByName[Steps[0]].second).c_str(),
-                  Ratio(ByName[Steps[2]].first, ByName[Steps[1]].first).c_str(),
-                  Ratio(ByName[Steps[2]].second, ByName[Steps[1]].second).c_str());
+                  Growth(Steps[0], Steps[1], &TTimed::Seconds).c_str(),
+                  Growth(Steps[0], Steps[1], &TTimed::Bytes).c_str(),
+                  Growth(Steps[1], Steps[2], &TTimed::Seconds).c_str(),
+                  Growth(Steps[1], Steps[2], &TTimed::Bytes).c_str());
+    }
+
+    std::printf("\nMemory of one cycle (desktop rendering): MB and allocations requested, and how many "
+                "MB the heap in use rose above where the cycle began (peak).\n\n");
+    std::printf("| case | ours MB | Pango MB | ours/Pango | ours allocs | Pango allocs | ours peak MB "
+                "| Pango peak MB | ours/Pango peak |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const TRow& R : Rows) {
+      const TTimed& Mine = R.Engines[0];
+      const TTimed* Pango = R.Find("Pango");
+      auto PangoCell = [&](const std::function<std::string(const TTimed&)>& F) {
+        return Pango ? F(*Pango) : std::string("-");
+      };
+      std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", R.Case.Name.c_str(),
+                  Megabytes(Mine.Bytes()).c_str(), PangoCell([](const TTimed& E) { return Megabytes(E.Bytes()); }).c_str(),
+                  PangoCell([&](const TTimed& E) { return Ratio(Mine.Bytes(), E.Bytes()); }).c_str(),
+                  Whole(Mine.Count()).c_str(), PangoCell([](const TTimed& E) { return Whole(E.Count()); }).c_str(),
+                  Megabytes(Mine.Peak()).c_str(), PangoCell([](const TTimed& E) { return Megabytes(E.Peak()); }).c_str(),
+                  PangoCell([&](const TTimed& E) { return Ratio(Mine.Peak(), E.Peak()); }).c_str());
+    }
+
+    bool Repaints = false;
+    for (const TRow& R : Rows) Repaints = Repaints || R.Find("colour");
+    if (Repaints) {
+      std::printf("\nRepaints without a new layout (ours, desktop rendering), against a cycle of the first "
+                  "table (layout and paint): a new font colour painted again, and the mouse moving onto a "
+                  "link and off it (each move repaints in the window).\n\n");
+      std::printf("| case | layout + paint ms | colour + paint ms | colour/layout | link on + off ms | hover/layout |\n");
+      std::printf("|---|---|---|---|---|---|\n");
+      for (const TRow& R : Rows)
+        if (R.Find("colour"))
+          std::printf("| %s | %s | %s | %s | %s | %s |\n", R.Case.Name.c_str(), R.Time("ours").c_str(),
+                      R.Time("colour").c_str(), R.TimeRatio("colour", "ours").c_str(), R.Time("hover").c_str(),
+                      R.TimeRatio("hover", "ours").c_str());
+    }
+    const char* Added = "add 1,000 lines one by one";
+    const char* Whole1000 = "1,000 short lines";
+    if (ByName.count(Added) && ByName.count(Whole1000))
+      std::printf("\nAdding 1,000 caption lines one by one (auto size): %s ms, %s times one layout and paint "
+                  "of the same 1,000 lines.\n",
+                  Ms(ByName[Added]->Seconds()).c_str(),
+                  Ratio(ByName[Added]->Seconds(), ByName[Whole1000]->Seconds()).c_str());
     Host.Hide();
   }
   Application.Finalize();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in ./build-bench (installing what they need, Pango included) and runs
-# the side-by-side comparison: bash scripts/bench.sh [rounds] [case-name-filter]
+# the side-by-side comparison: bash scripts/bench.sh [rounds] [case-name-filter] [ours | ours-classic]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 DECORLABEL_BENCH=1 bash scripts/install-deps.sh
