@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -39,12 +41,18 @@ auto Advance(const TMetrics& Metrics, const QString& S) {
 
 // Qt sums advances in 26.6 fixed point, which wraps around beyond 2^25 pixels: a text that
 // may come near is measured in pieces that stay far below.
+constexpr double SafeExtent = 1 << 23;
+
+template <class TMetrics>
+double WidestAdvance(const TMetrics& Metrics) {
+  return std::max(1.0, 2.0 * Metrics.maxWidth());
+}
+
 template <class TMetrics>
 double AdvanceInPieces(const TMetrics& Metrics, const QString& S) {
-  constexpr double Safe = 1 << 23;
-  const double Widest = std::max(1.0, 2.0 * Metrics.maxWidth());
-  if (static_cast<double>(S.size()) * Widest < Safe) return Advance(Metrics, S);
-  const auto Piece = std::max<qsizetype>(2, static_cast<qsizetype>(Safe / Widest));
+  const double Widest = WidestAdvance(Metrics);
+  if (static_cast<double>(S.size()) * Widest < SafeExtent) return Advance(Metrics, S);
+  const auto Piece = std::max<qsizetype>(2, static_cast<qsizetype>(SafeExtent / Widest));
   double Width = 0;
   for (qsizetype From = 0; From < S.size() && Width < MaxTextExtent;) {
     qsizetype To = std::min(S.size(), From + Piece);
@@ -143,6 +151,63 @@ void SetLineBox(TFontFace& Face) {
   Face.LineHeight = It->second.Ascent + It->second.Descent;
 }
 
+// Whether the font's layout tables hold no feature but kerning (which is off), so that Qt's
+// shaping neither substitutes nor moves a glyph: OpenType's GSUB holds none and GPOS none but
+// "kern", and there is no AAT morphing table.
+bool OnlyKerningFeatures(const QRawFont& Raw) {
+  if (!Raw.fontTable("morx").isEmpty() || !Raw.fontTable("mort").isEmpty()) return false;
+  for (const char* Name : {"GSUB", "GPOS"}) {
+    const QByteArray Table = Raw.fontTable(Name);
+    if (Table.isEmpty()) continue;
+    const auto U16 = [&](qsizetype At) {
+      return At + 2 <= Table.size()
+                 ? static_cast<qsizetype>(static_cast<unsigned char>(Table[At]) << 8 |
+                                          static_cast<unsigned char>(Table[At + 1]))
+                 : -1;
+    };
+    // The header's feature list offset follows its version and script list offset; the list
+    // is a count and records of a tag and an offset (6 bytes).
+    const qsizetype List = U16(6);
+    const qsizetype Count = List < 0 ? -1 : U16(List);
+    if (Count < 0 || List + 2 + 6 * Count > Table.size()) return false;
+    for (qsizetype I = 0; I < Count; ++I)
+      if (std::string_view(Name) == "GSUB" || Table.mid(List + 2 + 6 * I, 4) != "kern") return false;
+  }
+  return true;
+}
+
+// The states of a face's direct characters besides their advances.
+constexpr int NotDirect = -1;
+constexpr int NotAskedYet = -2;
+
+// Whether the font of Face substitutes or positions no glyph: asked once per font file (family
+// and style), as every size reads the same tables.
+bool LaysOutNoGlyphs(const TFontFace& Face) {
+  using TKey = std::tuple<QString, QString, int, bool>;
+  static std::map<TKey, bool> Found;
+  const TKey Key{Face.Raw.familyName(), Face.Raw.styleName(), Face.Raw.weight(),
+                 Face.Raw.style() != QFont::StyleNormal};
+  auto It = Found.find(Key);
+  if (It == Found.end()) It = Found.emplace(Key, OnlyKerningFeatures(Face.Raw)).first;
+  return It->second;
+}
+
+// The face's font that draws direct characters unshaped, and which characters may be direct
+// (see TFontFace).
+void SetDirectGlyphs(TFontFace& Face) {
+  Face.Direct64.fill(NotDirect);
+  Face.DirectFont = Face.Font;
+  Face.DirectFont.setStyleStrategy(
+      QFont::StyleStrategy(Face.Font.styleStrategy() | QFont::PreferNoShaping));
+  Face.Raw = QRawFont::fromFont(Face.Font);
+  if (!Face.Raw.isValid() || !LaysOutNoGlyphs(Face)) return;
+  // Control characters and the soft hyphen, which shaping hides, are no glyphs side by side.
+  for (char16_t C = 0x20; C < DirectGlyphsEnd; ++C)
+    if ((C < 0x7F || C >= 0xA0) && C != 0xAD) Face.Direct64[C] = NotAskedYet;
+  const double Widest = std::max(WidestAdvance(Face.Metrics), WidestAdvance(Face.ExactMetrics));
+  Face.LongestPiece = static_cast<qsizetype>(std::ceil(SafeExtent / Widest)) - 1;
+}
+
 // Every distinct font is built once: a label changes its font at every tag, mostly back and
 // forth between a few faces, and a colour change alone needs no new face at all. The faces
 // are forgotten when there are many (a caption that grows its font at every tag); a canvas
@@ -160,13 +225,16 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
     if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
     auto Face = std::make_shared<TFontFace>(
-        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}});
+        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}, {}, {}, 0, {}});
     Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
     SetLineBox(*Face);
+    SetDirectGlyphs(*Face);
     It = Faces.emplace(std::move(Key), std::move(Face)).first;
   }
   return It->second;
 }
+
+}  // namespace
 
 const TFontFace& CanvasFace(const TCanvas& Canvas) {
   auto& I = CanvasAccess::State(Canvas);
@@ -180,7 +248,17 @@ const TFontFace& CanvasFace(const TCanvas& Canvas) {
   return *I.Face;
 }
 
-}  // namespace
+int DirectCharAdvance64(const TFontFace& Face, char32_t C) {
+  if (C >= DirectGlyphsEnd) return NotDirect;
+  int& Advance = Face.Direct64[C];
+  if (Advance == NotAskedYet) {
+    // A character the font lacks comes from another font, which may shape it.
+    Advance = Face.Raw.supportsCharacter(C)
+                  ? static_cast<int>(std::lround(Face.ExactMetrics.horizontalAdvance(QChar(C)) * 64))
+                  : NotDirect;
+  }
+  return Advance;
+}
 
 TTextRendering TextRendering() { return Rendering; }
 
@@ -200,10 +278,6 @@ QFont ToQFont(const TFont& Font) {
 const QFont& CanvasQFont(const TCanvas& Canvas) { return CanvasFace(Canvas).Font; }
 
 const QFontMetrics& CanvasMetrics(const TCanvas& Canvas) { return CanvasFace(Canvas).Metrics; }
-
-const QFontMetricsF& CanvasExactMetrics(const TCanvas& Canvas) {
-  return CanvasFace(Canvas).ExactMetrics;
-}
 
 int CanvasLineHeight(const TCanvas& Canvas) { return CanvasFace(Canvas).LineHeight; }
 
@@ -233,19 +307,75 @@ TCanvas::TCanvas() : FImpl(std::make_unique<Impl>()) {}
 
 TCanvas::~TCanvas() = default;
 
-int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
-  return ClampExtent(static_cast<long long>(AdvanceInPieces(Metrics, S)));
+namespace {
+
+// The advance of S in 1/64 pixel when all its characters are direct in Face (S no longer than
+// one piece); nothing otherwise. Counted as measured, as the font engine's measuring is.
+std::optional<long long> DirectAdvance64(const TFontFace& Face, QStringView S) {
+  if (S.size() > Face.LongestPiece) return {};
+  long long Sum = 0;
+  for (const QChar C : S) {
+    const int Advance = DirectCharAdvance64(Face, C.unicode());
+    if (Advance < 0) return {};
+    Sum += Advance;
+  }
+  MeasuredLength.fetch_add(S.size(), std::memory_order_relaxed);
+  return Sum;
 }
 
-qreal TextAdvanceF(const QFontMetricsF& Metrics, const QString& S) {
-  return AdvanceInPieces(Metrics, S);
+// The same for UTF-8, a tab as wide as a blank (as TCanvas::TextWidth measures it).
+std::optional<long long> DirectAdvance64(const TFontFace& Face, std::string_view Text) {
+  if (static_cast<qsizetype>(Text.size()) > Face.LongestPiece) return {};
+  long long Sum = 0;
+  long long Characters = 0;
+  for (std::size_t I = 0; I < Text.size(); ++I, ++Characters) {
+    unsigned C = static_cast<unsigned char>(Text[I]);
+    if (C == '\t') {
+      C = ' ';
+    } else if (C >= 0x80) {
+      // The direct characters above ASCII take two bytes, led by C2 to C5.
+      if (C < 0xC2 || C > 0xC5 || I + 1 == Text.size() ||
+          (static_cast<unsigned char>(Text[I + 1]) & 0xC0) != 0x80)
+        return {};
+      C = (C & 0x1F) << 6 | (static_cast<unsigned char>(Text[++I]) & 0x3F);
+    }
+    const int Advance = DirectCharAdvance64(Face, C);
+    if (Advance < 0) return {};
+    Sum += Advance;
+  }
+  MeasuredLength.fetch_add(Characters, std::memory_order_relaxed);
+  return Sum;
+}
+
+// Rounded as Qt rounds its 26.6 sums: halves up.
+int Rounded64(long long Advance64) { return ClampExtent((Advance64 + 32) >> 6); }
+
+}  // namespace
+
+int TextAdvance(const TFontFace& Face, const QString& S) {
+  if (const auto Direct = DirectAdvance64(Face, S)) return Rounded64(*Direct);
+  return ClampExtent(static_cast<long long>(AdvanceInPieces(Face.Metrics, S)));
+}
+
+qreal TextAdvanceF(const TFontFace& Face, const QString& S) {
+  if (const auto Direct = DirectAdvance64(Face, S)) return static_cast<qreal>(*Direct) / 64;
+  return AdvanceInPieces(Face.ExactMetrics, S);
+}
+
+const QFont& DrawingFont(const TFontFace& Face, QStringView S, bool RightToLeft) {
+  if (RightToLeft) return Face.Font;
+  for (const QChar C : S)
+    if (DirectCharAdvance64(Face, C.unicode()) < 0) return Face.Font;
+  return Face.DirectFont;
 }
 
 int TCanvas::TextWidth(std::string_view Text) const {
+  const TFontFace& Face = CanvasFace(*this);
+  if (const auto Direct = DirectAdvance64(Face, Text)) return Rounded64(*Direct);
   QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
   // Qt would advance a tab to its own tab stops; unexpanded, a tab is as wide as a blank.
   S.replace(QLatin1Char('\t'), QLatin1Char(' '));
-  return TextAdvance(CanvasMetrics(*this), S);
+  return TextAdvance(Face, S);
 }
 
 namespace {
@@ -389,7 +519,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (FImpl->FBrush.Style() != bsClear)
     P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)),
                 ToQColor(FImpl->FBrush.Color()));
-  P->setFont(CanvasQFont(*this));
+  P->setFont(DrawingFont(CanvasFace(*this), S, false));
   P->setPen(ToQColor(FImpl->FFont.Color()));
   P->setLayoutDirection(Qt::LeftToRight);
   P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);
@@ -406,26 +536,23 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
   QPainter* P = FImpl->Painter;
   if (!P || Points.size() < 2) return;
   const QColor Color = ToQColor(FImpl->FPen.Color());
-  // Pixels are collected into horizontal runs so that a horizontal edge is one fill.
-  int RunX = 0, RunY = 0, RunLength = 0;
+  // Pixels are collected into horizontal or vertical runs so that a straight edge is one fill.
+  QRect Run;
   auto Flush = [&] {
-    if (RunLength > 0) P->fillRect(QRect(RunX, RunY, RunLength, 1), Color);
-    RunLength = 0;
+    if (!Run.isEmpty()) P->fillRect(Run, Color);
+    Run = QRect();
   };
   auto Plot = [&](int X, int Y) {
-    if (RunLength > 0 && Y == RunY && X == RunX + RunLength) {
-      ++RunLength;
-      return;
+    if (!Run.isEmpty() && Run.height() == 1 && Y == Run.top()) {
+      if (X == Run.left() + Run.width()) return Run.setWidth(Run.width() + 1);
+      if (X == Run.left() - 1) return Run.setLeft(X);
     }
-    if (RunLength > 0 && Y == RunY && X == RunX - 1) {
-      RunX = X;
-      ++RunLength;
-      return;
+    if (!Run.isEmpty() && Run.width() == 1 && X == Run.left()) {
+      if (Y == Run.top() + Run.height()) return Run.setHeight(Run.height() + 1);
+      if (Y == Run.top() - 1) return Run.setTop(Y);
     }
     Flush();
-    RunX = X;
-    RunY = Y;
-    RunLength = 1;
+    Run = QRect(X, Y, 1, 1);
   };
   // Bresenham; every segment runs from its start up to, but not including, its end, so the
   // segments join without overlap and the path's last point stays undrawn.

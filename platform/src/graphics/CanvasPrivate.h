@@ -6,12 +6,20 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
+#include <QStringView>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace decor::platform {
+
+// The characters below this code point that a face may draw straight from its character map:
+// the printable ones of Basic Latin, Latin-1 and Latin Extended-A.
+constexpr char16_t DirectGlyphsEnd = 0x180;
 
 // What measuring and drawing derive from one font: built once per distinct face, height, style
 // and character set, shared by every canvas.
@@ -22,6 +30,17 @@ struct TFontFace {
   int LineAscent = 0;
   int LineHeight = 0;
   int XAdvance = 0;  // the advance of "x", the unit of tab stops
+  // A font that neither substitutes nor positions glyphs (kerning being off) shows text of
+  // those of its characters that it holds as their glyphs side by side: Qt's shaping changes
+  // nothing there. Such text is drawn with DirectFont, which skips the shaping, and measured as
+  // the sum of its characters' advances (Direct64, in 1/64 pixel, exact as Qt sums them; see
+  // DirectCharAdvance64), which are looked up as they are asked for.
+  QFont DirectFont;
+  QRawFont Raw;
+  mutable std::array<int, DirectGlyphsEnd> Direct64{};
+  // The longest text measured in one piece: Qt sums advances in 26.6 fixed point, which wraps
+  // around beyond 2^25 pixels.
+  qsizetype LongestPiece = 0;
   // Advances of single characters (keyed by their UTF-8 bytes), filled as they are asked for:
   // an estimate of where a text reaches a width, which a shaped measurement then confirms.
   mutable std::unordered_map<std::uint32_t, int> Advances;
@@ -66,7 +85,6 @@ QFont ToQFont(const TFont& Font);
 // The Qt font and metrics of the canvas's current font (cached per font revision).
 const QFont& CanvasQFont(const TCanvas& Canvas);
 const QFontMetrics& CanvasMetrics(const TCanvas& Canvas);
-const QFontMetricsF& CanvasExactMetrics(const TCanvas& Canvas);
 // The line box of the canvas font: its height and where the baseline lies in it. It holds
 // every glyph of the font's common letters, accents and descenders included, which the
 // font's own rounded metrics do not always do at small sizes.
@@ -84,11 +102,19 @@ QString WithoutPrefixes(const QString& Text);
 QString CaptionAsRead(const std::string& Caption, bool Accelerators);
 // The character the first accelerator mark ("&x") of Text marks, lower case; 0 when none.
 char32_t AcceleratorOf(const QString& Text);
-// The advance width of S, as TCanvas::TextWidth measures it (at most MaxTextExtent).
-int TextAdvance(const QFontMetrics& Metrics, const QString& S);
+// The advance in 1/64 pixel of character C in Face when it is drawn straight from the font's
+// character map, -1 when it is not.
+int DirectCharAdvance64(const TFontFace& Face, char32_t C);
+// The face of the canvas's current font (cached per font revision).
+const TFontFace& CanvasFace(const TCanvas& Canvas);
+// The advance width of S in Face, as TCanvas::TextWidth measures it (at most MaxTextExtent).
+int TextAdvance(const TFontFace& Face, const QString& S);
 // The same unrounded: the advances of the pieces of a text add up to the whole, rounded ones
 // need not.
-qreal TextAdvanceF(const QFontMetricsF& Metrics, const QString& S);
+qreal TextAdvanceF(const TFontFace& Face, const QString& S);
+// The font that draws S in Face as Face.Font does, at the least cost: DirectFont for text of
+// direct characters read from left to right (right to left, shaping mirrors brackets).
+const QFont& DrawingFont(const TFontFace& Face, QStringView S, bool RightToLeft);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

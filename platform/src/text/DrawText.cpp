@@ -43,11 +43,9 @@ struct TTextLine {
 class TLineMeasure {
  public:
   // Origin: where the tab stops are counted from, that many pixels left of the text's start.
-  TLineMeasure(const QFontMetrics& Metrics, const QFontMetricsF& ExactMetrics, int XAdvance,
-               bool ExpandTabs, int Origin = 0)
-      : FMetrics(Metrics),
-        FExactMetrics(ExactMetrics),
-        FTabStop(ExpandTabs ? std::max(1, 8 * XAdvance) : 0),
+  TLineMeasure(const TFontFace& Face, bool ExpandTabs, int Origin = 0)
+      : FFace(Face),
+        FTabStop(ExpandTabs ? std::max(1, 8 * Face.XAdvance) : 0),
         FOrigin(FTabStop ? Origin : 0) {}
 
   // Calls Piece(From, To, X) for every tab-free piece of S[From, To) laid out from X and
@@ -107,7 +105,7 @@ class TLineMeasure {
         [&](qsizetype From, qsizetype To, int X) {
           qreal Advance = 0;
           for (qsizetype Last = From; Next != At.end() && *Next < To; Last = *Next++) {
-            Advance += TextAdvanceF(FExactMetrics, S.sliced(Last, *Next - Last));
+            Advance += TextAdvanceF(FFace, S.sliced(Last, *Next - Last));
             Xs.push_back(ClampExtent(static_cast<long long>(X) + qRound(Advance)) - FOrigin);
           }
         },
@@ -117,12 +115,11 @@ class TLineMeasure {
 
  private:
   int PieceWidth(const QString& S, qsizetype From, qsizetype To) const {
-    if (From == 0 && To == S.size()) return TextAdvance(FMetrics, S);
-    return TextAdvance(FMetrics, S.sliced(From, To - From));
+    if (From == 0 && To == S.size()) return TextAdvance(FFace, S);
+    return TextAdvance(FFace, S.sliced(From, To - From));
   }
 
-  const QFontMetrics& FMetrics;
-  const QFontMetricsF& FExactMetrics;
+  const TFontFace& FFace;
   int FTabStop;
   int FOrigin;
 };
@@ -328,29 +325,38 @@ int AlignedLeft(const TRect& R, int Width, unsigned Format) {
 
 void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
                const TLineMeasure& Measure, const TRect& R, int Top, unsigned Format) {
-  const QFont& Font = CanvasQFont(Canvas);
-  const int LineHeight = CanvasLineHeight(Canvas);
+  const TFontFace& Face = CanvasFace(Canvas);
+  const int LineHeight = Face.LineHeight;
   const bool Opaque = Canvas.Brush().Style() != bsClear;
+  const bool RightToLeft = (Format & DT_RTLREADING) != 0;
   P.save();
   if (!(Format & DT_NOCLIP))
     P.setClipRect(QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())),
                   Qt::IntersectClip);
-  P.setFont(Font);
   P.setPen(ToQColor(Canvas.Font().Color()));
   // The paragraph reads from left to right unless asked otherwise, on widgets and pictures alike
   // (a painter on a picture would guess it from the text).
-  P.setLayoutDirection(Format & DT_RTLREADING ? Qt::RightToLeft : Qt::LeftToRight);
+  P.setLayoutDirection(RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  // Each piece is drawn in the quickest font that draws it alike; the painter's font changes
+  // only when that changes.
+  const QFont* Current = nullptr;
+  auto DrawPiece = [&](QPoint At, const QString& Piece) {
+    const QFont& Font = DrawingFont(Face, Piece, RightToLeft);
+    if (&Font != Current) P.setFont(Font);
+    Current = &Font;
+    P.drawText(At, Piece);
+  };
   const bool Aligned = (Format & (DT_CENTER | DT_RIGHT)) != 0;
   int Y = Top;
   for (TTextLine& Line : Lines) {
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
     if (Opaque)
       P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
-    const int Baseline = Y + CanvasLineAscent(Canvas);
+    const int Baseline = Y + Face.LineAscent;
     Measure.Pieces(Line.Text, [&](qsizetype From, qsizetype To, int PieceX) {
-      P.drawText(QPoint(X + PieceX, Baseline), From == 0 && To == Line.Text.size()
-                                                   ? Line.Text
-                                                   : Line.Text.sliced(From, To - From));
+      DrawPiece(QPoint(X + PieceX, Baseline), From == 0 && To == Line.Text.size()
+                                                  ? Line.Text
+                                                  : Line.Text.sliced(From, To - From));
     });
     std::vector<qsizetype> Marks;
     for (qsizetype M : Line.Marks)
@@ -360,15 +366,15 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
       // exactly where an underlined font puts its line. All marks of the line are placed in
       // one walk and their clusters found by one finder: a line of many marks costs no more
       // than twice its length.
-      QFont Underlined = Font;
+      QFont Underlined = Face.Font;
       Underlined.setUnderline(true);
       P.setFont(Underlined);
+      Current = nullptr;
       const std::vector<int> Xs = Measure.Offsets(Line.Text, Marks);
       TClusters Clusters(Line.Text);
       for (std::size_t I = 0; I < Marks.size(); ++I)
         P.drawText(QPoint(X + Xs[I], Baseline),
                    Line.Text.sliced(Marks[I], Clusters.EndFrom(Marks[I]) - Marks[I]));
-      P.setFont(Font);
     }
     Y += LineHeight;
   }
@@ -393,9 +399,7 @@ int DrawText(TCanvas& Canvas, std::string_view Text, int Count, TRect& R, unsign
   const bool SingleLine = (Format & DT_SINGLELINE) != 0;
   const bool Underline = !(Format & DT_HIDEPREFIX);
   const int Limit = R.Width();
-  const QFontMetrics& Metrics = CanvasMetrics(Canvas);
-  const TLineMeasure Measure(Metrics, CanvasExactMetrics(Canvas), CanvasXAdvance(Canvas),
-                             (Format & DT_EXPANDTABS) != 0, TabOrigin);
+  const TLineMeasure Measure(CanvasFace(Canvas), (Format & DT_EXPANDTABS) != 0, TabOrigin);
 
   std::vector<TTextLine> Lines;
   for (QString& Source : SplitLines(All, SingleLine)) {
