@@ -7,6 +7,7 @@
 #include "CanvasPrivate.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRect>
 #include <QString>
@@ -192,8 +193,7 @@ bool LaysOutNoGlyphs(const TFontFace& Face) {
   return It->second;
 }
 
-// The face's font that draws direct characters unshaped, and which characters may be direct
-// (see TFontFace).
+// Which characters of the face may be direct, and what draws them (see TFontFace).
 void SetDirectGlyphs(TFontFace& Face) {
   Face.Direct64.fill(NotDirect);
   Face.DirectFont = Face.Font;
@@ -225,7 +225,7 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
     if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
     auto Face = std::make_shared<TFontFace>(
-        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}, {}, {}, 0, {}});
+        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}, {}, {}, {}, 0, {}});
     Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
     SetLineBox(*Face);
     SetDirectGlyphs(*Face);
@@ -253,7 +253,9 @@ int DirectCharAdvance64(const TFontFace& Face, char32_t C) {
   int& Advance = Face.Direct64[C];
   if (Advance == NotAskedYet) {
     // A character the font lacks comes from another font, which may shape it.
-    Advance = Face.Raw.supportsCharacter(C)
+    const QList<quint32> Glyph = Face.Raw.glyphIndexesForString(QString(QChar(C)));
+    Face.DirectGlyphs[C] = Glyph.value(0);
+    Advance = Glyph.value(0) != 0 && Face.Raw.supportsCharacter(C)
                   ? static_cast<int>(std::lround(Face.ExactMetrics.horizontalAdvance(QChar(C)) * 64))
                   : NotDirect;
   }
@@ -362,11 +364,34 @@ qreal TextAdvanceF(const TFontFace& Face, const QString& S) {
   return AdvanceInPieces(Face.ExactMetrics, S);
 }
 
-const QFont& DrawingFont(const TFontFace& Face, QStringView S, bool RightToLeft) {
-  if (RightToLeft) return Face.Font;
-  for (const QChar C : S)
-    if (DirectCharAdvance64(Face, C.unicode()) < 0) return Face.Font;
-  return Face.DirectFont;
+bool DrawDirect(QPainter& P, const TFontFace& Face, QPoint At, QStringView S) {
+  if (S.size() > Face.LongestPiece) return false;
+  if (Face.Font.underline() || Face.Font.strikeOut()) {
+    for (const QChar C : S)
+      if (DirectCharAdvance64(Face, C.unicode()) < 0) return false;
+    P.setFont(Face.DirectFont);
+    P.drawText(At, S.toString());
+    return true;
+  }
+  QList<quint32> Glyphs;
+  QList<QPointF> Places;
+  Glyphs.reserve(S.size());
+  Places.reserve(S.size());
+  // Each glyph where the advances before it end, as exact as Qt's own sums.
+  long long X = 0;
+  for (const QChar C : S) {
+    const int Advance = DirectCharAdvance64(Face, C.unicode());
+    if (Advance < 0) return false;
+    Glyphs.push_back(Face.DirectGlyphs[C.unicode()]);
+    Places.push_back(QPointF(static_cast<qreal>(X) / 64, 0));
+    X += Advance;
+  }
+  QGlyphRun Run;
+  Run.setRawFont(Face.Raw);
+  Run.setGlyphIndexes(Glyphs);
+  Run.setPositions(Places);
+  P.drawGlyphRun(At, Run);
+  return true;
 }
 
 int TCanvas::TextWidth(std::string_view Text) const {
@@ -519,10 +544,12 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (FImpl->FBrush.Style() != bsClear)
     P->fillRect(QRect(X, Y, Advance(M, S), CanvasLineHeight(*this)),
                 ToQColor(FImpl->FBrush.Color()));
-  P->setFont(DrawingFont(CanvasFace(*this), S, false));
   P->setPen(ToQColor(FImpl->FFont.Color()));
+  const QPoint Baseline(X, Y + CanvasLineAscent(*this));
+  if (DrawDirect(*P, CanvasFace(*this), Baseline, S)) return;
+  P->setFont(CanvasQFont(*this));
   P->setLayoutDirection(Qt::LeftToRight);
-  P->drawText(QPoint(X, Y + CanvasLineAscent(*this)), S);
+  P->drawText(Baseline, S);
 }
 
 void TCanvas::FillRect(const TRect& R) {

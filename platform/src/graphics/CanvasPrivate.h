@@ -32,12 +32,15 @@ struct TFontFace {
   int XAdvance = 0;  // the advance of "x", the unit of tab stops
   // A font that neither substitutes nor positions glyphs (kerning being off) shows text of
   // those of its characters that it holds as their glyphs side by side: Qt's shaping changes
-  // nothing there. Such text is drawn with DirectFont, which skips the shaping, and measured as
-  // the sum of its characters' advances (Direct64, in 1/64 pixel, exact as Qt sums them; see
-  // DirectCharAdvance64), which are looked up as they are asked for.
+  // nothing there. Such text is measured as the sum of its characters' advances (Direct64, in
+  // 1/64 pixel, exact as Qt sums them) and drawn from their glyphs (DirectGlyphs in Raw), both
+  // looked up as they are first asked for (see DirectCharAdvance64). Qt draws the underline or
+  // strike-out line of glyphs a pixel off that of text at places: underlined or struck-out
+  // text is drawn by DirectFont, which takes the glyphs unshaped too.
   QFont DirectFont;
   QRawFont Raw;
   mutable std::array<int, DirectGlyphsEnd> Direct64{};
+  mutable std::array<quint32, DirectGlyphsEnd> DirectGlyphs{};
   // The longest text measured in one piece: Qt sums advances in 26.6 fixed point, which wraps
   // around beyond 2^25 pixels.
   qsizetype LongestPiece = 0;
@@ -112,9 +115,11 @@ int TextAdvance(const TFontFace& Face, const QString& S);
 // The same unrounded: the advances of the pieces of a text add up to the whole, rounded ones
 // need not.
 qreal TextAdvanceF(const TFontFace& Face, const QString& S);
-// The font that draws S in Face as Face.Font does, at the least cost: DirectFont for text of
-// direct characters read from left to right (right to left, shaping mirrors brackets).
-const QFont& DrawingFont(const TFontFace& Face, QStringView S, bool RightToLeft);
+// Draws S as QPainter::drawText draws it in Face.Font from At (the left end of its baseline),
+// when all its characters are direct in Face, without shaping; false when they are not
+// (nothing is drawn then). For text that reads from left to right: right to left, shaping
+// mirrors brackets. It may change the painter's font.
+bool DrawDirect(QPainter& P, const TFontFace& Face, QPoint At, QStringView S);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

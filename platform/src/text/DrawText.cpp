@@ -337,13 +337,9 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
   // The paragraph reads from left to right unless asked otherwise, on widgets and pictures alike
   // (a painter on a picture would guess it from the text).
   P.setLayoutDirection(RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  // Each piece is drawn in the quickest font that draws it alike; the painter's font changes
-  // only when that changes.
-  const QFont* Current = nullptr;
   auto DrawPiece = [&](QPoint At, const QString& Piece) {
-    const QFont& Font = DrawingFont(Face, Piece, RightToLeft);
-    if (&Font != Current) P.setFont(Font);
-    Current = &Font;
+    if (!RightToLeft && DrawDirect(P, Face, At, Piece)) return;
+    P.setFont(Face.Font);
     P.drawText(At, Piece);
   };
   const bool Aligned = (Format & (DT_CENTER | DT_RIGHT)) != 0;
@@ -369,7 +365,6 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
       QFont Underlined = Face.Font;
       Underlined.setUnderline(true);
       P.setFont(Underlined);
-      Current = nullptr;
       const std::vector<int> Xs = Measure.Offsets(Line.Text, Marks);
       TClusters Clusters(Line.Text);
       for (std::size_t I = 0; I < Marks.size(); ++I)
