@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace decor {
@@ -184,6 +185,8 @@ class TDecorLabel::Impl {
     std::size_t Source = NoTag;
     bool Literal = false;   // the one character of a literal marker
     std::size_t Line = 0;   // the visual line it is drawn on
+    // Its characters' edges (ClusterEdges), measured when first asked for.
+    mutable std::vector<int> Edges;
   };
   // A visual line as placed: its top and height, and its bytes in the layout's caption.
   struct TPlacedLine {
@@ -208,6 +211,8 @@ class TDecorLabel::Impl {
     bool HidesText = false;  // the formatted ellipsis hid text
     int MaxWidth = 0;
     int TotalHeight = 0;
+    // The plain byte each run with plain text starts at, and its index; made when asked.
+    std::vector<std::pair<std::size_t, int>> PlainRuns;
   };
 
   // Whether the placement is that of Rect and Format for the current layout.
@@ -216,6 +221,28 @@ class TDecorLabel::Impl {
   void PlaceCaption(const TCaptionLayout& Layout, const platform::TRect& Rect, unsigned Format);
   // Draws the placement: the 3D or disabled copy first, then the text in its colours.
   void PaintPlacement();
+  // The placement of what the label shows now, placed without painting when it is not; false
+  // when the label shows no formatted caption.
+  bool CurrentPlacement();
+  // The bytes [Begin, End) of the plain caption that Run draws; Begin == End == npos for text
+  // the caption does not hold as drawn.
+  struct TPlainSpan {
+    std::size_t Begin = std::string::npos;
+    std::size_t End = std::string::npos;
+    bool Holds(std::size_t Offset) const { return Begin != End && Begin <= Offset && Offset < End; }
+  };
+  TPlainSpan PlainSpanOf(const TPlacedRun& Run);
+  // The edges of Run's characters, from its left (ClusterEdges).
+  const std::vector<int>& EdgesOf(const TPlacedRun& Run);
+  // The index of the run that draws plain byte Offset; -1 when none does.
+  int RunAt(std::size_t Offset);
+  // Where the character (grapheme cluster) that holds plain byte Offset is drawn; empty when
+  // it is not.
+  platform::TRect CharacterRect(std::size_t Offset);
+  // The plain byte of the character drawn at Point (npos when none), or with Caret the
+  // cluster edge nearest to it on the line at its height (the text's end below the last line).
+  std::size_t OffsetAt(const platform::TPoint& Point, bool Caret);
+
   // Byte offsets in the caption without its tags (PlainCaption) of each token of the layout's
   // caption and, last, its length; made when asked and kept with the placement.
   const std::vector<std::size_t>& PlainStarts();
@@ -330,6 +357,26 @@ class TDecorLabel::Impl {
     // (nothing to click, focus or read).
     void Close();
   };
+
+  // The selection, in bytes of the plain caption: from where it began (Anchor) to where it
+  // ends now (Caret); nothing is selected while they are equal.
+  struct TSelection {
+    std::size_t Anchor = 0;
+    std::size_t Caret = 0;
+    std::size_t Begin() const { return std::min(Anchor, Caret); }
+    std::size_t End() const { return std::max(Anchor, Caret); }
+    bool Empty() const { return Anchor == Caret; }
+  };
+  bool FSelectable = false;
+  TSelection FSelection;
+  // The caption of the placement without its tags (PlainCaption), made when asked.
+  const std::string& PlainText();
+  std::optional<std::string> FPlainText;
+  // Selects from Anchor to Caret (plain bytes, moved to the start of their characters and
+  // clamped to the text); repaints what changed and tells screen readers.
+  void Select(std::size_t Anchor, std::size_t Caret);
+  // The rectangles the selection covers on each line (empty when nothing is selected).
+  std::vector<platform::TRect> SelectionRects();
 
   bool FAutoHint = false;
   bool FUseColors = false;

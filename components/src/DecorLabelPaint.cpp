@@ -40,7 +40,11 @@ void TDecorLabel::DoDrawText(TRect& Rect, unsigned Flags) {
   const bool Calculating = (Flags & DT_CALCRECT) != 0;
   const std::string Text = GetLabelText();
   // A formatted caption keeps its records while its layout stays; any other shows no links.
-  const bool Formatted = !Text.empty() && (FImpl->FShowText3D || FindTag(Text, 0) != std::string_view::npos);
+  // A selectable label lays out even a caption without tags itself (unless it is to be cut
+  // by an ellipsis, which only the plain drawing does): its characters have places then.
+  const bool Formatted = !Text.empty() && (FImpl->FShowText3D ||
+                                           (FImpl->FSelectable && FImpl->FEllipsisType == etNone) ||
+                                           FindTag(Text, 0) != std::string_view::npos);
   if (!Formatted) {
     ClearAnchors();
     if (Calculating) FImpl->FAnchorsDrawn = false;
@@ -207,6 +211,9 @@ const TDecorLabel::Impl::TCaptionLayout& TDecorLabel::Impl::LayoutFor(const std:
   FLabel.ClearAnchors();
   FAnchorsDrawn = false;
   FPlainStarts.clear();
+  FPlainText.reset();
+  // A new caption starts without a selection; the same one laid out anew keeps it.
+  if (FLayout.Text != Text) FSelection = {};
   TCanvas& C = FLabel.Canvas();
   C.SetFont(FLabel.Font());
   if (!SameSetting) {

@@ -5,6 +5,7 @@
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/core/SysUtils.h>
+#include <DecorLabel/platform/graphics/ClipRecall.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/platform/text/DrawText.h>
 
@@ -30,6 +31,7 @@ void TDecorLabel::Impl::PlaceCaption(const TCaptionLayout& Layout, const TRect& 
   FLabel.ClearAnchors();
   FPlacement = {};
   FPlainStarts.clear();
+  FPlainText.reset();
   FRecording = true;
   FUseColors = true;
   struct TRestore {
@@ -166,7 +168,20 @@ void TDecorLabel::Impl::PaintPlacement() {
     }
   };
   if (!FLabel.Enabled() || FShowText3D) DrawRuns(1, FLabel.Enabled() ? clBtnShadow : clBtnHighlight);
+  // The selection: its background under the text, and its text again in its own colour.
+  const std::vector<TRect> Selected = SelectionRects();
+  if (!Selected.empty()) {
+    const TBrush SavedBrush = C.Brush();
+    C.Brush().SetColor(clHighlight);
+    C.Brush().SetStyle(bsSolid);
+    for (const TRect& R : Selected) C.FillRect(R);
+    C.Brush() = SavedBrush;
+  }
   DrawRuns(0, FLabel.Enabled() ? std::nullopt : std::optional<TColor>(clBtnShadow));
+  for (const TRect& R : Selected) {
+    TClipRecall InSelection(C, R);
+    DrawRuns(0, clHighlightText);
+  }
 }
 
 const std::vector<std::size_t>& TDecorLabel::Impl::PlainStarts() {

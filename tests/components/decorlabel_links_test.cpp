@@ -331,31 +331,43 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
   EXPECT_EQ(Events, (std::vector<std::string>{"OnAnchorClick detail", "OnClick"}));
 }
 
-// The text interface reads the label's text as shown, each link's characters one underlined
-// run (offsets in UTF-16 units, as screen readers count them); a link that draws nothing and one
-// with the same words as the text before it are placed right.
+// The places of a label's links in the text interface: runs of equal attributes split at each
+// link, a link's characters one underlined run (offsets in UTF-16 units, as screen readers
+// count them); a link that draws nothing and one with the same words as the text before it are
+// placed right.
+std::vector<TAccessibleNode::TTextRun> UnderlinedRuns(const TAccessibleNode& Node) {
+  std::vector<TAccessibleNode::TTextRun> Runs;
+  for (const auto& Run : Node.TextRuns)
+    if (Run.Attributes.find("text-underline-style:solid") != std::string::npos) Runs.push_back({Run.Begin, Run.End, ""});
+  return Runs;
+}
+
 TEST_F(LinksTest, TheTextInterfaceSaysWhereEachLinkSits) {
   using TRun = TAccessibleNode::TTextRun;
-  const std::string Link = "text-underline-style:solid;text-underline-type:single";
   const struct {
     std::string Caption, Text;
-    std::vector<TRun> Runs;
+    std::vector<int> Edges;  // where the runs of equal attributes end
+    std::vector<TRun> Links;
   } Cases[] = {
       {"Click <A NAME=x>here</A> or <A HREF=y>there</A>.",
        "Click here or there.",
-       {{0, 6, ""}, {6, 10, Link}, {10, 14, ""}, {14, 19, Link}, {19, 20, ""}}},
+       {6, 10, 14, 19, 20},
+       {{6, 10, ""}, {14, 19, ""}}},
       // Two UTF-16 units for the emoji, one for each other character.
-      {"Grüße 😀 <A NAME=x>link</A>", "Grüße 😀 link", {{0, 9, ""}, {9, 13, Link}}},
+      {"Grüße 😀 <A NAME=x>link</A>", "Grüße 😀 link", {9, 13}, {{9, 13, ""}}},
       // An empty anchor is no link; the words of a link also found before it.
-      {"web <A NAME=e></A>and <A NAME=w>web</A>", "web and web", {{0, 8, ""}, {8, 11, Link}}},
-      {"<B>no links</B>", "no links", {{0, 8, ""}}},
+      {"web <A NAME=e></A>and <A NAME=w>web</A>", "web and web", {4, 8, 11}, {{8, 11, ""}}},
+      {"<B>no links</B>", "no links", {8}, {}},
   };
   for (const auto& C : Cases) {
     Label.SetCaption(C.Caption);
     const TAccessibleNode Node = DescribeAccessible(Label);
     EXPECT_TRUE(Node.HasText) << C.Caption;
     EXPECT_EQ(Node.Text, C.Text) << C.Caption;
-    EXPECT_EQ(Node.TextRuns, C.Runs) << C.Caption;
+    std::vector<int> Edges;
+    for (const auto& Run : Node.TextRuns) Edges.push_back(Run.End);
+    EXPECT_EQ(Edges, C.Edges) << C.Caption;
+    EXPECT_EQ(UnderlinedRuns(Node), C.Links) << C.Caption;
   }
   // A plain label reads its caption, without accelerator marks.
   TLabel Plain(nullptr);
@@ -364,41 +376,20 @@ TEST_F(LinksTest, TheTextInterfaceSaysWhereEachLinkSits) {
   EXPECT_EQ(DescribeAccessible(Plain).Text, "Parameter:");
 }
 
-// A screen reader is told that a link's characters sit where the link is drawn, and every other
-// character (the one just after a link too) where the label is.
-TEST_F(LinksTest, OnlyALinksCharactersSitWhereItIsDrawn) {
-  Label.SetCaption("Click <A NAME=x>here</A> or <A HREF=y>there</A>.");
-  ASSERT_EQ(Label.AnchorCount(), 2);
-  const TRect Whole = Label.ClientRect(), Here = Label.Anchor(0).Bounds, There = Label.Anchor(1).Bounds;
-  const struct {
-    int Offset;
-    TRect Expected;
-    const char* What;
-  } Cases[] = {
-      {0, Whole, "the first character"},     {5, Whole, "the blank before a link"},
-      {6, Here, "a link's first character"}, {9, Here, "a link's last character"},
-      {10, Whole, "the blank after a link"}, {14, There, "the second link's first"},
-      {18, There, "its last"},               {19, Whole, "the full stop just after it"},
-  };
-  for (const auto& C : Cases) EXPECT_EQ(AccessibleCharacterRect(Label, C.Offset), C.Expected) << C.What;
-}
-
 // A link's run of underlined characters holds the characters the link shows: not the blanks at
 // the end of its anchor, nor what an ellipsis cuts off.
 TEST_F(LinksTest, ALinksRunHoldsOnlyTheCharactersItShows) {
   using TRun = TAccessibleNode::TTextRun;
-  const std::string Link = "text-underline-style:solid;text-underline-type:single";
   Label.SetCaption("<A NAME=x>here  </A>next");
   ASSERT_EQ(DescribeAccessible(Label).Text, "here  next");
-  EXPECT_EQ(DescribeAccessible(Label).TextRuns, (std::vector<TRun>{{0, 4, Link}, {4, 10, ""}}));
+  EXPECT_EQ(UnderlinedRuns(DescribeAccessible(Label)), (std::vector<TRun>{{0, 4, ""}}));
   // Cut by the ellipsis inside the first link: the second is not drawn at all.
   Label.SetFormattedEllipsis(true);
   Place(10, 10, TextWidthIn("Go somewh"), 60, "Go <A HREF=x>somewhere</A> <A NAME=later>now</A>");
   ASSERT_EQ(Label.AnchorCount(), 1);
   const auto End = static_cast<int>(3 + Label.Anchor(0).Text.size());
   ASSERT_LT(End, 3 + 9) << "the link is not cut";
-  EXPECT_EQ(DescribeAccessible(Label).TextRuns,
-            (std::vector<TRun>{{0, 3, ""}, {3, End, Link}, {End, 16, ""}}));
+  EXPECT_EQ(UnderlinedRuns(DescribeAccessible(Label)), (std::vector<TRun>{{3, End, ""}}));
 }
 
 // A reader walking the runs of a label with many links has the links gathered once, not once

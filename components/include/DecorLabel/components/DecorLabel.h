@@ -6,6 +6,7 @@
 
 #include <DecorLabel/components/Export.h>
 #include <DecorLabel/platform/controls/Accessibility.h>
+#include <DecorLabel/platform/controls/AccessibleTextLayout.h>
 #include <DecorLabel/platform/controls/Label.h>
 #include <DecorLabel/platform/core/Strings.h>
 #include <DecorLabel/platform/core/Types.h>
@@ -67,7 +68,8 @@ DECORLABEL_COMPONENTS_EXPORT platform::TColor HexToColor(const std::string& Digi
 
 // A label that shows a caption in its tag language; see the file's description.
 class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
-                                                 public platform::IAccessibleLinks {
+                                                 public platform::IAccessibleLinks,
+                                                 public platform::IAccessibleTextLayout {
  public:
   // The handlers of a link's click (its value) and of a parameter's value (name in, value out).
   using TAnchorClickEvent =
@@ -162,12 +164,40 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   // focus; -1 when none. Counts while the label has the focus.
   int FocusedLink() const;
 
+  // Under Selectable (off by default) the mouse selects text (a drag by characters, a double
+  // click a word, a triple click a line), as do Shift with the arrow keys, Home and End, and
+  // Ctrl+A; Ctrl+C and the context menu copy it. A click that does not drag still activates a
+  // link. The selection is drawn in the desktop's highlight colours.
+  bool Selectable() const;
+  void SetSelectable(bool Value);
+  // The selected text as drawn: without tags, parameters filled in, lines ending in "\n"; the
+  // whole text of a cut caption when all is selected. Empty when nothing is.
+  std::string SelectedText();
+  // Selects the whole text (nothing while the label is not Selectable).
+  void SelectAll();
+  // Selects Length characters (code points) of the text without tags (AccessibleText) from
+  // character Start, both clamped to the text; Length 0 selects nothing.
+  void SetSelection(int Start, int Length);
+  // The first selected character and how many are selected (code points); 0 and 0 when none.
+  int SelStart();
+  int SelLength();
+
   // Screen readers: the prepared caption without its tags; each link with its drawn text as
   // name and its value as description; pressing a link activates it as a click does.
   std::string AccessibleText() override;
   std::vector<TLink> AccessibleLinks() override;
   int AccessibleFocusedLink() const override;
   void AccessibleActivateLink(int Index) override;
+  // Screen readers: where each character is drawn, the drawn lines, each run's style and the
+  // selection, from the label's placement of a formatted caption (a caption without tags is
+  // one run, the whole label); offsets in bytes of AccessibleText().
+  platform::TRect AccessibleCharacterRect(std::size_t Offset) override;
+  std::size_t AccessibleOffsetAt(const platform::TPoint& Point) override;
+  std::vector<TLineRange> AccessibleLines() override;
+  TTextAttributes AccessibleAttributes(std::size_t Offset, std::size_t& Begin,
+                                       std::size_t& End) override;
+  bool AccessibleSelection(std::size_t& Begin, std::size_t& End) override;
+  void SetAccessibleSelection(std::size_t Begin, std::size_t End) override;
 
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
   // Ends the hot state; does not raise OnMouseLeave.

@@ -43,6 +43,7 @@ class DECORLABEL_PLATFORM_EXPORT IAccessibleTextLayout {
     std::size_t Begin = 0;  // first byte
     std::size_t End = 0;    // behind the last byte
   };
+  // The drawn lines (see TLineRange).
   virtual std::vector<TLineRange> AccessibleLines() = 0;
   // The attributes of the character at Offset, and the bytes [Begin, End) of the run around
   // it that shares them.
