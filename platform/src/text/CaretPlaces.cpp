@@ -44,7 +44,7 @@ std::vector<int> ClusterEdges(const TCanvas& Canvas, std::string_view Text, unsi
     if (Tab < 0) Tab = S.size();
     Piece(From, Tab, X - TabOrigin);
     if (Tab == S.size()) break;
-    X += TextAdvance(CanvasMetrics(Canvas), S.sliced(From, Tab - From));
+    X += TextAdvance(CanvasFace(Canvas), S.sliced(From, Tab - From));
     X = NextTabStop(X, TabStop);
     From = Tab + 1;
   }
