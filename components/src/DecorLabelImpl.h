@@ -378,6 +378,41 @@ class TDecorLabel::Impl {
   // The rectangles the selection covers on each line (empty when nothing is selected).
   std::vector<platform::TRect> SelectionRects();
 
+  // Selection by mouse and keys
+  // What a left press selects by: characters; words after a double click, drawn lines after a
+  // triple one (a drag then extends by the same unit).
+  enum class TSelectUnit { Character, Word, Line };
+  // The left button's press: whether it drags a selection, the link under it (an index of
+  // LinkSpans, -1 when none) and the unit it selected, kept while dragging; the release sets
+  // the anchor record a click then activates (-1: none). Last, when and where a double click
+  // was pressed (a steady clock's milliseconds), for a triple one.
+  struct TPress {
+    bool Selecting = false;
+    int Link = -1;
+    int ClickPiece = -1;
+    TSelectUnit Unit = TSelectUnit::Character;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::optional<long long> DoubleAt;
+    platform::TPoint DoubleWhere;
+  };
+  TPress FPress;
+  // The link (an index of LinkSpans) with a piece under (X, Y); -1 when none.
+  int LinkAt(int X, int Y) const;
+  // The bytes [first, second) of the plain caption that Unit takes around plain byte Offset
+  // (a character: none, the caret's place).
+  std::pair<std::size_t, std::size_t> UnitAround(TSelectUnit Unit, std::size_t Offset);
+  // A left press at (X, Y) (Shift extends the selection) and the drag that follows it.
+  void PressSelection(platform::TShiftState Shift, int X, int Y);
+  void DragSelection(int X, int Y);
+  // The selection keys (Shift with arrows, Home and End; Ctrl+A; Ctrl+C); false for others.
+  bool SelectionKey(platform::TKeyCode Key, platform::TShiftState Shift);
+  // Puts the selected text on the clipboard; nothing when none is selected.
+  void CopySelection();
+  // The menu the keyboard opens: the focused link's, else a Selectable label's below the
+  // selection; false when there is none.
+  bool ShowKeyboardMenu(const std::vector<TLinkSpan>& Links);
+
   bool FAutoHint = false;
   bool FUseColors = false;
   // The passes run for the placement: colours that the paint decides are set as marks, and

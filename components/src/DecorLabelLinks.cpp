@@ -1,6 +1,7 @@
 // TDecorLabel links for the keyboard, screen readers and the context menu: focus moves from
 // link to link, the focused link is framed and activated by Enter or Space, screen readers
-// see the text and the links, and a right click offers to open or copy a link.
+// see the text and the links, and a right click offers to open or copy a link (and on a
+// selectable label to copy the selection or select all).
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/app/Clipboard.h>
@@ -13,7 +14,9 @@ namespace decor {
 
 using namespace platform;
 
-bool TDecorLabel::TabStop() const { return FImpl->FTabStop && FImpl->FHasLinks; }
+bool TDecorLabel::TabStop() const {
+  return FImpl->FTabStop && (FImpl->FHasLinks || FImpl->FSelectable);
+}
 
 void TDecorLabel::SetTabStop(bool Value) {
   FImpl->FTabStop = Value;
@@ -64,7 +67,8 @@ void TDecorLabel::Impl::FocusLink(int Index) {
 
 void TDecorLabel::TabEntered(bool Backward) {
   const auto Links = FImpl->DrawnLinks();
-  FImpl->FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
+  // A Selectable label without links takes the focus as a whole.
+  if (!Links.empty()) FImpl->FocusLink(Backward ? static_cast<int>(Links.size()) - 1 : 0);
 }
 
 void TDecorLabel::Impl::ActivateLink(int Index) {
@@ -75,6 +79,10 @@ void TDecorLabel::Impl::ActivateLink(int Index) {
 }
 
 void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
+  if (FImpl->FSelectable && FImpl->SelectionKey(Key, Shift)) {
+    Key = 0;
+    return;
+  }
   const bool Plain = !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt);
   const auto Links = FImpl->DrawnLinks();
   const int Count = static_cast<int>(Links.size());
@@ -90,7 +98,7 @@ void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
     Key = 0;
     FImpl->ActivateLink(FImpl->FFocusedLink);
   } else if ((Key == VK_APPS || (Key == VK_F10 && Shift.Contains(ssShift))) &&
-             FImpl->ShowFocusedLinkMenu(Links)) {
+             FImpl->ShowKeyboardMenu(Links)) {
     Key = 0;
   }
 }
@@ -98,16 +106,22 @@ void TDecorLabel::KeyDown(TKeyCode& Key, TShiftState Shift) {
 void TDecorLabel::ContextPopup(const TPoint& MousePos, bool& Handled) {
   const auto Links = FImpl->DrawnLinks();
   if (MousePos.X == -1 && MousePos.Y == -1) {
-    Handled = Focused() && FImpl->ShowFocusedLinkMenu(Links);
+    Handled = Focused() && FImpl->ShowKeyboardMenu(Links);
     return;
   }
-  const int Piece = FImpl->AnchorAt(MousePos.X, MousePos.Y);
-  for (const Impl::TLinkSpan& Span : Links)
-    if (Piece >= Span.First && Piece < Span.First + Span.Count) {
-      Handled = true;
-      FImpl->ShowLinkMenu(Span, MousePos);
-      return;
-    }
+  const int Link = FImpl->LinkAt(MousePos.X, MousePos.Y);
+  // Beside the links only a Selectable label has a menu.
+  if (Link == -1 && !FImpl->FSelectable) return;
+  Handled = true;
+  FImpl->ShowLinkMenu(Link == -1 ? Impl::TLinkSpan{0, 0} : Links[static_cast<std::size_t>(Link)], MousePos);
+}
+
+bool TDecorLabel::Impl::ShowKeyboardMenu(const std::vector<TLinkSpan>& Links) {
+  if (ShowFocusedLinkMenu(Links)) return true;
+  if (!FSelectable) return false;
+  const std::vector<TRect> Selected = SelectionRects();
+  ShowLinkMenu({0, 0}, Selected.empty() ? TPoint{0, 0} : TPoint{Selected.front().Left, Selected.front().Bottom});
+  return true;
 }
 
 bool TDecorLabel::Impl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links) {
@@ -118,19 +132,24 @@ bool TDecorLabel::Impl::ShowFocusedLinkMenu(const std::vector<TLinkSpan>& Links)
   return true;
 }
 
+// The menu of the link of Span (a span of no pieces: none) and, on a Selectable label, of the
+// selection.
 void TDecorLabel::Impl::ShowLinkMenu(const TLinkSpan& Span, const TPoint& At) {
-  // Copies: the records are drawn again before an item is picked.
-  const TAnchorInfo& First = *FAnchor.Records.Items(Span.First);
-  const std::string Name = First.Name;
-  const std::string Value = First.Value;
-  const std::string Text = LinkText(Span);
   if (!FLinkMenu) FLinkMenu = std::make_unique<TPopupMenu>(nullptr);
   FLinkMenu->Clear();
-  FLinkMenu->Add("Open link", [this, Name, Value](TObject*) { OpenTarget(Name, Value); });
-  if (Name == "HREF")
-    FLinkMenu->Add("Copy link address", [Value](TObject*) { Clipboard().SetAsText(Value); });
-  else
-    FLinkMenu->Add("Copy link text", [Text](TObject*) { Clipboard().SetAsText(Text); });
+  if (Span.Count > 0) {
+    // Copies: the records are drawn again before an item is picked.
+    const TAnchorInfo& First = *FAnchor.Records.Items(Span.First);
+    const std::string Name = First.Name;
+    const std::string Value = First.Value;
+    FLinkMenu->Add("Open Link", [this, Name, Value](TObject*) { OpenTarget(Name, Value); });
+    if (Name == "HREF")
+      FLinkMenu->Add("Copy Link Address", [Value](TObject*) { Clipboard().SetAsText(Value); });
+    else
+      FLinkMenu->Add("Copy Link Text", [Text = LinkText(Span)](TObject*) { Clipboard().SetAsText(Text); });
+  }
+  if (!FSelection.Empty()) FLinkMenu->Add("Copy", [this](TObject*) { CopySelection(); });
+  if (FSelectable) FLinkMenu->Add("Select All", [this](TObject*) { FLabel.SelectAll(); });
   const TPoint Where = FLabel.ClientToScreen(At);
   FLinkMenu->Popup(Where.X, Where.Y);
 }

@@ -1,4 +1,5 @@
-// TDecorLabel links under the mouse: hot anchor, hand cursor, click.
+// TDecorLabel links under the mouse: hot anchor, hand cursor, click; a drag extends the
+// selection.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/app/Application.h>
@@ -8,11 +9,14 @@
 
 #include "DecorLabelImpl.h"
 
+#include <utility>
+
 namespace decor {
 
 using namespace platform;
 
 void TDecorLabel::MouseMove(TShiftState Shift, int X, int Y) {
+  if (FImpl->FPress.Selecting && Shift.Contains(ssLeft)) FImpl->DragSelection(X, Y);
   const int Old = FImpl->FAnchor.Hot;
   FImpl->FAnchor.Hot = FImpl->AnchorAt(X, Y);
   Screen.SetCursor(FImpl->FAnchor.Hot != -1 ? crHandPoint : Cursor());
@@ -58,9 +62,11 @@ bool TDecorLabel::Impl::OpenTarget(std::string Name, std::string Value) {
 }
 
 void TDecorLabel::Click() {
-  if (FImpl->FAnchor.Hot != -1 && FImpl->FAnchor.Hot < FImpl->FAnchor.Records.Count()) {
+  // The release decided which link this click is on (see MouseUp); once.
+  const int Piece = std::exchange(FImpl->FPress.ClickPiece, -1);
+  if (Piece != -1 && Piece < FImpl->FAnchor.Records.Count()) {
     Screen.SetCursor(Cursor());
-    FImpl->FAnchor.Current = &FImpl->Piece(FImpl->FAnchor.Hot);
+    FImpl->FAnchor.Current = &FImpl->Piece(Piece);
     if (!FImpl->OpenTarget(FImpl->FAnchor.Current->Name, FImpl->FAnchor.Current->Value)) return;
   }
   TLabel::Click();

@@ -456,12 +456,12 @@ TEST_F(LinksTest, RightClickOnALinkOffersToOpenOrCopyIt) {
     std::vector<std::string> Events;
   };
   const std::vector<Case> Cases = {
-      {"copy an address", 1, "Copy link address", {"Open link", "Copy link address"},
+      {"copy an address", 1, "Copy Link Address", {"Open Link", "Copy Link Address"},
        "https://example.org/x", {}},
-      {"copy a named link's text", 2, "Copy link text", {"Open link", "Copy link text"}, "third link", {}},
-      {"open an address", 1, "Open link", {"Open link", "Copy link address"}, "unchanged",
+      {"copy a named link's text", 2, "Copy Link Text", {"Open Link", "Copy Link Text"}, "third link", {}},
+      {"open an address", 1, "Open Link", {"Open Link", "Copy Link Address"}, "unchanged",
        {"open https://example.org/x"}},
-      {"open a named link", 0, "Open link", {"Open link", "Copy link text"}, "unchanged",
+      {"open a named link", 0, "Open Link", {"Open Link", "Copy Link Text"}, "unchanged",
        {"OnAnchorClick detail"}},
   };
   for (const Case& C : Cases) {
@@ -482,16 +482,16 @@ TEST_F(LinksTest, RightClickBesideTheLinksShowsNoMenu) {
   const TRect& Plain = Label.Anchor(0).Rect;
   SimulateContextClick(Label, Plain.Right + 4, (Plain.Top + Plain.Bottom) / 2);
   ExpectRaises<EInvalidOperation>([] { ShownPopupItems(); }, "No popup menu is shown");
-  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Open link"); }, "No popup menu is shown");
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Open Link"); }, "No popup menu is shown");
 }
 
 TEST_F(LinksTest, AnAddressLinkHasNoCopyLinkTextItem) {
   int X = 0, Y = 0;
   MiddleOf(1, X, Y);
   SimulateContextClick(Label, X, Y);
-  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Copy link text"); },
-                                  "No item 'Copy link text' in the popup menu");
-  SimulatePopupPick("Copy link address");
+  ExpectRaises<EInvalidOperation>([] { SimulatePopupPick("Copy Link Text"); },
+                                  "No item 'Copy Link Text' in the popup menu");
+  SimulatePopupPick("Copy Link Address");
 }
 
 TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {

@@ -154,10 +154,10 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   // Index of the anchor under the mouse; -1 when none.
   int HotAnchor() const;
 
-  // Tab stops at the label while its last drawing showed links, unless TabStop is turned off
-  // (it is on by default). Tab and Shift+Tab then move through the links in drawing order and
-  // on to the next or previous control at the ends; the focused link shows a focus frame;
-  // Enter or Space activates it as a click does.
+  // Tab stops at the label while its last drawing showed links or it is Selectable, unless
+  // TabStop is turned off (it is on by default). Tab and Shift+Tab then move through the
+  // links in drawing order and on to the next or previous control at the ends; the focused
+  // link shows a focus frame; Enter or Space activates it as a click does.
   bool TabStop() const override;
   void SetTabStop(bool Value);
   // Index of the link (all its pieces, a wrapped link being one link) that has the keyboard
@@ -199,11 +199,18 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   bool AccessibleSelection(std::size_t& Begin, std::size_t& End) override;
   void SetAccessibleSelection(std::size_t Begin, std::size_t End) override;
 
+  // A left press on a Selectable label takes the focus and places the caret (a double click
+  // selects a word, a triple click a line; Shift extends the selection); a drag with the
+  // button down extends the selection.
+  void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
   void MouseMove(platform::TShiftState Shift, int X, int Y) override;
+  // Ends the drag; a link is clicked only where the press was on it, the release is on it
+  // too, and nothing was selected meanwhile.
+  void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
   // Ends the hot state; does not raise OnMouseLeave.
   void MouseLeave() override;
-  // Opens an HREF link through the shell (then raises OnAnchorOpen) or raises OnAnchorClick,
-  // then raises OnClick.
+  // Opens the HREF link that the last press and release were on through the shell (then
+  // raises OnAnchorOpen) or raises OnAnchorClick, then raises OnClick.
   void Click() override;
 
  protected:
@@ -216,12 +223,15 @@ class DECORLABEL_COMPONENTS_EXPORT TDecorLabel : public platform::TLabel,
   // follows later instead.
   void Paint() override;
   // Tab, Shift+Tab, Enter, Space between and on links; the context menu key opens the
-  // focused link's menu.
+  // focused link's menu (a Selectable label's menu without one); the selection keys (see
+  // Selectable).
   void KeyDown(platform::TKeyCode& Key, platform::TShiftState Shift) override;
   // Focuses the first link (the last one after Shift+Tab).
   void TabEntered(bool Backward) override;
   // A right click on a link, or the context menu key on the focused one, opens a menu with
-  // "Open link" and "Copy link address" (HREF) or "Copy link text" (other links).
+  // "Open Link" and "Copy Link Address" (HREF) or "Copy Link Text" (other links); a Selectable
+  // label's menu (a right click anywhere on it, the menu key while it has the focus) also
+  // offers "Copy" while text is selected and "Select All".
   void ContextPopup(const platform::TPoint& MousePos, bool& Handled) override;
   // Over an HREF link, the link's target as written, unless the program set a Hint (which
   // shows everywhere); a hint the label sets itself (a cut caption's, see FormattedEllipsis, or
