@@ -224,8 +224,7 @@ std::shared_ptr<const TFontFace> FaceOf(const TFont& Font) {
   if (It == Faces.end()) {
     if (Faces.size() >= MaxFaces) Faces.clear();
     const QFont F = ToQFont(Font);
-    auto Face = std::make_shared<TFontFace>(
-        TFontFace{F, QFontMetrics(F), QFontMetricsF(F), 0, 0, 0, {}, {}, {}, {}, 0, {}});
+    auto Face = std::make_shared<TFontFace>(F);
     Face->XAdvance = Face->Metrics.horizontalAdvance(QLatin1Char('x'));
     SetLineBox(*Face);
     SetDirectGlyphs(*Face);
@@ -255,6 +254,13 @@ int DirectCharAdvance64(const TFontFace& Face, char32_t C) {
     // A character the font lacks comes from another font, which may shape it.
     const QList<quint32> Glyph = Face.Raw.glyphIndexesForString(QString(QChar(C)));
     Face.DirectGlyphs[C] = Glyph.value(0);
+    // The glyph's box in whole pixels, as Qt renders it at a whole pixel; placed between
+    // pixels, its ink moves right by less than one.
+    const QRectF Box = Face.Raw.boundingRect(Glyph.value(0));
+    Face.DirectInk[C] = QRect(QPoint(static_cast<int>(std::floor(Box.left())),
+                                     static_cast<int>(std::floor(Box.top()))),
+                              QPoint(static_cast<int>(std::ceil(Box.right())),
+                                     static_cast<int>(std::ceil(Box.bottom())) - 1));
     Advance = Glyph.value(0) != 0 && Face.Raw.supportsCharacter(C)
                   ? static_cast<int>(std::lround(Face.ExactMetrics.horizontalAdvance(QChar(C)) * 64))
                   : NotDirect;
@@ -368,15 +374,10 @@ qreal TextAdvanceF(const TFontFace& Face, const QString& S) {
   return AdvanceInPieces(Face.ExactMetrics, S);
 }
 
-bool DrawDirect(QPainter& P, const TFontFace& Face, QPoint At, QStringView S) {
-  if (S.size() > Face.LongestPiece) return false;
-  if (Face.Font.underline() || Face.Font.strikeOut()) {
-    for (const QChar C : S)
-      if (DirectCharAdvance64(Face, C.unicode()) < 0) return false;
-    P.setFont(Face.DirectFont);
-    P.drawText(At, S.toString());
-    return true;
-  }
+std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringView S) {
+  if (S.size() > Face.LongestPiece) return {};
+  TDirectRun Run{S.toString(), At, {}, {}};
+  const bool Decorated = Face.Font.underline() || Face.Font.strikeOut();
   QList<quint32> Glyphs;
   QList<QPointF> Places;
   Glyphs.reserve(S.size());
@@ -385,17 +386,30 @@ bool DrawDirect(QPainter& P, const TFontFace& Face, QPoint At, QStringView S) {
   long long X = 0;
   for (const QChar C : S) {
     const int Advance = DirectCharAdvance64(Face, C.unicode());
-    if (Advance < 0) return false;
+    if (Advance < 0) return {};
     Glyphs.push_back(Face.DirectGlyphs[C.unicode()]);
     Places.push_back(QPointF(static_cast<qreal>(X) / 64, 0));
+    if (!Decorated) {
+      const QRect Ink = Face.DirectInk[C.unicode()].translated(At.x() + static_cast<int>(X >> 6), At.y());
+      Run.Ink |= Ink.adjusted(0, 0, (X & 63) != 0 ? 1 : 0, 0);
+    }
     X += Advance;
   }
-  QGlyphRun Run;
-  Run.setRawFont(Face.Raw);
-  Run.setGlyphIndexes(Glyphs);
-  Run.setPositions(Places);
-  P.drawGlyphRun(At, Run);
-  return true;
+  if (Decorated) return Run;
+  Run.Glyphs.setRawFont(Face.Raw);
+  Run.Glyphs.setGlyphIndexes(Glyphs);
+  Run.Glyphs.setPositions(Places);
+  return Run;
+}
+
+void DrawDirect(QPainter& P, const TFontFace& Face, const TDirectRun& Run) {
+  if (Run.Glyphs.isEmpty()) {
+    // Qt draws the line of glyphs a pixel off that of text at places: shaped without shaping.
+    P.setFont(Face.DirectFont);
+    P.drawText(Run.At, Run.Text);
+    return;
+  }
+  P.drawGlyphRun(Run.At, Run.Glyphs);
 }
 
 int TCanvas::TextWidth(std::string_view Text) const {
@@ -550,7 +564,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
                 ToQColor(FImpl->FBrush.Color()));
   P->setPen(ToQColor(FImpl->FFont.Color()));
   const QPoint Baseline(X, Y + CanvasLineAscent(*this));
-  if (DrawDirect(*P, CanvasFace(*this), Baseline, S)) return;
+  if (const auto Run = DirectRun(CanvasFace(*this), Baseline, S)) return DrawDirect(*P, CanvasFace(*this), *Run);
   P->setFont(CanvasQFont(*this));
   P->setLayoutDirection(Qt::LeftToRight);
   P->drawText(Baseline, S);

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QStringView>
@@ -24,6 +25,7 @@ constexpr char16_t DirectGlyphsEnd = 0x180;
 // What measuring and drawing derive from one font: built once per distinct face, height, style
 // and character set, shared by every canvas.
 struct TFontFace {
+  explicit TFontFace(const QFont& F) : Font(F), Metrics(F), ExactMetrics(F) {}
   QFont Font;
   QFontMetrics Metrics;
   QFontMetricsF ExactMetrics;  // unrounded, for places within a line
@@ -41,6 +43,8 @@ struct TFontFace {
   QRawFont Raw;
   mutable std::array<int, DirectGlyphsEnd> Direct64{};
   mutable std::array<quint32, DirectGlyphsEnd> DirectGlyphs{};
+  // The pixels each direct glyph may touch, from its pen position on the baseline.
+  mutable std::array<QRect, DirectGlyphsEnd> DirectInk{};
   // The longest text measured in one piece: Qt sums advances in 26.6 fixed point, which wraps
   // around beyond 2^25 pixels.
   qsizetype LongestPiece = 0;
@@ -117,11 +121,22 @@ int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // The same unrounded: the advances of the pieces of a text add up to the whole, rounded ones
 // need not.
 qreal TextAdvanceF(const TFontFace& Face, const QString& S);
-// Draws S as QPainter::drawText draws it in Face.Font from At (the left end of its baseline),
-// when all its characters are direct in Face, without shaping; false when they are not
-// (nothing is drawn then). For text that reads from left to right: right to left, shaping
-// mirrors brackets. It may change the painter's font.
-bool DrawDirect(QPainter& P, const TFontFace& Face, QPoint At, QStringView S);
+// Text of direct characters placed from At (the left end of its baseline) for drawing: its
+// glyphs side by side, and the pixels its ink may touch (null for underlined or struck-out
+// text, whose lines Qt places).
+struct TDirectRun {
+  QString Text;
+  QPoint At;
+  QGlyphRun Glyphs;
+  QRect Ink;
+};
+// S placed as QPainter::drawText places it in Face.Font, when all its characters are direct in
+// Face; nothing when they are not. For text that reads from left to right: right to left,
+// shaping mirrors brackets.
+std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringView S);
+// Draws Run as QPainter::drawText draws its text in Face.Font, without shaping. It may change
+// the painter's font.
+void DrawDirect(QPainter& P, const TFontFace& Face, const TDirectRun& Run);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
 

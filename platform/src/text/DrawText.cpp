@@ -330,15 +330,27 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
   const bool Opaque = Canvas.Brush().Style() != bsClear;
   const bool RightToLeft = (Format & DT_RTLREADING) != 0;
   P.save();
-  if (!(Format & DT_NOCLIP))
-    P.setClipRect(QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())),
-                  Qt::IntersectClip);
+  // The rectangle clips only from the first thing drawn that may reach out of it: Qt blends a
+  // glyph that touches the edge of a clip span by span, after building the clip's spans.
+  const QRect Clip(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
+  bool Clipped = (Format & DT_NOCLIP) != 0;
+  auto ClipFor = [&](const QRect& Ink) {
+    if (Clipped || (!Ink.isNull() && Clip.contains(Ink))) return;
+    P.setClipRect(Clip, Qt::IntersectClip);
+    Clipped = true;
+  };
   P.setPen(ToQColor(Canvas.Font().Color()));
   // The paragraph reads from left to right unless asked otherwise, on widgets and pictures alike
   // (a painter on a picture would guess it from the text).
   P.setLayoutDirection(RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   auto DrawPiece = [&](QPoint At, const QString& Piece) {
-    if (!RightToLeft && DrawDirect(P, Face, At, Piece)) return;
+    if (!RightToLeft) {
+      if (const auto Run = DirectRun(Face, At, Piece)) {
+        ClipFor(Run->Ink);
+        return DrawDirect(P, Face, *Run);
+      }
+    }
+    ClipFor({});
     P.setFont(Face.Font);
     P.drawText(At, Piece);
   };
@@ -346,8 +358,11 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
   int Y = Top;
   for (TTextLine& Line : Lines) {
     const int X = Aligned ? AlignedLeft(R, Measure.Width(Line), Format) : R.Left;
-    if (Opaque)
-      P.fillRect(QRect(X, Y, Measure.Width(Line), LineHeight), ToQColor(Canvas.Brush().Color()));
+    if (Opaque) {
+      const QRect Fill(X, Y, Measure.Width(Line), LineHeight);
+      ClipFor(Fill);
+      P.fillRect(Fill, ToQColor(Canvas.Brush().Color()));
+    }
     const int Baseline = Y + Face.LineAscent;
     Measure.Pieces(Line.Text, [&](qsizetype From, qsizetype To, int PieceX) {
       DrawPiece(QPoint(X + PieceX, Baseline), From == 0 && To == Line.Text.size()
@@ -362,6 +377,7 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
       // exactly where an underlined font puts its line. All marks of the line are placed in
       // one walk and their clusters found by one finder: a line of many marks costs no more
       // than twice its length.
+      ClipFor({});
       QFont Underlined = Face.Font;
       Underlined.setUnderline(true);
       P.setFont(Underlined);
