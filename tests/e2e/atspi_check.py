@@ -189,6 +189,87 @@ def check_text(label):
     return faults
 
 
+def drawn_lines(label):
+    """The rows the label's characters are drawn on (their offsets by top), the reader's lines
+    ([start, end) pairs) and the faults found on the way: characters inside a label shown, each
+    character found at the middle of its box."""
+    faults = []
+    text = label.queryText()
+    box = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # A label on a page not shown has no place on the screen; its characters keep theirs.
+    showing = label.getState().contains(pyatspi.STATE_SHOWING)
+    whole = text.getText(0, -1)
+    extents = [text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS) for offset in range(text.characterCount)]
+    if len({tuple(e) for e in extents}) <= 1:
+        # Every character where the label is: a label without a layout of its own.
+        return {}, [], faults
+    rows = {}
+    for offset, (x, y, w, h) in enumerate(extents):
+        if w <= 0 or h <= 0:
+            continue  # a line end, a blank where a line wrapped
+        if showing and not (box.x <= x and x + w <= box.x + box.width + 1 and box.y <= y and y + h <= box.y + box.height + 1):
+            faults.append(f"character {offset} {whole[offset]!r} at {(x, y, w, h)} lies outside the label {tuple(box)}")
+            break
+        found = text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        if found != offset and whole[found:found + 1] != whole[offset]:
+            faults.append(f"the point in the middle of character {offset} {whole[offset]!r} finds {found}")
+            break
+        rows.setdefault(y, []).append(offset)
+    lines = []
+    offset = 0
+    while offset < text.characterCount:
+        piece, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            faults.append(f"the line at {offset} ends at {end}")
+            break
+        lines.append((start, end))
+        offset = end
+    return rows, lines, faults
+
+
+def check_lines(app):
+    """Every label's review by lines reads the lines it draws: each drawn row is one line of
+    the review. Some label wraps a caption line (else the check proves nothing)."""
+    faults = []
+    wrapped = []
+    for label in (n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL and offers_pieces(n)):
+        rows, lines, found = drawn_lines(label)
+        faults += [f"label '{label.name[:30]}': {fault}" for fault in found + same_rows(rows, lines)]
+        if len(rows) > label.queryText().getText(0, -1).count("\n") + 1:
+            wrapped.append(label.name[:30])
+    if not wrapped:
+        faults.append("no label wraps a caption line onto more drawn lines")
+    return faults
+
+
+def same_rows(rows, lines):
+    faults = []
+    for y, offsets in sorted(rows.items()):
+        holding = {next((i for i, (a, b) in enumerate(lines) if a <= o < b), None) for o in offsets}
+        if len(holding) != 1:
+            faults.append(f"the characters drawn on row {y} fall into the reader's lines {sorted(holding, key=str)}")
+            break
+    if rows and len(lines) != len(rows):
+        faults.append(f"the reader's review has {len(lines)} lines, the label draws {len(rows)}")
+    return faults
+
+
+def check_styles(label):
+    """The sample's runs say how they are drawn: its bold first line as bold, the maroon text
+    as maroon."""
+    faults = []
+    text = label.queryText()
+    whole = text.getText(0, -1)
+    attributes = ";".join(text.getAttributeRun(0, False)[0])
+    if "700" not in attributes:
+        faults.append(f"the bold first line reads as {attributes!r}")
+    maroon = whole.find("User defined link:")
+    attributes = ";".join(text.getAttributeRun(maroon, False)[0])
+    if "128,0,0" not in attributes.replace(" ", ""):
+        faults.append(f"the maroon text reads as {attributes!r}")
+    return faults
+
+
 # What readers ask a text for at an offset: getTextAtOffset's boundaries and
 # getStringAtOffset's granularities.
 TEXT_PIECES = [
@@ -528,6 +609,7 @@ def main():
         faults.append("no label showing the sample caption")
     else:
         faults += check_text(sample)
+        faults += check_styles(sample)
     pieces, answers = check_text_pieces(app)
     faults += pieces
     if not answers:
@@ -539,6 +621,7 @@ def main():
     hidden = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "Any hypertext link"]
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
+    faults += check_lines(app)
     faults += check_order(app)
     faults += check_edit_events(app)
     faults += check_name_changes(app)
