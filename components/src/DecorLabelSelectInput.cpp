@@ -91,7 +91,7 @@ void TDecorLabel::Impl::PressSelection(TShiftState Shift, int X, int Y) {
   }
   // A word or a line is that of the character under the pointer (beside the text: the
   // caret's place).
-  const std::size_t Under = OffsetAt(At, false);
+  const std::size_t Under = Unit == TSelectUnit::Character ? std::string::npos : OffsetAt(At, false);
   const auto [Begin, End] = UnitAround(Unit, Under == std::string::npos ? Caret : Under);
   FPress.Begin = Begin;
   FPress.End = End;
