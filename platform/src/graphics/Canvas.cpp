@@ -362,11 +362,7 @@ int Rounded64(long long Advance64) { return ClampExtent((Advance64 + 32) >> 6); 
 
 int TextAdvance(const TFontFace& Face, const QString& S) {
   if (const auto Direct = DirectAdvance64(Face, S)) return Rounded64(*Direct);
-  return TextAdvance(Face.Metrics, S);
-}
-
-int TextAdvance(const QFontMetrics& Metrics, const QString& S) {
-  return ClampExtent(static_cast<long long>(AdvanceInPieces(Metrics, S)));
+  return ClampExtent(static_cast<long long>(AdvanceInPieces(Face.Metrics, S)));
 }
 
 qreal TextAdvanceF(const TFontFace& Face, const QString& S) {

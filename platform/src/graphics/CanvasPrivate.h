@@ -116,8 +116,6 @@ int DirectCharAdvance64(const TFontFace& Face, char32_t C);
 const TFontFace& CanvasFace(const TCanvas& Canvas);
 // The advance width of S in Face, as TCanvas::TextWidth measures it (at most MaxTextExtent).
 int TextAdvance(const TFontFace& Face, const QString& S);
-// The same as Metrics alone measure it: every text shaped.
-int TextAdvance(const QFontMetrics& Metrics, const QString& S);
 // The same unrounded: the advances of the pieces of a text add up to the whole, rounded ones
 // need not.
 qreal TextAdvanceF(const TFontFace& Face, const QString& S);
