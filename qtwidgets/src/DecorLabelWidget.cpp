@@ -47,6 +47,14 @@ void DecorLabelWidget::SetCaption(const QString& Value) {
   updateGeometry();
 }
 
+bool DecorLabelWidget::selectable() const { return Label().Selectable(); }
+
+void DecorLabelWidget::setSelectable(bool Value) { Label().SetSelectable(Value); }
+
+QString DecorLabelWidget::selectedText() const {
+  return QString::fromStdString(FImpl->FLabel->SelectedText());
+}
+
 QSize DecorLabelWidget::SizeAt(int Width) const {
   const platform::TRect R = FImpl->FLabel->MeasureText(Width);
   return {R.Right, R.Bottom};

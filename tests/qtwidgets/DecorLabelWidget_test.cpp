@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -266,6 +267,67 @@ TEST(DecorLabelWidget, ScreenReadersMeetTheLabelAndItsLinks) {
   ASSERT_EQ(Label->childCount(), 1);
   EXPECT_EQ(Label->child(0)->role(), QAccessible::Link);
   EXPECT_EQ(Label->child(0)->text(QAccessible::Name), "help page");
+}
+
+// The widget the label draws on, which Qt gives the mouse and the keys over it.
+QWidget* SurfaceOf(DecorLabelWidget& W) { return W.childAt(1, 1); }
+
+QPoint Middle(const TRect& R) { return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
+
+TEST(DecorLabelWidget, TheMouseSelectsAndCtrlCCopies) {
+  TWindow W("alpha <B>beta</B> gamma");
+  W.LayOutAt(400);
+  W.Label->setProperty("selectable", true);
+  ASSERT_TRUE(W.Label->selectable());
+  TDecorLabel& L = W.Label->Label();
+  QWidget* Surface = SurfaceOf(*W.Label);
+  ASSERT_NE(Surface, nullptr);
+  // From the left of "p" to the right of the "a" that ends "beta".
+  const TRect First = AccessibleCharacterRect(L, 2);
+  const TRect Last = AccessibleCharacterRect(L, 9);
+  const QPoint From(First.Left + 1, Middle(First).y());
+  const QPoint To(Last.Right - 1, Middle(Last).y());
+  QTest::mousePress(Surface, Qt::LeftButton, Qt::NoModifier, From);
+  QTest::mouseMove(Surface, To);
+  QTest::mouseRelease(Surface, Qt::LeftButton, Qt::NoModifier, To);
+  EXPECT_EQ(W.Label->property("selectedText").toString(), "pha beta");
+  EXPECT_TRUE(L.Focused());
+
+  QGuiApplication::clipboard()->setText("unchanged");
+  QTest::keyClick(Surface, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "pha beta");
+  QTest::keyClick(Surface, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Surface, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "alpha beta gamma");
+  EXPECT_EQ(W.Label->selectedText(), "alpha beta gamma");
+}
+
+TEST(DecorLabelWidget, APressOnALinkReleasedBesideItClicksNothing) {
+  for (const bool Selectable : {false, true}) {
+    const std::string Name = Selectable ? "selectable" : "not selectable";
+    TWindow W("<A NAME=one>first link</A> plain <A NAME=two>second</A>");
+    W.LayOutAt(400);
+    W.Label->setSelectable(Selectable);
+    QSignalSpy Clicked(W.Label, &DecorLabelWidget::linkClicked);
+    QWidget* Surface = SurfaceOf(*W.Label);
+    ASSERT_NE(Surface, nullptr);
+    const TRect Link = W.Label->Label().Anchor(0).Rect;
+    const QPoint OnLink = Middle(Link);
+    const QPoint Beside(Link.Right + 10, OnLink.y());
+    const QPoint OnOther = Middle(W.Label->Label().Anchor(1).Rect);
+    for (const QPoint& Release : {Beside, OnOther}) {
+      QTest::mouseMove(Surface, OnLink);
+      QTest::mousePress(Surface, Qt::LeftButton, Qt::NoModifier, OnLink);
+      QTest::mouseMove(Surface, Release);
+      QTest::mouseRelease(Surface, Qt::LeftButton, Qt::NoModifier, Release);
+      EXPECT_EQ(Clicked.count(), 0) << Name << " released at " << Release.x();
+    }
+    // A click that stays on the link clicks it.
+    QTest::mouseMove(Surface, OnLink);
+    QTest::mouseClick(Surface, Qt::LeftButton, Qt::NoModifier, OnLink);
+    ASSERT_EQ(Clicked.count(), 1) << Name;
+    EXPECT_EQ(Clicked.at(0).at(0).toString(), "one");
+  }
 }
 
 TEST(WidgetHost, NeedsAContainer) {

@@ -15,6 +15,8 @@ namespace decor::qt {
 // A formatted label for Qt layouts; see the file's description.
 class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(bool selectable READ selectable WRITE setSelectable)
+  Q_PROPERTY(QString selectedText READ selectedText)
 
  public:
   // Word wrap on: the label takes the width the layout gives it and the height its caption
@@ -26,6 +28,13 @@ class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
   // The caption in the label's tag language ("<B>", "<A NAME=...>", ...).
   QString Caption() const;
   void SetCaption(const QString& Value);
+
+  // Whether the mouse and the keys select the label's text (off by default; see
+  // TDecorLabel::Selectable): a drag, a double or triple click, Ctrl+A; Ctrl+C copies it.
+  bool selectable() const;
+  void setSelectable(bool Value);
+  // The selected text without tags, lines ending in "\n"; empty when nothing is selected.
+  QString selectedText() const;
 
   // The label, for its other properties (alignment, InnerSpace, bevel, OnGetParameter ...).
   // After a change that alters the text's size, call updateGeometry(). Its font and text
