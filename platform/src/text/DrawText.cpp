@@ -176,8 +176,18 @@ QString CaptionAsRead(const std::string& Caption, bool Accelerators) {
 }
 
 char32_t AcceleratorOf(const QString& Text) {
-  const TTextLine Line = TakePrefixes(Text, true);
-  return Line.Marks.empty() ? 0 : Line.Text.mid(Line.Marks.front()).toLower().toUcs4().value(0);
+  // Only the first character a single "&" marks is read ("&&" stands for one "&"): a label
+  // asks on every change of its caption, however long that is.
+  for (qsizetype I = 0; I + 1 < Text.size(); ++I) {
+    if (Text[I] != QLatin1Char('&')) continue;
+    if (Text[I + 1] == QLatin1Char('&')) {
+      ++I;
+      continue;
+    }
+    const qsizetype Length = Text[I + 1].isHighSurrogate() && I + 2 < Text.size() ? 2 : 1;
+    return Text.sliced(I + 1, Length).toLower().toUcs4().value(0);
+  }
+  return 0;
 }
 
 namespace {
