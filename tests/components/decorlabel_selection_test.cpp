@@ -66,9 +66,12 @@ class SelectionTest : public DecorLabelTest {
     Press(P, Extra);
     Release(P);
   }
+  // As Qt tells of it: the second press, then the double click while the button is down.
   void DoubleClickAt(TPoint P) {
     ClickAt(P);
-    ClickAt(P, {ssDouble});
+    Press(P);
+    Press(P, {ssDouble});
+    Release(P);
   }
   void Drag(TPoint From, TPoint To) {
     Press(From);
@@ -174,6 +177,7 @@ TEST_F(SelectionTest, ADragAfterADoubleClickExtendsByWords) {
   Show("alpha beta gamma delta");
   const TPoint Second = LeftOf(7);
   ClickAt(Second);
+  Press(Second);
   Press(Second, {ssDouble});
   DragTo(LeftOf(12));
   Release(LeftOf(12));
