@@ -15,7 +15,9 @@ namespace decor::qt {
 // A formatted label for Qt layouts; see the file's description.
 class DECORLABEL_QTWIDGETS_EXPORT DecorLabelWidget : public QWidget {
   Q_OBJECT
+  // Whether the mouse and the keys select the label's text (see setSelectable).
   Q_PROPERTY(bool selectable READ selectable WRITE setSelectable)
+  // The selected text, read only (see selectedText).
   Q_PROPERTY(QString selectedText READ selectedText)
 
  public:
