@@ -18,6 +18,7 @@ void RegisterComponentClasses() {
                &TDecorLabel::SetFormattedEllipsis)
       .Boolean("ParametersAsText", &TDecorLabel::ParametersAsText,
                &TDecorLabel::SetParametersAsText)
+      .Boolean("Selectable", &TDecorLabel::Selectable, &TDecorLabel::SetSelectable)
       .Boolean("ShowText3D", &TDecorLabel::ShowText3D, &TDecorLabel::SetShowText3D)
       .Boolean("ShowBeveled", &TDecorLabel::ShowBeveled, &TDecorLabel::SetShowBeveled)
       .Integer("InnerSpace", &TDecorLabel::InnerSpace, &TDecorLabel::SetInnerSpace, 0, 255)
