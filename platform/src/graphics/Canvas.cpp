@@ -385,13 +385,22 @@ std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringVie
     if (Advance < 0) return {};
     Glyphs.push_back(Face.DirectGlyphs[C.unicode()]);
     Places.push_back(QPointF(static_cast<qreal>(X) / 64, 0));
-    if (!Decorated) {
-      const QRect Ink = Face.DirectInk[C.unicode()].translated(At.x() + static_cast<int>(X >> 6), At.y());
-      Run.Ink |= Ink.adjusted(0, 0, (X & 63) != 0 ? 1 : 0, 0);
-    }
+    const QRect Ink = Face.DirectInk[C.unicode()].translated(At.x() + static_cast<int>(X >> 6), At.y());
+    Run.Ink |= Ink.adjusted(0, 0, (X & 63) != 0 ? 1 : 0, 0);
     X += Advance;
   }
-  if (Decorated) return Run;
+  if (Decorated) {
+    // Qt draws the lines from the whole pixel at the start to the one at the end of the
+    // advances, as thick as the font says, near their places below and in the letters: a
+    // pixel more each way vertically holds its rounding.
+    const QFontMetricsF& M = Face.ExactMetrics;
+    const qreal Half = M.lineWidth() / 2 + 1;
+    const qreal Top = std::min({M.underlinePos(), -M.strikeOutPos(), -M.ascent() / 3}) - Half;
+    const qreal Bottom = std::max(M.underlinePos() + 1, M.descent()) + Half;
+    Run.Ink |= QRect(QPoint(At.x(), At.y() + static_cast<int>(std::floor(Top))),
+                     QPoint(At.x() + static_cast<int>((X + 63) >> 6), At.y() + static_cast<int>(std::ceil(Bottom))));
+    return Run;
+  }
   Run.Glyphs.setRawFont(Face.Raw);
   Run.Glyphs.setGlyphIndexes(Glyphs);
   Run.Glyphs.setPositions(Places);

@@ -120,8 +120,8 @@ int TextAdvance(const TFontFace& Face, const QString& S);
 // need not.
 qreal TextAdvanceF(const TFontFace& Face, const QString& S);
 // Text of direct characters placed from At (the left end of its baseline) for drawing: its
-// glyphs side by side, and the pixels its ink may touch (null for underlined or struck-out
-// text, whose lines Qt places).
+// glyphs side by side (none for underlined or struck-out text, which drawText draws), and
+// the pixels its ink, lines included, may touch.
 struct TDirectRun {
   QString Text;
   QPoint At;

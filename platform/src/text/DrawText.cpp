@@ -342,10 +342,12 @@ void DrawLines(TCanvas& Canvas, QPainter& P, std::vector<TTextLine>& Lines,
   P.save();
   // The rectangle clips only from the first thing drawn that may reach out of it: Qt blends a
   // glyph that touches the edge of a clip span by span, after building the clip's spans.
+  // The ink of glyphs is known in whole pixels of an unscaled painter only.
   const QRect Clip(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height()));
+  const bool Unscaled = P.deviceTransform().type() <= QTransform::TxTranslate;
   bool Clipped = (Format & DT_NOCLIP) != 0;
   auto ClipFor = [&](const QRect& Ink) {
-    if (Clipped || (!Ink.isNull() && Clip.contains(Ink))) return;
+    if (Clipped || (Unscaled && !Ink.isNull() && Clip.contains(Ink))) return;
     P.setClipRect(Clip, Qt::IntersectClip);
     Clipped = true;
   };
