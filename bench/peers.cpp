@@ -351,9 +351,10 @@ struct TOurs : TEngine {
       Label->SetAutoSize(false);
       return;
     }
-    // Nothing laid out before may serve: a new font colour (which moves no glyph) makes the
-    // label lay its whole caption out again, as a new caption does.
-    Label->Font().SetColor(Label->Font().Color() == clWindowText ? clBlack : clWindowText);
+    // Nothing laid out before may serve: the font's name changes between two faces that stand
+    // for the same installed family (the glyphs stay the same), which no layout survives (a
+    // new colour does now), and the caption is set anew.
+    Label->Font().SetName(Label->Font().Name() == "Arial" ? "MS Sans Serif" : "Arial");
     Label->SetCaption("");
     Label->SetCaption(Case.Caption);
     Result = Measure();
