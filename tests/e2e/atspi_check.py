@@ -407,6 +407,42 @@ def check_edit_events(app):
     return faults
 
 
+def check_selection(label):
+    """A reader selects text of the selectable sample label: the label reports that selection
+    (in characters) and says so with text-selection-changed; clearing it is reported too."""
+    faults = []
+    events = []
+    def on_event(event):
+        if event.source is not None and event.source.name == label.name:
+            events.append(event.type)
+    pyatspi.Registry.registerEventListener(on_event, "object:text-selection-changed")
+    text = label.queryText()
+    whole = text.getText(0, -1)
+    start = whole.find("support")
+    end = start + len("support also")
+    # The demo learns of the listener a moment after it is registered: the selection is made
+    # again until the event comes.
+    deadline = time.time() + DEADLINE
+    while time.time() < deadline and not events:
+        text.setSelection(0, 0, 0)
+        text.removeSelection(0)
+        text.addSelection(start, end)
+        pump(0.5, lambda: bool(events))
+    if not events:
+        faults.append("no text-selection-changed from the sample label after a reader selected text")
+    if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (start, end):
+        faults.append(f"the sample label reports the selections {[tuple(text.getSelection(i)) for i in range(text.getNSelections())]}, expected [({start}, {end})]")
+    events.clear()
+    text.removeSelection(0)
+    pump(DEADLINE / 3, lambda: bool(events))
+    if text.getNSelections() != 0:
+        faults.append(f"the sample label still reports {text.getNSelections()} selections after it was removed")
+    if not events:
+        faults.append("no text-selection-changed after the selection was removed")
+    pyatspi.Registry.deregisterEventListener(on_event, "object:text-selection-changed")
+    return faults
+
+
 def check_name_changes(app):
     """Editing the memo changes the sample label's caption: its name-changed event comes."""
     changed = []
@@ -610,6 +646,7 @@ def main():
     else:
         faults += check_text(sample)
         faults += check_styles(sample)
+        faults += check_selection(sample)
     pieces, answers = check_text_pieces(app)
     faults += pieces
     if not answers:
