@@ -38,7 +38,7 @@ void TDecorLabel::Impl::ArrangeLine(TLineState& State, const TRect& Rect, unsign
     Arranging.Bidi.Arranging = true;
     TRect Pen = Rect;
     std::size_t Ignored = NoTag;
-    DrawTextLine(Arranging, Pen, Format, Pass::Shadow, false, Text, Begin, End, Reopen, Ignored);
+    DrawTextLine(Arranging, Pen, Format, Pass::Arrange, false, Text, Begin, End, Reopen, Ignored);
     FAnchor.DiscardFontRecall();
     FAnchor.FontRecall = std::move(SavedRecall);
     FAnchor.Tag = SavedTag;

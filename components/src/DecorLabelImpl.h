@@ -37,9 +37,9 @@ class TDecorLabel::Impl {
   void RemeasureIfAsked();
 
   // A pass over a visual line: Measure finds where it wraps and how wide and high it is
-  // (nothing drawn, no anchor recorded); Shadow draws the 3D or disabled copy (no anchor
-  // recorded); Draw draws it and records its anchors.
-  enum class Pass { Measure, Shadow, Draw };
+  // (nothing placed, no anchor recorded); Arrange collects its runs for their bidirectional
+  // order (no anchor recorded); Draw places its runs and records its anchors.
+  enum class Pass { Measure, Arrange, Draw };
 
   // The attributes of a font, as a value.
   struct TFontState {
@@ -66,7 +66,7 @@ class TDecorLabel::Impl {
     bool RunDrawn = false;
     enum { None, Start, End } FirstAnchorTag = None;
     // Measure: the advance of each run, -1 where the drawing passes draw it otherwise (a run
-    // cut or trimmed). Shadow and Draw: the advances measured, when they apply, and the run.
+    // cut or trimmed). Arrange and Draw: the advances measured, when they apply, and the run.
     std::vector<int> Advances;
     const std::vector<int>* Measured = nullptr;
     std::size_t Run = 0;
@@ -74,7 +74,7 @@ class TDecorLabel::Impl {
     // character of a literal marker.
     std::size_t RunSource = NoTag;
     bool RunLiteral = false;
-    // Shadow and Draw under FormattedEllipsis: a line drawn with "..." ending by x = Right;
+    // Arrange and Draw under FormattedEllipsis: a line placed with "..." ending by x = Right;
     // Always: even when its text fits (lines behind it are hidden). Done: the "..." is drawn,
     // the rest of the line only applies its tags. LastRun: the run drawn has no tag behind it.
     // TextFont: under Always, the font of the line's last text drawn.
@@ -86,9 +86,9 @@ class TDecorLabel::Impl {
       int Right = 0;
       std::optional<TFontState> TextFont;
     } Ellipsis;
-    // Shadow and Draw of a line the bidirectional order rearranges: a first pass (Arranging)
+    // Arrange and Draw of a line the bidirectional order rearranges: a first pass (Arranging)
     // collects what each run would draw (Runs); ArrangeLine then places the pieces of each run
-    // that read in one direction (Pieces), and the pass that draws puts run Placed's pieces
+    // that read in one direction (Pieces), and the pass that places puts run Placed's pieces
     // there.
     struct TArrangedRun {
       std::string Text;
@@ -249,22 +249,23 @@ class TDecorLabel::Impl {
   // The byte of the plain caption that caption byte Source stands for.
   std::size_t PlainOffset(std::size_t Source);
 
-  // Measures (Pass::Measure) or draws the visual line [Begin, End) of Text behind the anchor
+  // Measures (Pass::Measure) or places the visual line [Begin, End) of Text behind the anchor
   // start tag at Reopen; returns where the next visual line begins (End when the whole line
   // was taken) and puts where the anchor tag that must reopen it begins into NextReopen.
   // Text is the layout's caption: its tokens are read, never the tags again.
   std::size_t DrawTextLine(TLineState& State, platform::TRect& Rect, unsigned Format, Pass APass,
                            bool Wrap, const std::string& Text, std::size_t Begin, std::size_t End,
                            std::size_t Reopen, std::size_t& NextReopen);
-  // Draws or measures one run; when wrapping cuts it, returns the length that stays on the
+  // Places or measures one run; when wrapping cuts it, returns the length that stays on the
   // line (npos when the whole run stays).
   std::size_t DrawTextRun(TLineState& State, platform::TRect& Rect, unsigned Format, bool Wrap,
                           bool NoRecord, std::string_view Run);
   // Carries out the tag Match (beginning at TagBegin in the layout's caption, NoTag for a tag
   // applied on its own): fonts, colours, anchors.
   void ApplyMatch(const TTagMatch& Match, std::size_t TagBegin, bool NoRecord);
+  // Measures a formatted caption, or draws it from its placement (placed first when needed).
   void DrawFormattedText(const std::string& Text, platform::TRect& Rect, unsigned Flags);
-  // Draws "..." at the pen position of Rect in the canvas font and moves the pen behind it.
+  // Places "..." at the pen position of Rect in the canvas font and moves the pen behind it.
   void DrawEllipsis(TLineState& State, platform::TRect& Rect, unsigned Format);
   // Places Text of a run (Advance wide, from caption byte Source) at the pen position of
   // Rect, or where the line's bidirectional order puts its pieces (collected only while

@@ -6,9 +6,11 @@
 // and the rest of the caption line, behind the anchor start tag that was open at the cut
 // (FAnchor.Tag, its place in the caption), becomes the next visual line. Each visual line goes into the label's layout
 // (DecorLabelPaint.cpp) with its bytes, width, height and the font it was measured with;
-// sizing takes the size from there, and the shadow and drawing passes (Pass::Shadow,
-// Pass::Draw) replay each visual line without wrapping, applying its tags again (fonts,
-// colours) and drawing its runs; only Pass::Draw fills FAnchor.Records.
+// sizing takes the size from there. The placing pass (Pass::Draw, DecorLabelPlacement.cpp)
+// replays each visual line once without wrapping, applying its tags again (fonts, colours as
+// marks) and placing its runs where they are drawn, and fills FAnchor.Records; Pass::Arrange
+// replays a line for its bidirectional order first, recording nothing. The paint, the 3D and
+// disabled copy and everything else read the placement.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/core/SysUtils.h>
