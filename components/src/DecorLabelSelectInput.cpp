@@ -19,10 +19,6 @@ using namespace platform;
 
 namespace {
 
-// Home and End, as the desktop's keyboard numbers them.
-constexpr TKeyCode KeyEnd = 0x23;
-constexpr TKeyCode KeyHome = 0x24;
-
 long long NowMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -131,9 +127,9 @@ bool TDecorLabel::Impl::SelectionKey(TKeyCode Key, TShiftState Shift) {
     To = Caret == 0 ? 0 : GraphemeAt(Text, Caret - 1).Start;
   else if (Key == VK_RIGHT && !Ctrl)
     To = GraphemeAt(Text, Caret).End;
-  else if (Key == KeyHome)
+  else if (Key == VK_HOME)
     To = Ctrl ? 0 : UnitAround(TSelectUnit::Line, Caret).first;
-  else if (Key == KeyEnd)
+  else if (Key == VK_END)
     To = Ctrl ? Text.size() : UnitAround(TSelectUnit::Line, Caret).second;
   else
     return false;

@@ -18,10 +18,6 @@
 namespace decor::test {
 namespace {
 
-// Home and End as the desktop's keyboard numbers them.
-constexpr TKeyCode KeyEnd = 0x23;
-constexpr TKeyCode KeyHome = 0x24;
-
 class SelectionTest : public DecorLabelTest {
  protected:
   SelectionTest() {
@@ -228,11 +224,11 @@ TEST_F(SelectionTest, ShiftWithArrowsHomeAndEndMovesTheSelectionsEnd) {
       {"right over a combining mark", 7, {{VK_RIGHT, {ssShift}}}, "e\u0301"},
       {"left over a combining mark", 10, {{VK_LEFT, {ssShift}}}, "e\u0301"},
       {"left then right", 5, {{VK_LEFT, {ssShift}}, {VK_RIGHT, {ssShift}}, {VK_RIGHT, {ssShift}}}, "a"},
-      {"home of the drawn line", 7, {{KeyHome, {ssShift}}}, "one Caf"},
-      {"home of the second drawn line", 17, {{KeyHome, {ssShift}}}, "th"},
-      {"end of the drawn line", 4, {{KeyEnd, {ssShift}}}, "Cafe\u0301 two"},
-      {"home of the text", 17, {{KeyHome, {ssShift, ssCtrl}}}, "one Cafe\u0301 two\nth"},
-      {"end of the text", 17, {{KeyEnd, {ssShift, ssCtrl}}}, "ird line"},
+      {"home of the drawn line", 7, {{VK_HOME, {ssShift}}}, "one Caf"},
+      {"home of the second drawn line", 17, {{VK_HOME, {ssShift}}}, "th"},
+      {"end of the drawn line", 4, {{VK_END, {ssShift}}}, "Cafe\u0301 two"},
+      {"home of the text", 17, {{VK_HOME, {ssShift, ssCtrl}}}, "one Cafe\u0301 two\nth"},
+      {"end of the text", 17, {{VK_END, {ssShift, ssCtrl}}}, "ird line"},
   };
   for (const Case& C : Cases) {
     Show("one Cafe\u0301 two<BR><B>third</B> line");

@@ -1,6 +1,6 @@
 // Selecting a formatted label's text on a real X screen (run under Xvfb by
-// scripts/run-on-xvfb.sh): the X server's pointer drags over the text (xdotool), Ctrl+C comes
-// from its keyboard, and another program (Tk, through python3) reads the X clipboard.
+// scripts/run-on-xvfb.sh): the X server's pointer drags and clicks on the text (xdotool), Ctrl+C
+// comes from its keyboard, and another program (xclip) reads the X clipboard.
 
 #include <DecorLabel/components/DecorLabel.h>
 #include <DecorLabel/platform/Testing.h>
@@ -76,10 +76,24 @@ TEST_F(SelectionScreenTest, ADragSelectsAndCtrlCPutsTheTextOnTheXClipboard) {
   std::remove(Out.c_str());
   // The reader asks when the copy has reached the clipboard.
   ASSERT_TRUE(WaitUntil([] { return Clipboard().AsText() == "pha beta"; }, Patience));
-  Start("python3 -c 'import tkinter; r = tkinter.Tk(); r.withdraw(); "
-        "print(r.clipboard_get(), end=\"\")' > " + Out);
+  Start("xclip -o -selection clipboard > " + Out);
   EXPECT_TRUE(WaitUntil([&] { return FileText(Out) == "pha beta"; }, Patience))
       << "another program read '" << FileText(Out) << "'";
+}
+
+// The X server's double click selects the word under the pointer, its triple click the line.
+TEST_F(SelectionScreenTest, DoubleAndTripleClicksSelectAWordAndALine) {
+  const TPoint Beta = OnScreen(7, false);
+  const std::string At = std::to_string(Beta.X) + " " + std::to_string(Beta.Y);
+  Start("xdotool mousemove " + At + " click --repeat 2 --delay 80 1");
+  EXPECT_TRUE(WaitUntil([&] { return Label.SelectedText() == "beta"; }, Patience))
+      << "selected: '" << Label.SelectedText() << "'";
+  // On another word, too far from the last clicks to continue them: three clicks of their own.
+  const TPoint Gamma = OnScreen(13, false);
+  Start("xdotool mousemove " + std::to_string(Gamma.X) + " " + std::to_string(Gamma.Y) +
+        " click --repeat 3 --delay 80 1");
+  EXPECT_TRUE(WaitUntil([&] { return Label.SelectedText() == "alpha beta gamma"; }, Patience))
+      << "selected: '" << Label.SelectedText() << "'";
 }
 
 }  // namespace

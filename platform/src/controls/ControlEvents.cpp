@@ -42,6 +42,8 @@ TKeyCode KeyCodeFrom(int Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
@@ -89,14 +91,18 @@ class ControlEventFilter : public QObject {
         Guarded([&] { C->MouseMove(ShiftFrom(M->modifiers(), M->buttons()), P.x(), P.y()); });
         return !Alive.Alive();
       }
-      case QEvent::MouseButtonPress: {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
         auto* M = static_cast<QMouseEvent*>(Event);
         const QPoint P = M->position().toPoint();
-        if (M->button() == Qt::LeftButton) Link->LeftPressed = true;
-        Guarded([&] {
-          C->MouseDown(ButtonFrom(M->button()), ShiftFrom(M->modifiers(), M->buttons()), P.x(),
-                       P.y());
-        });
+        TShiftState Shift = ShiftFrom(M->modifiers(), M->buttons());
+        // Qt tells of a double click after its second press, while the button is still down;
+        // its release is no second click.
+        if (Event->type() == QEvent::MouseButtonDblClick)
+          Shift.Include(ssDouble);
+        else if (M->button() == Qt::LeftButton)
+          Link->LeftPressed = true;
+        Guarded([&] { C->MouseDown(ButtonFrom(M->button()), Shift, P.x(), P.y()); });
         return !Alive.Alive();
       }
       case QEvent::MouseButtonRelease: {
