@@ -50,6 +50,22 @@ std::string LineBreaksAsBlanks(std::string_view Text) {
 
 const std::string VarStart = "<VAR>";
 const std::string VarEnd = "</VAR>";
+constexpr std::string_view TabMarker = "<TAB>";
+constexpr std::string_view BreakMarker = "<BR>";
+
+// Whether Text holds a parameter, tab or line-break marker, in any letter case, found in one
+// pass over its "<"s: most captions hold none, and a search for each through a long caption
+// full of tags costs more than the rest of its preparation.
+bool HoldsMarker(std::string_view Text) {
+  for (std::size_t Pos = Text.find('<'); Pos != std::string_view::npos; Pos = Text.find('<', Pos + 1)) {
+    if (TagAt(Text, Pos, VarStart) || TagAt(Text, Pos, TabMarker) || TagAt(Text, Pos, BreakMarker)) {
+      CountScannedText(static_cast<long long>(Pos + 1));
+      return true;
+    }
+  }
+  CountScannedText(static_cast<long long>(Text.size()));
+  return false;
+}
 
 // The caption while its parameters are filled in, left to right: Done + Front + the original
 // caption from Tail on. Every step replaces the first "<VAR>...</VAR>" of the whole text, as
@@ -126,8 +142,9 @@ std::string TDecorLabel::Impl::PrepareCaption() {
   if (S.empty()) S = FLabel.Caption();
 
   const bool Designing = FLabel.ComponentState().Contains(csDesigning);
+  const bool Markers = HoldsMarker(S);
   TParameterText Parameters(S);
-  for (;;) {
+  while (Markers) {
     const std::size_t Start = Parameters.Find(VarStart, 0);
     if (Start == std::string::npos) break;
     const std::size_t End = Parameters.Find(VarEnd, Start + VarStart.size());
@@ -151,11 +168,12 @@ std::string TDecorLabel::Impl::PrepareCaption() {
     }
     Parameters.Replace(Start, End + VarEnd.size(), Value);
   }
-  S = Parameters.Text();
-
-  // Replacing copies the caption in upper case: only when there is something to replace.
-  if (FindMarker(S, "<TAB>", 0) != std::string::npos) S = ReplaceSub("<TAB>", "\t", S, true, false);
-  if (FindMarker(S, "<BR>", 0) != std::string::npos) S = ReplaceSub("<BR>", "\r", S, true, false);
+  if (Markers) {
+    S = Parameters.Text();
+    // Replacing copies the caption in upper case: only when there is something to replace.
+    if (FindMarker(S, TabMarker, 0) != std::string::npos) S = ReplaceSub("<TAB>", "\t", S, true, false);
+    if (FindMarker(S, BreakMarker, 0) != std::string::npos) S = ReplaceSub("<BR>", "\r", S, true, false);
+  }
   // Every line feed goes, so CR LF and a lone CR both end a line. Letter case plays no part
   // here: one pass, rather than a search through the whole caption for each line end.
   RemoveLineFeeds(S);
