@@ -88,6 +88,30 @@ TEST_F(CharactersTest, ClustersLinesAndHiddenText) {
   EXPECT_TRUE(Hidden.Width() == 0 && Hidden.Height() == 0) << "hidden by the ellipsis";
 }
 
+// Right-to-left text: its characters are drawn right to left, each where a point finds it, and
+// a selection of some of them is highlighted over their places only.
+TEST_F(CharactersTest, RightToLeftCharactersAndTheirSelection) {
+  // "abc " then Hebrew shalom (four letters, two bytes each), in bold.
+  Place(0, 0, 400, 60, "abc <B>\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D</B>");
+  const TRect First = AccessibleCharacterRect(Label, 4);
+  const TRect Last = AccessibleCharacterRect(Label, 7);
+  EXPECT_GT(First.Left, Last.Left) << "the first Hebrew letter is drawn right of the last";
+  EXPECT_GE(Last.Left, AccessibleCharacterRect(Label, 3).Right) << "behind the Latin text";
+  for (int I = 4; I < 8; ++I) {
+    const TRect R = AccessibleCharacterRect(Label, I);
+    ASSERT_GT(R.Width(), 0) << I;
+    EXPECT_EQ(AccessibleOffsetAt(Label, {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}), I) << I;
+  }
+  Label.SetSelectable(true);
+  Label.SetSelection(4, 2);  // the first two Hebrew letters: the right half of the word
+  const TBitmap Shown = RenderControl(Label);
+  const TColor Highlight = ColorToRGB(clHighlight);
+  const TRect Second = AccessibleCharacterRect(Label, 5);
+  EXPECT_EQ(Shown.Pixel(First.Right - 1, First.Bottom - 1), Highlight);
+  EXPECT_EQ(Shown.Pixel(Second.Left, Second.Bottom - 1), Highlight);
+  EXPECT_NE(Shown.Pixel(Last.Left, Last.Bottom - 1), Highlight) << "the last letter is not selected";
+}
+
 // Any point on a character finds it; points beside the text find none.
 TEST_F(CharactersTest, APointFindsTheCharacterDrawnThere) {
   Label.SetWordWrap(true);
