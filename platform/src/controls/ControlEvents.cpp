@@ -67,10 +67,7 @@ QString PlainTooltip(const std::string& Hint) {
   return QStringLiteral("<p style='white-space:pre'>") + Text + QStringLiteral("</p>");
 }
 
-}  // namespace
-
-// Forwards the input events of every control's widget to the control (a friend of TControl:
-// it asks HintAt).
+// Forwards the input events of every control's widget to the control.
 class ControlEventFilter : public QObject {
  public:
   bool eventFilter(QObject* Object, QEvent* Event) override {
@@ -160,7 +157,7 @@ class ControlEventFilter : public QObject {
         auto* H = static_cast<QHelpEvent*>(Event);
         std::string Text;
         if (C->EffectiveShowHint())
-          Guarded([&] { Text = C->HintAt(TPoint{H->pos().x(), H->pos().y()}); });
+          Guarded([&] { Text = ControlAccess::HintAt(*C, TPoint{H->pos().x(), H->pos().y()}); });
         if (!Alive.Alive()) return true;
         if (!Text.empty())
           QToolTip::showText(H->globalPos(), PlainTooltip(Text), W);
@@ -177,6 +174,8 @@ class ControlEventFilter : public QObject {
     }
   }
 };
+
+}  // namespace
 
 void ForwardEvents(QWidget* Widget) {
   static ControlEventFilter* Filter = new ControlEventFilter;

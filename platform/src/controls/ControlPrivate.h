@@ -94,6 +94,7 @@ struct ControlAccess {
   // The control's own handling of a key and of a context menu request.
   static void KeyDown(TControl& C, TKeyCode& Key, TShiftState Shift) { C.KeyDown(Key, Shift); }
   static void TabEntered(TControl& C, bool Backward) { C.TabEntered(Backward); }
+  static std::string HintAt(TControl& C, const TPoint& Pos) { return C.HintAt(Pos); }
   static void ContextPopup(TControl& C, const TPoint& Pos, bool& Handled) {
     C.ContextPopup(Pos, Handled);
   }

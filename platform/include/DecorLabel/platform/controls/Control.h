@@ -186,8 +186,6 @@ class DECORLABEL_PLATFORM_EXPORT TControl : public TComponent {
  private:
   friend struct ControlAccess;
   friend class TWinControl;
-  // The platform's event forwarding asks HintAt when the mouse rests.
-  friend class ControlEventFilter;
 
   void ApplyGeometry();
   void ApplyFont();
