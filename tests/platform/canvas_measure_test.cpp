@@ -68,8 +68,8 @@ TEST(CanvasMeasure, TextWidthIsQtsShapedWidth) {
             QString S;
             const int Length = 1 + Random.bounded(200);
             for (int I = 0; I < Length; ++I)
-              S += QChar(Text % 4 == 3 && I % 9 == 4 ? Others[Random.bounded(int(Others.size()))]
-                                                     : Latin[Random.bounded(int(Latin.size()))]);
+              S += QChar(Text % 4 == 3 && I % 9 == 4 ? Others[static_cast<std::size_t>(Random.bounded(int(Others.size())))]
+                                                     : Latin[static_cast<std::size_t>(Random.bounded(int(Latin.size())))]);
             S += QStringLiteral(" office fluffy");  // ligatures, where a font has them
             ASSERT_EQ(Bitmap.Canvas().TextWidth(S.toStdString()), Metrics.horizontalAdvance(S))
                 << Face << " " << Pixels << " px, " << StyleName
