@@ -3,8 +3,9 @@
 //   render_links [FOLDER]           headless (default docs/): focused_link.png (the focus on a
 //                                   link after Tab), dark_palette.png (labels, a URL label and
 //                                   input controls in a dark desktop theme, with
-//                                   Application.SetUseDesktopColors) and formatted_ellipsis.png
-//                                   (formatted captions cut by height and by width)
+//                                   Application.SetUseDesktopColors), formatted_ellipsis.png
+//                                   (formatted captions cut by height and by width) and
+//                                   selection.png (selected text over a line end and a link)
 //   render_links --screen [FOLDER]  on a real X display (scripts/run-on-xvfb.sh):
 //                                   formatted_ellipsis_tooltip.png, a cut caption with the
 //                                   tooltip that shows all of it
@@ -75,6 +76,24 @@ void RenderFocusedLink(const std::string& Path) {
   Ok.SetFocus();
   SimulateKey(Form, vkTab);
   SimulateKey(Form, vkTab);
+  Save(Form, Path);
+}
+
+// A selectable label with part of its text selected across a line end and over a link, in
+// the highlight colours.
+void RenderSelection(const std::string& Path) {
+  TForm Form(nullptr);
+  Form.SetBorderStyle(bsNone);
+  Form.SetBounds(0, 0, 420, 76);
+  TDecorLabel& Label = AddLinks(Form, 8);
+  Label.SetSelectable(true);
+  Form.Show();
+  ProcessEvents();
+  // From "link to link," on the first line to "details" on the second.
+  const std::string Text = Label.AccessibleText();
+  const std::size_t From = Text.find("link to link");
+  const std::size_t To = Text.find("details") + std::string("details").size();
+  Label.SetSelection(static_cast<int>(From), static_cast<int>(To - From));
   Save(Form, Path);
 }
 
@@ -171,6 +190,7 @@ int main(int argc, char** argv) {
       RenderFocusedLink(Folder + "focused_link.png");
       RenderDarkPalette(Folder + "dark_palette.png");
       RenderFormattedEllipsis(Folder + "formatted_ellipsis.png");
+      RenderSelection(Folder + "selection.png");
     }
   } catch (const Exception& E) {
     std::cerr << "render_links: " << E.Message() << '\n';
