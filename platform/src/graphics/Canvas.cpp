@@ -201,6 +201,15 @@ void SetDirectGlyphs(TFontFace& Face) {
       QFont::StyleStrategy(Face.Font.styleStrategy() | QFont::PreferNoShaping));
   Face.Raw = QRawFont::fromFont(Face.Font);
   if (!Face.Raw.isValid() || !LaysOutNoGlyphs(Face)) return;
+  // drawText centres the underline on the middle of the pixel below the font's underline
+  // position rounded away from the baseline, kept within the descent, and the strike-out line
+  // a third of the ascent above the baseline.
+  const QFontMetricsF& M = Face.ExactMetrics;
+  Face.UnderlineY = std::ceil(M.underlinePos()) + 0.5;
+  if (M.underlinePos() <= M.descent())
+    Face.UnderlineY = std::min(Face.UnderlineY, M.descent() - 0.5);
+  Face.StrikeOutY = -M.ascent() / 3;
+  Face.LineWidth = M.lineWidth();
   // Control characters and the soft hyphen, which shaping hides, are no glyphs side by side.
   for (char16_t C = 0x20; C < DirectGlyphsEnd; ++C)
     if ((C < 0x7F || C >= 0xA0) && C != 0xAD) Face.Direct64[C] = NotAskedYet;
@@ -372,7 +381,7 @@ qreal TextAdvanceF(const TFontFace& Face, const QString& S) {
 
 std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringView S) {
   if (S.size() > Face.LongestPiece) return {};
-  TDirectRun Run{S.toString(), At, {}, {}};
+  TDirectRun Run{S.toString(), At, {}, 0, {}};
   const bool Decorated = Face.Font.underline() || Face.Font.strikeOut();
   QList<quint32> Glyphs;
   QList<QPointF> Places;
@@ -390,16 +399,16 @@ std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringVie
     X += Advance;
   }
   if (Decorated) {
-    // Qt draws the lines from the whole pixel at the start to the one at the end of the
-    // advances, as thick as the font says, near their places below and in the letters: a
-    // pixel more each way vertically holds its rounding.
+    // The lines run from the whole pixel at the start to the one at the end of the advances,
+    // as thick as the font says, near their places below and in the letters: a pixel more
+    // each way vertically holds their rounding.
+    Run.LineLength = static_cast<int>(X >> 6);
     const QFontMetricsF& M = Face.ExactMetrics;
     const qreal Half = M.lineWidth() / 2 + 1;
     const qreal Top = std::min({M.underlinePos(), -M.strikeOutPos(), -M.ascent() / 3}) - Half;
     const qreal Bottom = std::max(M.underlinePos() + 1, M.descent()) + Half;
     Run.Ink |= QRect(QPoint(At.x(), At.y() + static_cast<int>(std::floor(Top))),
                      QPoint(At.x() + static_cast<int>((X + 63) >> 6), At.y() + static_cast<int>(std::ceil(Bottom))));
-    return Run;
   }
   Run.Glyphs.setRawFont(Face.Raw);
   Run.Glyphs.setGlyphIndexes(Glyphs);
@@ -408,13 +417,33 @@ std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringVie
 }
 
 void DrawDirect(QPainter& P, const TFontFace& Face, const TDirectRun& Run) {
-  if (Run.Glyphs.isEmpty()) {
-    // Qt draws the line of glyphs a pixel off that of text at places: shaped without shaping.
+  const bool Underline = Face.Font.underline();
+  const bool StrikeOut = Face.Font.strikeOut();
+  // Lines drawn here match drawText's to the pixel on painters that do not scale (compared
+  // over both renderings, many sizes, styles and subpixel offsets); on the others drawText
+  // draws the text, shaped without shaping.
+  if ((Underline || StrikeOut) && P.deviceTransform().type() > QTransform::TxTranslate) {
     P.setFont(Face.DirectFont);
     P.drawText(Run.At, Run.Text);
     return;
   }
   P.drawGlyphRun(Run.At, Run.Glyphs);
+  if (!Underline && !StrikeOut) return;
+  // The glyphs first, then the underline, then the strike-out line, as drawText does.
+  const QPen Text = P.pen();
+  QPen Line = Text;
+  Line.setStyle(Qt::SolidLine);
+  Line.setWidthF(Face.LineWidth);
+  Line.setCapStyle(Qt::FlatCap);
+  P.setPen(Line);
+  const qreal Left = Run.At.x();
+  const qreal Right = Run.At.x() + Run.LineLength;
+  auto DrawLineAt = [&](qreal Y) {
+    P.drawLine(QLineF(Left, Run.At.y() + Y, Right, Run.At.y() + Y));
+  };
+  if (Underline) DrawLineAt(Face.UnderlineY);
+  if (StrikeOut) DrawLineAt(Face.StrikeOutY);
+  P.setPen(Text);
 }
 
 int TCanvas::TextWidth(std::string_view Text) const {

@@ -37,10 +37,17 @@ struct TFontFace {
   // nothing there. Such text is measured as the sum of its characters' advances (Direct64, in
   // 1/64 pixel, exact as Qt sums them) and drawn from their glyphs (DirectGlyphs in Raw), both
   // looked up as they are first asked for (see DirectCharAdvance64). Qt draws the underline or
-  // strike-out line of glyphs a pixel off that of text at places: underlined or struck-out
+  // strike-out line of glyphs a pixel off that of text at places, so the lines of direct text
+  // are drawn as drawText draws them (UnderlineY, StrikeOutY, LineWidth); where that has not
+  // been found to give the same pixels (a painter that scales), underlined or struck-out
   // text is drawn by DirectFont, which takes the glyphs unshaped too.
   QFont DirectFont;
   QRawFont Raw;
+  // The centres of the underline and strike-out lines below the baseline (negative: above it)
+  // and their thickness, as QPainter::drawText places and draws them in Font.
+  qreal UnderlineY = 0;
+  qreal StrikeOutY = 0;
+  qreal LineWidth = 0;
   mutable std::array<int, DirectGlyphsEnd> Direct64{};
   mutable std::array<quint32, DirectGlyphsEnd> DirectGlyphs{};
   // The pixels each direct glyph may touch, from its pen position on the baseline.
@@ -120,20 +127,21 @@ int TextAdvance(const TFontFace& Face, const QString& S);
 // need not.
 qreal TextAdvanceF(const TFontFace& Face, const QString& S);
 // Text of direct characters placed from At (the left end of its baseline) for drawing: its
-// glyphs side by side (none for underlined or struck-out text, which drawText draws), and
+// glyphs side by side, the whole pixels its underline or strike-out line spans from At, and
 // the pixels its ink, lines included, may touch.
 struct TDirectRun {
   QString Text;
   QPoint At;
   QGlyphRun Glyphs;
+  int LineLength = 0;
   QRect Ink;
 };
 // S placed as QPainter::drawText places it in Face.Font, when all its characters are direct in
 // Face; nothing when they are not. For text that reads from left to right: right to left,
 // shaping mirrors brackets.
 std::optional<TDirectRun> DirectRun(const TFontFace& Face, QPoint At, QStringView S);
-// Draws Run as QPainter::drawText draws its text in Face.Font, without shaping. It may change
-// the painter's font.
+// Draws Run as QPainter::drawText draws its text in Face.Font, without shaping, in the
+// painter's pen colour. It may change the painter's font.
 void DrawDirect(QPainter& P, const TFontFace& Face, const TDirectRun& Run);
 // A fixed colour as Qt colour (system colours resolved).
 QColor ToQColor(TColor Color);
