@@ -50,22 +50,20 @@ IAccessibleTextLayout::TTextAttributes TDecorLabel::AccessibleAttributes(std::si
     A.Bold = State.Style.Contains(fsBold);
     A.Italic = State.Style.Contains(fsItalic);
     A.Underline = State.Style.Contains(fsUnderline);
-    TColor Color = State.Color;
-    if (Color == Impl::LabelColorMark)
-      Color = Font().Color();
-    else if (Color >= Impl::LinkColorMarks && Color < Impl::LinkColorMarksEnd)
-      Color = Impl::LinkColorMark(FImpl->FAnchor.Hot) == Color ? clHotLight : clHighlight;
-    A.Color = ColorToRGB(Color);
+    A.Color = ColorToRGB(FImpl->ShownColor(State.Color));
     A.Link = Link;
     return A;
   };
-  const std::size_t TextEnd = AccessibleText().size();
   Begin = 0;
-  End = TextEnd;
-  if (!FImpl->CurrentPlacement()) return Of(Impl::TFontState(Font()), false);
+  if (!FImpl->CurrentPlacement()) {
+    End = AccessibleText().size();
+    return Of(Impl::TFontState(Font()), false);
+  }
   Impl& I = *FImpl;
-  I.RunAt(Offset);  // makes the runs' plain starts
-  const auto& Starts = I.FPlacement.PlainRuns;
+  // The placed caption's text: asked for per offset, it is not prepared again each time.
+  const std::size_t TextEnd = I.PlainText().size();
+  End = TextEnd;
+  const auto& Starts = I.PlainRuns();
   // The run that holds Offset, or (for a character drawn by none: a line end, a blank at a
   // wrap, hidden text) the one before it, whose style it has.
   auto It = std::upper_bound(Starts.begin(), Starts.end(), Offset,

@@ -35,14 +35,20 @@ const std::vector<int>& TDecorLabel::Impl::EdgesOf(const TPlacedRun& Run) {
   return Run.Edges;
 }
 
-int TDecorLabel::Impl::RunAt(std::size_t Offset) {
+const std::vector<std::pair<std::size_t, int>>& TDecorLabel::Impl::PlainRuns() {
   // Runs come in the caption's order (a line's pieces in their run's order), so the plain
-  // bytes they draw ascend: the last run that begins by Offset is the one that may hold it.
+  // bytes they draw ascend.
   std::vector<std::pair<std::size_t, int>>& Starts = FPlacement.PlainRuns;
   if (Starts.empty())
     for (std::size_t I = 0; I < FPlacement.Runs.size(); ++I)
       if (const TPlainSpan Span = PlainSpanOf(FPlacement.Runs[I]); Span.Begin != Span.End)
         Starts.emplace_back(Span.Begin, static_cast<int>(I));
+  return Starts;
+}
+
+int TDecorLabel::Impl::RunAt(std::size_t Offset) {
+  // The last run that begins by Offset is the one that may hold it.
+  const auto& Starts = PlainRuns();
   auto It = std::upper_bound(Starts.begin(), Starts.end(), Offset,
                              [](std::size_t O, const std::pair<std::size_t, int>& S) { return O < S.first; });
   if (It == Starts.begin()) return -1;

@@ -219,6 +219,9 @@ class TDecorLabel::Impl {
   bool PlacementFits(const platform::TRect& Rect, unsigned Format) const;
   // Places the layout's runs in Rect: the anchor records and the placement are made anew.
   void PlaceCaption(const TCaptionLayout& Layout, const platform::TRect& Rect, unsigned Format);
+  // The colour a placed run's colour stands for now: a mark resolved (the label font's, a
+  // link's hot or not), any other as it is.
+  platform::TColor ShownColor(platform::TColor Color) const;
   // Draws the placement: the 3D or disabled copy first, then the text in its colours.
   void PaintPlacement();
   // The placement of what the label shows now, placed without painting when it is not; false
@@ -234,6 +237,9 @@ class TDecorLabel::Impl {
   TPlainSpan PlainSpanOf(const TPlacedRun& Run);
   // The edges of Run's characters, from its left (ClusterEdges).
   const std::vector<int>& EdgesOf(const TPlacedRun& Run);
+  // The plain byte each run with plain text starts at, and its index, ascending (made once
+  // per placement).
+  const std::vector<std::pair<std::size_t, int>>& PlainRuns();
   // The index of the run that draws plain byte Offset; -1 when none does.
   int RunAt(std::size_t Offset);
   // Where the character (grapheme cluster) that holds plain byte Offset is drawn; empty when
@@ -280,6 +286,8 @@ class TDecorLabel::Impl {
   void ArrangeLine(TLineState& State, const platform::TRect& Rect, unsigned Format,
                    const std::string& Text, std::size_t Begin, std::size_t End,
                    std::size_t Reopen);
+  // Whether the Hint shown is the one UpdateEllipsisHint set (not one the program set since).
+  bool ShowsEllipsisHint() const { return FEllipsisHint && FLabel.Hint() == *FEllipsisHint; }
   // Shows the caption without tags as the hint while Hidden, unless a Hint of its own is set
   // (before, or since the ellipsis hint was set).
   void UpdateEllipsisHint(const std::string& Text, bool Hidden);

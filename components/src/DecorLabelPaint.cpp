@@ -303,7 +303,7 @@ void TDecorLabel::Impl::DrawFormattedText(const std::string& Text, TRect& Rect, 
 
 void TDecorLabel::Impl::UpdateEllipsisHint(const std::string& Text, bool Hidden) {
   // The program's own Hint, set before the ellipsis hint or since, is never replaced.
-  const bool Ours = FEllipsisHint && FLabel.Hint() == *FEllipsisHint;
+  const bool Ours = ShowsEllipsisHint();
   if (!FLabel.Hint().empty() && !Ours && !FAutoHint) {
     FEllipsisHint.reset();
     return;

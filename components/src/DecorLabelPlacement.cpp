@@ -131,6 +131,13 @@ void TDecorLabel::Impl::PlaceCaption(const TCaptionLayout& Layout, const TRect& 
   FAnchor.DiscardFontRecall();
 }
 
+TColor TDecorLabel::Impl::ShownColor(TColor Color) const {
+  if (Color == LabelColorMark) return FLabel.Font().Color();
+  if (Color >= LinkColorMarks && Color < LinkColorMarksEnd)
+    return LinkColorMark(FAnchor.Hot) == Color ? clHotLight : clHighlight;
+  return Color;
+}
+
 void TDecorLabel::Impl::PaintPlacement() {
   TCanvas& C = FLabel.Canvas();
   if (!C.Drawing()) return;
@@ -156,14 +163,7 @@ void TDecorLabel::Impl::PaintPlacement() {
         Run.Font.ApplyTo(C.Font());
         Applied = &Run.Font;
       }
-      TColor Shown = Run.Font.Color;
-      if (Color)
-        Shown = *Color;
-      else if (Shown == LabelColorMark)
-        Shown = FLabel.Font().Color();
-      else if (Shown >= LinkColorMarks && Shown < LinkColorMarksEnd)
-        Shown = LinkColorMark(FAnchor.Hot) == Shown ? clHotLight : clHighlight;
-      C.Font().SetColor(Shown);
+      C.Font().SetColor(Color ? *Color : ShownColor(Run.Font.Color));
       DrawText(C, Run.Text, static_cast<int>(Run.Text.size()), At, Run.Format, Run.TabOrigin);
     }
   };
