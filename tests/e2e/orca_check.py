@@ -50,9 +50,13 @@ STEPS = [
     Step("Enter opens the link's message", ["Return"], [r"Click on link named: detail"]),
     Step("Escape returns to the link", ["Escape"], [r"^details and settings link"],
          forbid=[r"PARAM\. label\.$"]),
+    # A page shown for the first time takes the focus into it: onto its first link.
+    Step("Ctrl+Tab into page 2", ["ctrl+Tab"],
+         [r"^Various TDecorLabel page tab", r"^Any hypertext link link"],
+         forbid=[r"hypertext link label\.$"]),
     # Page 3: a URL label's click opens a one-word message, read all the same; back on the
     # URL label, it is the link it was.
-    Step("Ctrl+Tab to the URL labels", ["ctrl+Tab", "ctrl+Tab"], [r"^URL Labels page tab"]),
+    Step("Ctrl+Tab into page 3", ["ctrl+Tab"], [r"^URL Label: panel", r"^Show home page link"]),
     Step("Tab onto On Click", ["Tab"], [r"^On Click link"], repeat=8),
     Step("Enter clicks it: its message is read", ["Return"], [r"\bClicked\b"]),
     Step("Escape returns to the link", ["Escape"], [r"^On Click link"],
@@ -61,7 +65,7 @@ STEPS = [
     Step("Ctrl+Tab into the dialogs", ["ctrl+Tab"], [r"^Universal dialog: panel", r"radio button"]),
     Step("Tab onto ShowDlg()", ["Tab"], [r"^ShowDlg\(\) push button"], repeat=12),
     Step("Enter shows the universal dialog, read whole", ["Return"],
-         [r"First Line", r"Second Line", r"^Ok push button"]),
+         [r"First Line\s+Second Line", r"^Ok push button"]),
     Step("Escape returns to the button", ["Escape"], [r"^ShowDlg\(\) push button"]),
     Step("Tab onto InputStr()", ["Tab"], [r"^InputStr\(\) push button"], repeat=12),
     Step("Enter asks for the text by its prompt", ["Return"],
