@@ -48,7 +48,7 @@ wid=$(timeout $patience xdotool search --sync --onlyvisible --name '^DecorLabel 
 demo_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 wait_for "$patience" demo_active || fail "the demo's window did not become active"
 
-shot() { import -window root "$1"; }
+shot() { import -window "$wid" "$1"; }
 # Number of pixels that differ between two screenshots.
 changed() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 # Waits until the screen differs from $1, then until it has settled (two shots alike, or the
