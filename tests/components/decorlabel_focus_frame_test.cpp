@@ -50,8 +50,7 @@ TEST_P(FocusFrameTest, TheFrameGoesRoundTheLinkOutsideItsText) {
   const double Ratio = static_cast<double>(Framed.Width()) / Label.Width();
   const auto Up = [Ratio](int Logical) { return static_cast<int>(std::ceil(Logical * Ratio)); };
   const auto Down = [Ratio](int Logical) { return static_cast<int>(std::floor(Logical * Ratio)); };
-  const TRect Text =
-      Rect(Up(At.Left), Up(At.Top), Down(At.Left + Width), Down(At.Top + Height));
+  const TRect Text = Rect(Up(At.Left), Up(At.Top), Down(At.Left + Width), Down(At.Top + Height));
 
   TRect Frame = Rect(Framed.Width(), Framed.Height(), -1, -1);  // bounds of the added pixels
   int Inside = 0;
@@ -76,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "details and settings", -11},
         TFrameCase{"A line above,<BR>click to <A NAME=d>details and settings</A> for more",
                    "details and settings", -20},
-        TFrameCase{"A line above,<BR>more at <A HREF=https://example.org>web</A> pages", "web", -13}));
+        TFrameCase{"A line above,<BR>more at <A HREF=https://example.org>web</A> pages", "web",
+                   -13}));
 
 }  // namespace
 }  // namespace decor::test

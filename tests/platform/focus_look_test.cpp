@@ -69,45 +69,52 @@ TEST_P(TabFocusLook, AControlReachedByTabShowsTheFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TabFocusLook,
-    ::testing::Values(
-        TKind{"Button", [](test::TShownForm& F) {
-                auto* B = F.Add<TButton>(nullptr, Rect(10, 50, 110, 75));
-                B->SetCaption("Button");
-                return B;
-              }},
-        TKind{"DefaultButton", [](test::TShownForm& F) {
-                auto* B = F.Add<TButton>(nullptr, Rect(10, 50, 110, 75));
-                B->SetCaption("Default");
-                B->SetDefault(true);
-                return B;
-              }},
-        TKind{"RadioGroup", [](test::TShownForm& F) {
-                auto* G = F.Add<TRadioGroup>(nullptr, Rect(10, 50, 200, 150));
-                G->SetCaption("Choice");
-                G->Items().Add("One");
-                G->Items().Add("Two");
-                G->SetItemIndex(1);
-                return G;
-              }},
-        TKind{"Edit", [](test::TShownForm& F) {
-                auto* E = F.Add<TEdit>(nullptr, Rect(10, 50, 110, 71));
-                E->SetText("text");
-                return E;
-              }},
-        TKind{"ComboBox", [](test::TShownForm& F) {
-                auto* C = F.Add<TComboBox>(nullptr, Rect(10, 50, 150, 71));
-                C->SetText("text");
-                return C;
-              }},
-        TKind{"Memo",
-              [](test::TShownForm& F) { return F.Add<TMemo>(nullptr, Rect(10, 50, 200, 150)); }},
-        TKind{"PageTabs", [](test::TShownForm& F) {
-                auto* P = F.Add<TPageControl>(nullptr, Rect(10, 50, 300, 250));
-                auto* Sheet = new TTabSheet(F.Form.get());
-                Sheet->SetParent(P);
-                Sheet->SetCaption("Page");
-                return P;
-              }}),
+    ::testing::Values(TKind{"Button",
+                            [](test::TShownForm& F) {
+                              auto* B = F.Add<TButton>(nullptr, Rect(10, 50, 110, 75));
+                              B->SetCaption("Button");
+                              return B;
+                            }},
+                      TKind{"DefaultButton",
+                            [](test::TShownForm& F) {
+                              auto* B = F.Add<TButton>(nullptr, Rect(10, 50, 110, 75));
+                              B->SetCaption("Default");
+                              B->SetDefault(true);
+                              return B;
+                            }},
+                      TKind{"RadioGroup",
+                            [](test::TShownForm& F) {
+                              auto* G = F.Add<TRadioGroup>(nullptr, Rect(10, 50, 200, 150));
+                              G->SetCaption("Choice");
+                              G->Items().Add("One");
+                              G->Items().Add("Two");
+                              G->SetItemIndex(1);
+                              return G;
+                            }},
+                      TKind{"Edit",
+                            [](test::TShownForm& F) {
+                              auto* E = F.Add<TEdit>(nullptr, Rect(10, 50, 110, 71));
+                              E->SetText("text");
+                              return E;
+                            }},
+                      TKind{"ComboBox",
+                            [](test::TShownForm& F) {
+                              auto* C = F.Add<TComboBox>(nullptr, Rect(10, 50, 150, 71));
+                              C->SetText("text");
+                              return C;
+                            }},
+                      TKind{"Memo",
+                            [](test::TShownForm& F) {
+                              return F.Add<TMemo>(nullptr, Rect(10, 50, 200, 150));
+                            }},
+                      TKind{"PageTabs",
+                            [](test::TShownForm& F) {
+                              auto* P = F.Add<TPageControl>(nullptr, Rect(10, 50, 300, 250));
+                              auto* Sheet = new TTabSheet(F.Form.get());
+                              Sheet->SetParent(P);
+                              Sheet->SetCaption("Page");
+                              return P;
+                            }}),
     [](const ::testing::TestParamInfo<TKind>& Info) { return std::string(Info.param.Name); });
 
 // A form shown with the focus on a control shows it at once, before any key: the button looks
