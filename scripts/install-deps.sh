@@ -9,7 +9,7 @@ packages=(
   libyaml-cpp-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-noto-cjk fontconfig
-  xvfb xauth xdotool xclip x11-utils imagemagick python3-xlib python3-yaml valgrind gdb
+  xvfb xauth xdotool xclip x11-utils imagemagick python3-xlib python3-yaml valgrind gdb openbox
   at-spi2-core dbus-daemon python3-pyatspi orca
   weston qt6-wayland
   clang libclang-rt-14-dev

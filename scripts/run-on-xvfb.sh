@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a program in a fresh X server of its own (Xvfb, 1024x768, no window manager) on Qt's
-# X11 platform, and stops the server afterwards.   run-on-xvfb.sh PROGRAM [ARGUMENT...]
+# Runs a program in a fresh X server of its own (Xvfb, 1024x768 unless XVFB_SCREEN gives another
+# WIDTHxHEIGHTxDEPTH, no window manager) on Qt's X11 platform, and stops the server afterwards.
+#   run-on-xvfb.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
 # The server is waited for: one still shutting down would remove the socket of the next
@@ -18,7 +19,7 @@ for _ in $(seq 20); do
   display=$((100 + RANDOM % 900))
   [ -e "/tmp/.X$display-lock" ] && continue
   : >"$work/display"
-  Xvfb ":$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb ":$display" -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   # Xvfb writes its display number once it accepts clients.
   for _ in $(seq 1200); do  # a minute at most, on a busy machine

@@ -162,7 +162,15 @@ void TDecorLabel::Impl::DrawFocusFrame() {
   TPenRecall SavedPen(C.Pen());
   C.Pen().SetColor(FLabel.Font().Color());
   const TLinkSpan& Span = Links[static_cast<std::size_t>(FFocusedLink)];
-  for (int I = Span.First; I < Span.First + Span.Count; ++I) C.DrawFocusRect(FAnchor.Records.Items(I)->Bounds);
+  // Around each piece, one pixel out: a frame on the text's own edge would run through its
+  // first and last letters and its underline. At the label's edge it stays inside, closed.
+  const TRect Client = FLabel.ClientRect();
+  for (int I = Span.First; I < Span.First + Span.Count; ++I) {
+    TRect R = FAnchor.Records.Items(I)->Bounds;
+    InflateRect(R, 1, 1);
+    C.DrawFocusRect(Rect(std::max(R.Left, Client.Left), std::max(R.Top, Client.Top),
+                         std::min(R.Right, Client.Right), std::min(R.Bottom, Client.Bottom)));
+  }
 }
 
 std::string TDecorLabel::AccessibleText() { return PlainCaption(GetLabelText()); }

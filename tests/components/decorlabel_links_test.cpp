@@ -12,6 +12,7 @@
 #include <DecorLabel/platform/core/Exception.h>
 #include <DecorLabel/platform/graphics/Bitmap.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,20 @@ class LinksTest : public DecorLabelTest {
     return "nothing";
   }
 
-  // Pixels of the label's font colour on the top edge of anchor record Index: the focus
-  // frame's dots, as the link text itself is drawn in the link colour below that row.
-  int FrameDotsOn(const TBitmap& Image, int Index) const {
-    const TRect& B = Label.Anchor(Index).Bounds;
-    return Image.CountPixels(Rect(B.Left, B.Top, B.Right, B.Top + 1), ColorToRGB(Label.Font().Color()));
+  // The top edge of the focus frame round anchor record Index: one pixel out from the
+  // record's text, within the label.
+  TRect FrameTop(int Index) const {
+    TRect B = Label.Anchor(Index).Bounds;
+    InflateRect(B, 1, 1);
+    const int Top = std::max(B.Top, 0);
+    return Rect(std::max(B.Left, 0), Top, std::min(B.Right, Label.Width()), Top + 1);
   }
+  // Pixels of the label's font colour on the top edge of the frame round anchor record Index:
+  // the focus frame's dots, as the link text itself is drawn in the link colour.
+  int FrameDotsOn(const TBitmap& Image, int Index) const {
+    return Image.CountPixels(FrameTop(Index), ColorToRGB(Label.Font().Color()));
+  }
+  int FrameDotsExpected(int Index) const { return DotsAlong(FrameTop(Index).Width()); }
 
   void MiddleOf(int Index, int& X, int& Y) const {
     const TRect& R = Label.Anchor(Index).Rect;
@@ -164,7 +173,7 @@ TEST_F(LinksTest, TheFocusedLinkShowsAFocusFrame) {
   ProcessEvents();
   const TBitmap Focused = RenderControl(Label);
   EXPECT_EQ(FrameDotsOn(Focused, 0), 0);
-  EXPECT_EQ(FrameDotsOn(Focused, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
+  EXPECT_EQ(FrameDotsOn(Focused, 1), FrameDotsExpected(1));
   EXPECT_EQ(FrameDotsOn(Focused, 2), 0);
   // The frame goes when the focus leaves the label.
   First->SetFocus();
@@ -187,7 +196,7 @@ TEST_F(LinksTest, TheFocusFrameSurroundsEveryRunOfTheLink) {
   EXPECT_EQ(Whole.Width(), TextWidthIn("one ", {fsUnderline}) +
                                TextWidthIn("two", {fsUnderline, fsBold}) +
                                TextWidthIn(" three", {fsUnderline}));
-  EXPECT_EQ(FrameDotsOn(Focused, 0), DotsAlong(Whole.Width()));
+  EXPECT_EQ(FrameDotsOn(Focused, 0), FrameDotsExpected(0));
 }
 
 // An anchor that draws nothing is no link: no tab stop, nothing for Enter, no record.
@@ -508,8 +517,8 @@ TEST_F(LinksTest, AWrappedLinkIsOneStopAndOneAccessibleLink) {
   EXPECT_EQ(FocusAt(), "Label link 0");
   ProcessEvents();
   const TBitmap Image = RenderControl(Label);
-  EXPECT_EQ(FrameDotsOn(Image, 0), DotsAlong(Label.Anchor(0).Bounds.Width()));
-  EXPECT_EQ(FrameDotsOn(Image, 1), DotsAlong(Label.Anchor(1).Bounds.Width()));
+  EXPECT_EQ(FrameDotsOn(Image, 0), FrameDotsExpected(0));
+  EXPECT_EQ(FrameDotsOn(Image, 1), FrameDotsExpected(1));
   SimulateKey(Form, vkTab);
   EXPECT_EQ(FocusAt(), "First");
 }

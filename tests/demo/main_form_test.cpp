@@ -7,8 +7,10 @@
 #include <DecorLabel/components/CaptionDiagnostics.h>
 
 #include <DecorLabel/platform/app/Application.h>
+#include <DecorLabel/platform/controls/RadioGroup.h>
 #include <DecorLabel/platform/core/Resources.h>
 #include <DecorLabel/platform/forms/FormDescription.h>
+#include <DecorLabel/platform/graphics/Canvas.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/utils/qtool.h>
 
@@ -372,6 +374,89 @@ TEST_F(MainFormTest, DialogsPageStacksThreeGroupBoxes) {
   EXPECT_EQ(Form->btShowDlg->BoundsRect(), Bounds(232, 76, 97, 25));
   EXPECT_EQ(Form->cb1->BoundsRect(), Bounds(44, 16, 361, Form->cb1->Height()));
   EXPECT_EQ(Form->Button11->BoundsRect(), Bounds(8, 20, 75, 25));
+}
+
+// How many device pixels Qt paints for a control's pixel.
+double Ratio(TControl& Control) {
+  return static_cast<double>(RenderControl(Control).Width()) / Control.Width();
+}
+
+// The rightmost column of Group's picture that is not its colour, below Top (its caption line)
+// and short of its frame, in the group's pixels.
+double RightmostInk(TRadioGroup& Group, int Top) {
+  const TBitmap Image = RenderControl(Group);
+  const double Scale = Ratio(Group);
+  const int Frame = static_cast<int>(3 * Scale);
+  int Right = -1;
+  for (int Y = static_cast<int>(Top * Scale); Y < Image.Height() - Frame; ++Y)
+    for (int X = Right + 1; X < Image.Width() - Frame; ++X)
+      if (Image.Pixel(X, Y) != ColorToRGB(Group.Color())) Right = X;
+  return Right / Scale;
+}
+
+// On every page, at whatever scale Qt paints (the suite runs this at 1, 1.5 and 2) and in both
+// text renderings the demo offers, each group box's caption fits between its frame's corners
+// as the canvas measures it, and each radio item ends inside its group's frame: drawn in a
+// copy of the group with room to spare, no item reaches where the group's own frame stands.
+TEST(MainFormLayoutTest, GroupCaptionsAndRadioItemsFitTheirFrames) {
+  demo::RegisterDemoModule();
+  for (const TTextRendering Rendering : {trDesktop, trClassic}) {
+    const char* const Named = Rendering == trDesktop ? "desktop text" : "classic text";
+    Application.SetTextRendering(Rendering);
+    TMain Form(nullptr);
+    Form.Show();
+    for (int P = 0; P < Form.PageControl1->PageCount(); ++P) {
+      Form.PageControl1->SetActivePage(Form.PageControl1->Pages(P));
+      ProcessEvents();
+      for (int I = 0; I < Form.ComponentCount(); ++I) {
+        auto* Group = dynamic_cast<TGroupBox*>(Form.Components(I));
+        if (!Group || !Group->CanFocus()) continue;  // not on the page shown
+        TCanvas Measure;
+        Measure.SetFont(Group->Font());
+        EXPECT_LE(Measure.TextWidth(Group->Caption()), Group->Width() - 16)
+            << Group->Name() << "'s caption \"" << Group->Caption() << "\" is cut by its frame ("
+            << Named << ")";
+        auto* Radio = dynamic_cast<TRadioGroup*>(Group);
+        if (!Radio) continue;
+        TRadioGroup Roomy(nullptr);
+        Roomy.SetParent(Radio->Parent());
+        Roomy.SetFont(Radio->Font());
+        Roomy.SetColumns(Radio->Columns());
+        Roomy.SetItems(Radio->Items());
+        Roomy.SetBounds(0, 0, Radio->Width() + 200, Radio->Height());
+        ProcessEvents();
+        EXPECT_LT(RightmostInk(Roomy, Measure.TextHeight("0")), Radio->Width() - 3)
+            << "an item of " << Radio->Name() << " runs into its frame (" << Named << ")";
+      }
+    }
+  }
+  Application.SetTextRendering(trClassic);
+}
+
+// The page of Form's control that has the focus; null when the focus is on none (on the tabs).
+TTabSheet* FocusedPage(TMain& Form) {
+  for (int I = 0; I < Form.ComponentCount(); ++I) {
+    auto* C = dynamic_cast<TControl*>(Form.Components(I));
+    if (!C || !C->Focused()) continue;
+    for (TControl* P = C; P; P = P->Parent())
+      if (auto* Page = dynamic_cast<TTabSheet*>(P)) return Page;
+  }
+  return nullptr;
+}
+
+// Ctrl+Tab from a control on a page moves the focus into the next page, also into one never
+// shown before (whose labels have not been drawn yet to know their links).
+TEST_F(MainFormTest, CtrlTabTakesTheFocusIntoEachPageOnItsFirstVisit) {
+  TPageControl& Pages = *Form->PageControl1;
+  Form->eP1->SetFocus();
+  ProcessEvents();
+  ASSERT_EQ(FocusedPage(*Form), Pages.Pages(0));
+  for (int I = 1; I < Pages.PageCount(); ++I) {
+    SimulateKey(*Form, vkTab, TShiftState{ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(Pages.ActivePageIndex(), I);
+    EXPECT_EQ(FocusedPage(*Form), Pages.Pages(I)) << "the focus stayed out of page " << I;
+  }
 }
 
 TEST_F(MainFormTest, AlignFollowsTheWindowWhenItIsResized) {

@@ -6,6 +6,8 @@
 //                                   every tab, "LINK LABEL VALUE X Y W H" for every link
 //                                   (form client coordinates)
 //   demo_layout label NAME TEXT OUT  the control NAME with caption TEXT, as a PNG file
+//   demo_layout stops               "STOPS I N" for every page: N presses of Tab take the
+//                                   focus once round the form while page I shows
 
 #include "f_main.h"
 
@@ -64,13 +66,32 @@ void PrintPlaces(demo::TMain& Form) {
   }
 }
 
+// Counts, page by page, the Tab presses that bring the focus from the tabs back to them (a
+// label with links stops at each of its links).
+void PrintStops(demo::TMain& Form) {
+  TPageControl& Pages = *Form.PageControl1;
+  for (int I = 0; I < Pages.PageCount(); ++I) {
+    Pages.SetActivePage(Pages.Pages(I));
+    Pages.SetFocus();
+    ProcessEvents();
+    int Count = 0;
+    do {
+      if (++Count > 1000) throw Exception("the focus never came back to the tabs");
+      SimulateKey(Form, vkTab);
+      ProcessEvents();
+    } while (!Pages.Focused());
+    std::cout << "STOPS " << I << ' ' << Count << '\n';
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::string Mode = argc > 1 ? argv[1] : "";
-  if (!(Mode == "places" && argc == 2) && !(Mode == "label" && argc == 5)) {
-    std::cerr << "usage: demo_layout places | demo_layout label NAME TEXT OUT.png\n";
+  if (!((Mode == "places" || Mode == "stops") && argc == 2) && !(Mode == "label" && argc == 5)) {
+    std::cerr << "usage: demo_layout places | demo_layout stops | demo_layout label NAME TEXT "
+                 "OUT.png\n";
     return 2;
   }
   demo::RegisterDemoModule();
@@ -83,6 +104,8 @@ int main(int argc, char** argv) {
     ProcessEvents();
     if (Mode == "places") {
       PrintPlaces(Form);
+    } else if (Mode == "stops") {
+      PrintStops(Form);
     } else {
       auto* Control = dynamic_cast<TControl*>(Form.FindComponent(argv[2]));
       if (!Control) throw Exception(std::string("no control named ") + argv[2]);

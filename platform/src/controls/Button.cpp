@@ -5,6 +5,9 @@
 #include "ControlPrivate.h"
 
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace decor::platform {
 
@@ -20,6 +23,23 @@ struct TButton::Impl {
 
 namespace {
 
+// A push button that shows the focus apart from being the default: some styles (Fusion) draw
+// both as the same outline, so the focused one also gets the style's focus frame inside.
+class ButtonWidget : public QPushButton {
+ protected:
+  void paintEvent(QPaintEvent* Event) override {
+    QPushButton::paintEvent(Event);
+    if (!hasFocus()) return;
+    QStyleOptionButton Button;
+    initStyleOption(&Button);
+    QStyleOptionFocusRect Frame;
+    Frame.QStyleOption::operator=(Button);
+    Frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &Button, this);
+    QStylePainter Painter(this);
+    Painter.drawPrimitive(QStyle::PE_FrameFocusRect, Frame);
+  }
+};
+
 QPushButton* PushButton(const TButton& B) {
   return static_cast<QPushButton*>(ControlAccess::Widget(B));
 }
@@ -32,7 +52,7 @@ TForm* ParentForm(TControl* C) {
 }  // namespace
 
 TButton::TButton(TComponent* AOwner)
-    : TWinControl(AOwner, new QPushButton), FImpl(std::make_unique<Impl>()) {
+    : TWinControl(AOwner, new ButtonWidget), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 75, 25);
   QPushButton* W = PushButton(*this);
   W->setAutoDefault(false);

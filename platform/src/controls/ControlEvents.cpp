@@ -131,9 +131,11 @@ class ControlEventFilter : public QObject {
       }
       case QEvent::FocusIn: {
         // Qt's own Tab order brought the focus (a control in a Qt layout, outside our forms,
-        // whose Tab goes through SelectNext): the control hears of it as from SelectNext.
+        // whose Tab goes through SelectNext): the control hears of it as from SelectNext,
+        // which tells the controls it focuses itself.
         const Qt::FocusReason Reason = static_cast<QFocusEvent*>(Event)->reason();
-        if (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)
+        if ((Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason) &&
+            !ControlAccess::TabbingInto())
           Guarded([&] { ControlAccess::TabEntered(*C, Reason == Qt::BacktabFocusReason); });
         if (!Alive.Alive()) return true;
         if (dynamic_cast<TGraphicControl*>(C)) W->update();

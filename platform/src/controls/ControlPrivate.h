@@ -94,6 +94,10 @@ struct ControlAccess {
   // The control's own handling of a key and of a context menu request.
   static void KeyDown(TControl& C, TKeyCode& Key, TShiftState Shift) { C.KeyDown(Key, Shift); }
   static void TabEntered(TControl& C, bool Backward) { C.TabEntered(Backward); }
+  // Focuses C as the next (or, Backward, the previous) stop of the tab order, and tells it so.
+  static void TabInto(TControl& C, bool Backward);
+  // Whether TabInto is moving the focus now.
+  static bool TabbingInto();
   static std::string HintAt(TControl& C, const TPoint& Pos) { return C.HintAt(Pos); }
   static void ContextPopup(TControl& C, const TPoint& Pos, bool& Handled) {
     C.ContextPopup(Pos, Handled);

@@ -224,7 +224,13 @@ void TPageControl::ShowActivePage() {
   // The focus was on a page now hidden: it goes to the first tab stop of the page shown, or
   // to the tabs when that page has none, rather than wherever the window would send it.
   if (!FocusHidden) return;
-  if (FImpl->FActivePage) FImpl->FActivePage->SelectNext(nullptr, true);
+  if (FImpl->FActivePage) {
+    // Some controls know whether they take the focus only once drawn (a label, whether it
+    // shows links): a page shown for the first time is drawn now, before its first stop is
+    // looked for.
+    ControlAccess::Widget(*FImpl->FActivePage)->repaint();
+    FImpl->FActivePage->SelectNext(nullptr, true);
+  }
   const QWidget* Now = ControlAccess::Widget(*this)->window()->focusWidget();
   if ((!FImpl->FActivePage || !Now ||
        !ControlAccess::Widget(*FImpl->FActivePage)->isAncestorOf(Now)) &&

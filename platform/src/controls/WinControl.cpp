@@ -106,9 +106,7 @@ void TWinControl::SelectNext(TControl* Current, bool GoForward) {
     Next = GoForward ? 0 : Count - 1;
   else
     Next = (At + (GoForward ? 1 : Count - 1)) % Count;
-  TControl* Target = Stops[static_cast<std::size_t>(Next)];
-  Target->SetFocus();
-  Target->TabEntered(!GoForward);
+  ControlAccess::TabInto(*Stops[static_cast<std::size_t>(Next)], !GoForward);
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {

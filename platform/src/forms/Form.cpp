@@ -218,8 +218,12 @@ void TForm::SetVisible(bool Value) {
   W->setVisible(Value);
   if (!Value) return;
   W->activateWindow();
-  // The focus is placed as soon as the window shows, so keys sent right away reach a control.
+  // The focus is placed as soon as the window shows, so keys sent right away reach a control,
+  // and it is shown from the start rather than only after the first Tab: the user sees where
+  // keys go, and what Enter presses also where no button is the default. (Showing the window
+  // clears the attribute: it is set once the window shows.)
   FocusFirst();
+  W->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TWinControl* TForm::ActiveControl() const { return FImpl->FActiveControl.Get(); }
@@ -246,11 +250,6 @@ TModalResult TForm::ShowModal() {
   FImpl->FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
-  // A dialog is answered from the keyboard: the focus (its first tab stop's unless a control
-  // has it) is shown from the start rather than only after the first Tab, so that the user
-  // sees what Enter presses also where no button is the default. (Showing the window clears
-  // the attribute: it is set once the window shows.)
-  W->setAttribute(Qt::WA_KeyboardFocusChange);
   QPointer<QWidget> Alive(W);
   QEventLoop Loop;
   ModalLoops().push_back({this, &Loop});
