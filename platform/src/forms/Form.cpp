@@ -26,6 +26,7 @@ struct TForm::Impl {
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;
   int FHelpContext = 0;
+  TFormKind FKind = fkWindow;
   int FPixelsPerInch = 96;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
@@ -302,6 +303,8 @@ TPosition TForm::Position() const { return FImpl->FPosition; }
 void TForm::SetPosition(TPosition Value) { FImpl->FPosition = Value; }
 int TForm::HelpContext() const { return FImpl->FHelpContext; }
 void TForm::SetHelpContext(int Value) { FImpl->FHelpContext = Value; }
+TFormKind TForm::Kind() const { return FImpl->FKind; }
+void TForm::SetKind(TFormKind Value) { FImpl->FKind = Value; }
 int TForm::PixelsPerInch() const { return FImpl->FPixelsPerInch; }
 void TForm::SetPixelsPerInch(int Value) { FImpl->FPixelsPerInch = Value; }
 TModalResult TForm::ModalResult() const { return FImpl->FModalResult; }
