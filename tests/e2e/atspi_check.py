@@ -667,13 +667,16 @@ def check_link_returns(app):
         if not any(text in n.name for n in walk(alerts[0])):
             faults.append(f"the alert of {link} does not read {text!r}")
         # The dialog has the keyboard once its button says it has the focus.
-        pump(DEADLINE / 3, lambda: events and events[-1][0] == "push button")
+        if not pump(DEADLINE / 3, lambda: events and events[-1][0] == "push button"):
+            faults.append(f"the dialog of {link} never gave its button the focus (seen: {events})")
+            break
         if focused_links(frame):
             faults.append(f"while the dialog of {link} is up, the links {focused_links(frame)} say they are focused")
         events.clear()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         if not pump(DEADLINE / 3, lambda: app.childCount == 1 and link in events):
-            faults.append(f"after the dialog of {link} closed, no focus news from the link (seen: {events})")
+            state = "closed" if app.childCount == 1 else "still open"
+            faults.append(f"after Enter in the dialog of {link} (now {state}), no focus news from the link (seen: {events})")
             break
         pump(1, lambda: False)
         others = [e for e in events if e != link]
