@@ -270,7 +270,8 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
       if (F->Kind() == fkStatus) return QAccessible::Notification;
       return F->Modal() ? QAccessible::Dialog : QAccessible::Window;
     }
-    if (Links() || Label()) return QAccessible::StaticText;
+    // A panel that shows a caption (a status window's text) reads as a label does.
+    if (Links() || Label() || (Panel() && !Panel()->Caption().empty())) return QAccessible::StaticText;
     if (Group()) return QAccessible::Grouping;
     if (Picture()) return QAccessible::Graphic;
     return QAccessibleWidget::role();
@@ -282,7 +283,6 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
       const TControl* C = Label() ? static_cast<TControl*>(Label()) : Group();
       return CaptionAsRead(C->Caption(), !Label() || Label()->ShowAccelChar());
     }
-    // A panel shows its caption as it is (a status window's text).
     if (Kind == QAccessible::Name && Panel()) return QString::fromStdString(Panel()->Caption());
     // A picture is named by its caption, which it does not draw (a dialog's icon by its kind).
     if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());
