@@ -4,8 +4,8 @@
 Waits for the demo on the accessibility bus, then checks:
 - roles and names of the controls (ROLES), the field labelled by its label "Parameter:", and
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
-- the formatted labels' links as link children with the names drawn, also on a page never
-  shown, and the sample label's text interface (each link's characters an underlined run);
+- the formatted labels' links as link children with the names drawn (described by their
+  address, if any), also on a page never shown, and the sample label's text interface (each link's characters an underlined run);
 - the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
   the memo and every single-line edit at every offset, each answered within a second and
   consistent with the whole text;
@@ -164,6 +164,11 @@ def check_dialogs(app):
             faults.append(f"the dialog of '{name}' stayed after its '{close}' was pressed")
             break
     return faults
+
+
+# The sample label's links and their descriptions.
+LINK_DESCRIPTIONS = [("details and settings", ""), ("my web pages", "https://www.example.com/decorlabel/"),
+                     ("readme file", "file:test.txt")]
 
 
 # The captions beside the URL labels, each with the link it names.
@@ -772,6 +777,11 @@ def main():
     for expected in ("details and settings", "my web pages", "readme file"):
         if expected not in links:
             faults.append(f"no link named '{expected}' (links: {sorted(links)})")
+    # A link is described by the address it opens; a link that only names itself to the program
+    # has no description.
+    for name, description in LINK_DESCRIPTIONS:
+        if name in links and links[name].description != description:
+            faults.append(f"the link '{name}' is described as {links[name].description!r}, expected {description!r}")
     # Each control is what a reader expects, named as the user reads it.
     named = {(n.name, n.getRoleName()) for n in walk(app)}
     for name, roles in ROLES:
