@@ -5,7 +5,8 @@ Waits for the demo on the accessibility bus, then checks:
 - roles and names of the controls (ROLES), the field labelled by its label "Parameter:", and
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
 - the formatted labels' links as link children with the names drawn (described by their
-  address, if any), also on a page never shown, and the sample label's text interface (each link's characters an underlined run);
+  address, if any), also on a page never shown, and the sample label's text interface (each
+  link's characters an underlined run);
 - the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
   the memo and every single-line edit at every offset, each answered within a second and
   consistent with the whole text;
