@@ -243,6 +243,9 @@ void TForm::FocusFirst() {
 TModalResult TForm::ShowModal() {
   if (FImpl->FModal) throw EInvalidOperation("Form " + Name() + " is already shown modally");
   QWidget* W = ControlAccess::Widget(*this);
+  // The window that has the keyboard gets it back when the dialog closes, as the desktop's
+  // own dialogs do; a window manager may otherwise leave no window active.
+  const QPointer<QWidget> Before(QApplication::activeWindow());
   FImpl->FModalResult = mrNone;
   FImpl->FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
@@ -267,6 +270,7 @@ TModalResult TForm::ShowModal() {
     W->setWindowModality(Qt::NonModal);
   }
   TControl::SetVisible(false);
+  if (Before && Before != W && Before->isVisible()) Before->activateWindow();
   return FImpl->FModalResult;
 }
 
