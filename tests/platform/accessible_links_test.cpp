@@ -95,6 +95,29 @@ TEST_F(AccessibleLinksTest, ALinkIsFocusedOnlyWhileItsWindowIsTheActiveOne) {
   EXPECT_TRUE(DescribeAccessible(*Link).Children.at(0).Focused);
 }
 
+// While a dialog that the link opened has the keyboard, the link is not focused; once the
+// dialog closes, its window has the keyboard again and the link is focused as before.
+TEST_F(AccessibleLinksTest, ALinkIsFocusedAgainOnceTheDialogItOpenedCloses) {
+  ASSERT_NE(Widget, nullptr);
+  Link->SetFocus();
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Widget->window(); }, 60));
+  TForm Dialog(nullptr);
+  Dialog.SetBounds(50, 50, 200, 100);
+  bool DialogActive = false, FocusedMeanwhile = true;
+  SetModalHook([&](TForm& Shown) {
+    DialogActive = WaitUntil([&] { return Shown.Active(); }, 60);
+    FocusedMeanwhile = DescribeAccessible(*Link).Children.at(0).Focused;
+    Shown.SetModalResult(mrOk);
+  });
+  Dialog.ShowModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(DialogActive);
+  EXPECT_FALSE(FocusedMeanwhile);
+  EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Widget->window(); }, 60))
+      << "the window that opened the dialog did not get the keyboard back";
+  EXPECT_TRUE(DescribeAccessible(*Link).Children.at(0).Focused);
+}
+
 // A link on a container not shown has no place on the screen, as its control has none; shown,
 // it is where it is drawn, and a hit test there finds it.
 TEST_F(AccessibleLinksTest, AHiddenLinkHasNoPlaceAndAShownOneIsFoundWhereItIs) {
