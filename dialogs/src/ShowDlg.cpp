@@ -48,6 +48,8 @@ int RunDlg(std::uint8_t IconKind, std::uint8_t ButtonSet, const TDlgValue* First
 
   int X = 10, Y = 10;
   const auto Form = NewDialogForm(400, IconCaptions[IconKind]);
+  // Screen readers read a message whole, however short its lines.
+  Form->SetKind(fkMessage);
 
   if (IconKind != 0) {
     auto* Image = new TImage(Form.get());

@@ -19,7 +19,7 @@ bool ShowInput(const std::string& Caption, const std::string& Prompt, std::strin
   EnsureDialogsStarted();
   const auto Form = NewDialogForm(FormWidth, Caption);
   // The prompt as passed: no trimming, no line prefixes.
-  const TDecorLabel& Label = AddTextLine(*Form, 10, 10, Prompt);
+  TDecorLabel& Label = AddTextLine(*Form, 10, 10, Prompt);
   int Y = 10 + Label.Height() + 10;
 
   // Created before the buttons, the edit box comes first in the tab order.
@@ -32,6 +32,8 @@ bool ShowInput(const std::string& Caption, const std::string& Prompt, std::strin
   Edit->SetPasswordChar(PasswordChar);
   Edit->SetText(Value);
   Edit->SelectAll();
+  // Screen readers call the edit box by its prompt.
+  Label.SetFocusControl(Edit);
 
   // The buttons keep the platform's default size and stay at the left.
   TBitBtn& Ok = AddButton(*Form, Y, LoadStr(sOk), "bmpOK", {mrOk, true, false});

@@ -27,6 +27,8 @@ void BuildInfoForm(TForm* Form) {
   InfoForm->SetBorderIcons({});
   InfoForm->SetBorderStyle(bsNone);
   InfoForm->SetCaption("");
+  // Screen readers announce the text as the window shows.
+  InfoForm->SetKind(fkStatus);
   InfoForm->SetHeight(InfoHeight);
   InfoForm->SetWidth(InfoWidth);
   if (Form) {

@@ -42,6 +42,8 @@ std::string RoleName(QAccessible::Role Role) {
     case QAccessible::Client: return "client";
     case QAccessible::Window: return "window";
     case QAccessible::Dialog: return "dialog";
+    case QAccessible::AlertMessage: return "alert";
+    case QAccessible::Notification: return "notification";
     case QAccessible::Grouping: return "grouping";
     case QAccessible::Graphic: return "graphic";
     case QAccessible::PageTabList: return "page tab list";

@@ -312,7 +312,7 @@ TEST_F(LinksTest, ScreenReadersSeeThePlainTextAndEachLink) {
     std::string Name, Description;
   };
   const std::vector<Expected> Links = {
-      {"details", "detail"}, {"web", "https://example.org/x"}, {"third link", "third"}};
+      {"details", ""}, {"web", "https://example.org/x"}, {"third link", ""}};
   ASSERT_EQ(Node.Children.size(), Links.size());
   for (std::size_t I = 0; I < Links.size(); ++I) {
     EXPECT_EQ(Node.Children[I].Role, "link") << I;

@@ -4,8 +4,9 @@
 Waits for the demo on the accessibility bus, then checks:
 - roles and names of the controls (ROLES), the field labelled by its label "Parameter:", and
   the order of the controls in groups (GROUP_ORDER: tab order, each field after its label);
-- the formatted labels' links as link children with the names drawn, also on a page never
-  shown, and the sample label's text interface (each link's characters an underlined run);
+- the formatted labels' links as link children with the names drawn (described by their
+  address, if any), also on a page never shown, and the sample label's text interface (each
+  link's characters an underlined run);
 - the text pieces (TEXT_PIECES: characters, words, sentences, lines, paragraphs) of every label,
   the memo and every single-line edit at every offset, each answered within a second and
   consistent with the whole text;
@@ -15,7 +16,13 @@ Waits for the demo on the accessibility bus, then checks:
 - focus events from links when tabbing (both label classes); Tab walks every stop of each
   page in order (TAB_WALK), and a page change puts the focus into the new page;
 - presses on a page tab and on controls that open dialogs (DIALOGS) are answered at once; each
-  dialog is a modal dialog with its title, text and icon.
+  dialog is modal, with its title, text and icon; a message is an alert (read whole, however
+  short), an input dialog a dialog whose field is named by its prompt;
+- the captions beside the URL labels label them and their links (LABELLED);
+- back from a dialog opened from a link by the keyboard, the focus news comes from that link,
+  and no link says it is focused while the dialog has the keyboard (LINK_RETURNS);
+- links on a page not shown have no place on the screen; a hit test on a shown label finds
+  its link.
 Exits 0 when all holds, 1 with the faults printed.
 """
 import sys
@@ -72,19 +79,44 @@ ROLES = [
     ("None", ("radio button",)),
 ]
 
-# Dialogs opened by a press: the control pressed, then the dialog's title, its text and its
-# icon's name (None: no icon). A universal dialog without a caption is called by the program.
+# Dialogs opened by a press: the control pressed, then the dialog's role, title, a text it
+# reads, its icon's name (None: no icon) and the button that closes it. A universal dialog
+# without a caption is called by the program.
 DIALOGS = [
-    ("link", "details and settings", "Information", "Click on link named: detail", "Information"),
-    ("push button", "ShowDlg()", "DecorLabelDemo", "First Line", None),
+    ("link", "details and settings", "alert", "Information", "Click on link named: detail",
+     "Information", "Ok"),
+    ("push button", "ShowDlg()", "alert", "DecorLabelDemo", "First Line", None, "Ok"),
+    ("push button", "DlgQ()", "alert", "Question", "First Line", "Question", "Yes"),
+    ("push button", "ShowErr()", "alert", "Error", "Division by zero", "Error", "Ok"),
+    ("push button", "InputStr()", "dialog", "Caption", "First Line", None, "Cancel"),
 ]
 
 
-def check_dialogs(app):
-    """Each press of DIALOGS is answered within a second; the dialog it opens is a modal dialog
-    beside the form's frame, with its title, text and icon; its "Ok" closes it."""
+def labels_of(node):
+    """The names of the objects that node says label it."""
+    return [target.name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+
+
+def check_input_field(dialog, prompt):
+    """The input dialog's field is named by its prompt, which labels it."""
+    field = next((n for n in walk(dialog) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT)), None)
+    if field is None:
+        return ["the input dialog has no field"]
     faults = []
-    for role, name, title, text, icon in DIALOGS:
+    if field.name != prompt:
+        faults.append(f"the input dialog's field is called {field.name!r}, expected {prompt!r}")
+    if labels_of(field) != [prompt]:
+        faults.append(f"the input dialog's field is labelled by {labels_of(field)}, expected {[prompt]}")
+    return faults
+
+
+def check_dialogs(app):
+    """Each press of DIALOGS is answered within a second; the window it opens beside the form's
+    frame has the role, title, text and icon expected and is modal; its button closes it."""
+    faults = []
+    for role, name, kind, title, text, icon, close in DIALOGS:
         source = next((n for n in walk(app) if n.getRoleName() == role and n.name == name), None)
         if source is None:
             faults.append(f"no {role} '{name}' to press")
@@ -101,10 +133,12 @@ def check_dialogs(app):
         while time.time() < end and app.childCount < 2:
             time.sleep(0.2)
         windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
-        dialogs = [w for w in windows if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
+        dialogs = [w for w in windows if w is not None and w.getRoleName() == kind]
         if len(dialogs) != 1:
             roles = sorted((w.getRoleName(), w.name) for w in windows if w is not None)
-            faults.append(f"the press on '{name}' opened no one dialog (windows: {roles})")
+            faults.append(f"the press on '{name}' opened no one {kind} (windows: {roles})")
+            if len(windows) > 1:
+                break
             continue
         dialog = dialogs[0]
         seen = {(n.getRoleName(), n.name) for n in walk(dialog)}
@@ -112,22 +146,74 @@ def check_dialogs(app):
             faults.append(f"the dialog of '{name}' is called '{dialog.name}', expected '{title}'")
         if not dialog.getState().contains(pyatspi.STATE_MODAL):
             faults.append(f"the dialog of '{name}' does not say it is modal")
-        if not any(n == text for _, n in seen):
+        if not any(text in n for _, n in seen):
             faults.append(f"the dialog of '{name}' does not read '{text}' ({sorted(seen)})")
+        if kind == "dialog":
+            faults += check_input_field(dialog, text)
         images = [n for r, n in seen if r in ("image", "icon")]
         if images != ([icon] if icon else []):
             faults.append(f"the dialog of '{name}' has icons {images}, expected {[icon] if icon else []}")
-        ok = next((n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ok"), None)
-        if ok is None:
-            faults.append(f"the dialog of '{name}' has no 'Ok' button")
+        button = next((n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == close), None)
+        if button is None:
+            faults.append(f"the dialog of '{name}' has no '{close}' button")
             break
-        ok.queryAction().doAction(0)
+        button.queryAction().doAction(0)
         end = time.time() + DEADLINE
         while time.time() < end and app.childCount > 1:
             time.sleep(0.2)
         if app.childCount > 1:
-            faults.append(f"the dialog of '{name}' stayed after its 'Ok' was pressed")
+            faults.append(f"the dialog of '{name}' stayed after its '{close}' was pressed")
             break
+    return faults
+
+
+# The sample label's links and their descriptions.
+LINK_DESCRIPTIONS = [("details and settings", ""), ("my web pages", "https://www.example.com/decorlabel/"),
+                     ("readme file", "file:test.txt")]
+
+
+# The captions beside the URL labels, each with the link it names.
+LABELLED = [("HTTP link:", "Show home page"), ("Mailto link:", "Send mail to author"),
+            ("Open file:", "Open file test.txt"), ("Button type:", "On Click")]
+
+
+def check_labelled(app):
+    """Each caption of LABELLED labels its URL label and the URL label's link."""
+    faults = []
+    for caption, name in LABELLED:
+        url = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL and n.name == name
+                    and n.childCount == 1), None)
+        if url is None:
+            faults.append(f"no URL label '{name}'")
+            continue
+        for node in (url, url.getChildAtIndex(0)):
+            if labels_of(node) != [caption]:
+                faults.append(f"the {node.getRoleName()} '{name}' is labelled by {labels_of(node)}, expected {[caption]}")
+    return faults
+
+
+def check_hidden_links(app, hidden):
+    """The links on the page never shown have no place on the screen (no extents, or none at
+    all), as their label has none; a hit test in the middle of a shown link of the sample label finds that link."""
+    faults = []
+    for link in hidden:
+        try:
+            box = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            continue  # Qt's bridge offers no place at all for an object with no place
+        if box.width > 0 or box.height > 0:
+            faults.append(f"the link '{link.name}' on the page not shown is at {tuple(box)}")
+            break
+    shown = next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "details and settings"), None)
+    if shown is None:
+        return faults + ["no link 'details and settings'"]
+    box = shown.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    label = shown.parent
+    found = label.queryComponent().getAccessibleAtPoint(box.x + box.width // 2, box.y + box.height // 2,
+                                                        pyatspi.DESKTOP_COORDS)
+    if found is None or found.getRole() != pyatspi.ROLE_LINK or found.name != shown.name:
+        what = None if found is None else (found.getRoleName(), found.name)
+        faults.append(f"a hit test in the middle of the link 'details and settings' at {tuple(box)} finds {what}")
     return faults
 
 
@@ -542,6 +628,76 @@ def check_link_focus(app):
     return faults
 
 
+# Links that open a dialog by the keyboard, from the URL Labels page with the focus on its
+# first link: the keys that reach the link, and the dialog's text.
+LINK_RETURNS = [
+    (["Tab", "Tab", "Tab"], ("link", "On Click"), "Clicked"),
+    (["ctrl+Tab", "ctrl+Tab"], ("link", "details and settings"), "Click on link named: detail"),
+]
+
+
+def focused_links(window):
+    return [n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_LINK
+            and n.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def check_link_returns(app):
+    """For each of LINK_RETURNS, the keys bring the focus to the link and Enter opens its
+    dialog (an alert that reads its text); while the dialog is up no link of the main window
+    says it is focused; Enter closes the dialog, and the focus news that follows comes from the
+    link itself, none from its label. Ends on the URL Labels page, its first link focused."""
+    import subprocess
+    events = []
+    def on_event(event):
+        if event.detail1 == 1 and event.source is not None:
+            events.append((event.source.getRoleName(), event.source.name))
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    frame = app.getChildAtIndex(0)
+    faults = []
+    for keys, link, text in LINK_RETURNS:
+        events.clear()
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True)
+        if not pump(DEADLINE / 3, lambda: events and events[-1] == link):
+            faults.append(f"the keys {keys} did not bring the focus to {link} (seen: {events})")
+            break
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        end = time.time() + DEADLINE
+        while time.time() < end and app.childCount < 2:
+            time.sleep(0.2)
+        windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        alerts = [w for w in windows if w is not None and w.getRole() == pyatspi.ROLE_ALERT]
+        if len(alerts) != 1:
+            faults.append(f"Enter on {link} opened no one alert (windows: {[(w.getRoleName(), w.name) for w in windows if w]})")
+            break
+        if not any(text in n.name for n in walk(alerts[0])):
+            faults.append(f"the alert of {link} does not read {text!r}")
+        # The dialog has the keyboard once its button says it has the focus.
+        if not pump(DEADLINE / 3, lambda: events and events[-1][0] == "push button"):
+            faults.append(f"the dialog of {link} never gave its button the focus (seen: {events})")
+            break
+        if focused_links(frame):
+            faults.append(f"while the dialog of {link} is up, the links {focused_links(frame)} say they are focused")
+        events.clear()
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        if not pump(DEADLINE / 3, lambda: app.childCount == 1 and link in events):
+            state = "closed" if app.childCount == 1 else "still open"
+            faults.append(f"after Enter in the dialog of {link} (now {state}), no focus news from the link (seen: {events})")
+            break
+        pump(1, lambda: False)
+        others = [e for e in events if e != link]
+        if others:
+            faults.append(f"after the dialog of {link} closed, focus news also from {others}")
+    # Back to the URL Labels page (Various, then URL Labels), on its first link.
+    if not faults:
+        events.clear()
+        subprocess.run(["xdotool", "key", "ctrl+Tab", "ctrl+Tab"], check=True)
+        if not pump(DEADLINE / 3, lambda: ("link", "Show home page") in events):
+            faults.append(f"the page change back to the URL labels did not reach their first link (seen: {events})")
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:focused")
+    return faults
+
+
 # Where Tab stops on each page, in order (the page's own stops, then the page tabs), as the
 # focus events tell a screen reader; a page change from a control of the page before puts the
 # focus on the first of them.
@@ -622,6 +778,11 @@ def main():
     for expected in ("details and settings", "my web pages", "readme file"):
         if expected not in links:
             faults.append(f"no link named '{expected}' (links: {sorted(links)})")
+    # A link is described by the address it opens; a link that only names itself to the program
+    # has no description.
+    for name, description in LINK_DESCRIPTIONS:
+        if name in links and links[name].description != description:
+            faults.append(f"the link '{name}' is described as {links[name].description!r}, expected {description!r}")
     # Each control is what a reader expects, named as the user reads it.
     named = {(n.name, n.getRoleName()) for n in walk(app)}
     for name, roles in ROLES:
@@ -658,12 +819,15 @@ def main():
     hidden = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LINK and n.name == "Any hypertext link"]
     if len(hidden) != 3:
         faults.append(f"{len(hidden)} links 'Any hypertext link' on the page never shown, 3 expected")
+    faults += check_hidden_links(app, hidden)
+    faults += check_labelled(app)
     faults += check_lines(app)
     faults += check_order(app)
     faults += check_edit_events(app)
     faults += check_name_changes(app)
     faults += check_children_changes(app)
     faults += check_link_focus(app)
+    faults += check_link_returns(app)
     faults += check_tab_walk()
     faults += check_tab_press(app)
     faults += check_dialogs(app)

@@ -15,6 +15,14 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS_OWN:-}" ]; then
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
+# A window manager gives the keyboard back to the main window when a dialog closes, as on a
+# desktop; it is there once it names itself on the root window.
+openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 APP_OUTPUT=$(mktemp)
 export APP_OUTPUT
 # A program that stopped answering may not end on SIGTERM either: it is killed after a while.
@@ -23,7 +31,7 @@ stop() {
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   kill -9 "$1" 2>/dev/null || true
 }
-trap 'stop "${demo_pid:-}"; stop "$launcher"; rm -f "$APP_OUTPUT"' EXIT
+trap 'stop "${demo_pid:-}"; stop "$wm"; stop "$launcher"; rm -f "$APP_OUTPUT"' EXIT
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$demo" >"$APP_OUTPUT" &
 demo_pid=$!
 /usr/bin/python3 "$check"

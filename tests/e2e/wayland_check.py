@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Opens the demo's information dialog over AT-SPI and answers it (the demo on Wayland).
 
-Presses the "details and settings" link, waits for a modal dialog "Information", presses its
-OK button and waits for the dialog to go. Exits 0 when all happened, 1 with the fault printed.
+Presses the "details and settings" link, waits for the message dialog "Information" (an
+alert), presses its OK button and waits for the dialog to go. Exits 0 when all happened, 1
+with the fault printed.
 """
 import sys
 import time
@@ -27,7 +28,7 @@ def wait_for(condition):
 def dialog_of(app):
     for i in range(app.childCount):
         window = app.getChildAtIndex(i)
-        if window is not None and window.getRole() == pyatspi.ROLE_DIALOG and window.name == "Information":
+        if window is not None and window.getRole() == pyatspi.ROLE_ALERT and window.name == "Information":
             return window
     return None
 

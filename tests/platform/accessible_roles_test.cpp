@@ -1,6 +1,6 @@
 // What a screen reader is told of the controls without links: a label is static text named by
 // its caption (accelerator marks removed), a group box and a radio group are groupings named
-// by theirs, a form a window (a dialog while shown modally).
+// by theirs, a form a window (a dialog while shown modally, an alert when it is a message).
 
 #include <DecorLabel/platform/Testing.h>
 #include <DecorLabel/platform/app/Application.h>
@@ -8,6 +8,7 @@
 #include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/GroupBox.h>
 #include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/Panel.h>
 #include <DecorLabel/platform/controls/RadioGroup.h>
 #include <DecorLabel/platform/forms/Form.h>
 
@@ -134,6 +135,48 @@ TEST(AccessibleRolesTest, FormsAreWindowsAndModalFormsDialogs) {
   EXPECT_TRUE(Node.Modal);
   // Closed, it is a window again.
   EXPECT_EQ(DescribeAccessible(Dialog).Role, "window");
+}
+
+// A form that is a message is an alert, shown modally or not, which readers read whole; a
+// status is a notification; a panel that shows a caption reads as a label named by it.
+TEST(AccessibleRolesTest, MessagesAreAlertsAndStatusesNotifications) {
+  const struct {
+    TFormKind Kind;
+    bool Modal;
+    std::string Role;
+  } Cases[] = {
+      {fkWindow, false, "window"},      {fkWindow, true, "dialog"},
+      {fkMessage, false, "alert"},      {fkMessage, true, "alert"},
+      {fkStatus, false, "notification"},
+  };
+  for (const auto& C : Cases) {
+    TForm Form(nullptr);
+    EXPECT_EQ(Form.Kind(), fkWindow);
+    Form.SetKind(C.Kind);
+    Form.SetCaption("Note");
+    auto* Text = new TPanel(&Form);
+    Text->SetParent(&Form);
+    Text->SetCaption("Loading...");
+    auto* Plain = new TPanel(&Form);
+    Plain->SetParent(&Form);
+    TAccessibleNode Node;
+    if (C.Modal) {
+      SetModalHook([&](TForm& Shown) {
+        Node = DescribeAccessible(Shown);
+        Shown.SetModalResult(mrOk);
+      });
+      Form.ShowModal();
+      SetModalHook(nullptr);
+    } else {
+      Form.Show();
+      Node = DescribeAccessible(Form);
+    }
+    EXPECT_EQ(Node.Role, C.Role) << C.Role;
+    EXPECT_EQ(Node.Name, "Note") << C.Role;
+    EXPECT_EQ(DescribeAccessible(*Text).Role, "static text");
+    EXPECT_EQ(DescribeAccessible(*Text).Name, "Loading...");
+    EXPECT_NE(DescribeAccessible(*Plain).Role, "static text");
+  }
 }
 
 // Screen readers meet a container's controls in the tab order, whatever order they were made

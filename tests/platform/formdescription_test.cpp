@@ -191,7 +191,7 @@ TEST_F(FormDescriptionTest, BadDescriptionsNameFileLineColumnAndLeaveNothingBehi
        "Main: TTestForm\nControls:\n  - Probe1: TProbeLabel\n    Buddy: Probe1\n",
        "bad.yaml:4:12: component 'Probe1' is not a TButton (property 'Buddy') (component 'Probe1')"},
       {"form named as a focus control", "Main: TTestForm\nControls:\n  - Label1: TLabel\n    FocusControl: Main\n",
-       "bad.yaml:4:19: 'Main' is the form itself: property 'FocusControl' names a TWinControl on the form "
+       "bad.yaml:4:19: 'Main' is the form itself: property 'FocusControl' names a TControl on the form "
        "(component 'Label1')"},
       {"form inside a description", "Main: TTestForm\nControls:\n  - Other: TForm\n",
        "bad.yaml:3:12: class TForm is a form: a form is the root of a description, never inside one ('Other')"},

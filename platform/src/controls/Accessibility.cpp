@@ -9,6 +9,7 @@
 #include <DecorLabel/platform/controls/GroupBox.h>
 #include <DecorLabel/platform/controls/Image.h>
 #include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/Panel.h>
 #include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/forms/Form.h>
 
@@ -20,7 +21,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -67,6 +70,9 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Link; }
   QAccessible::State state() const override;
+  // A link is labelled by the labels of its control (a caption beside a URL label).
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation Match) const override;
   void* interface_cast(QAccessible::InterfaceType Type) override {
     return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                 : nullptr;
@@ -113,9 +119,55 @@ bool ReadsBefore(const TControl* C, const TControl* Other) {
   return C->Top() != Other->Top() ? C->Top() < Other->Top() : C->Left() < Other->Left();
 }
 
+// Back in its window, a control whose focus is on one of its links tells readers of the focus
+// as that link's: Qt tells it as the whole control's, which readers read out whole, and the
+// link goes unnamed. Qt tells it right after the control hears of its focus, through the one
+// handler of accessibility news, which stands in front of the desktop's bridge (or of the
+// handler installed before it) only until then.
+QPointer<QWidget> FocusFromLink;
+QAccessible::UpdateHandler Behind = nullptr;
+void TellFocusFromLink(QAccessibleEvent* Event);
+
+void StopFocusFromLink() {
+  if (!FocusFromLink) return;
+  FocusFromLink = nullptr;
+  // Another handler installed meanwhile stays.
+  const QAccessible::UpdateHandler Current = QAccessible::installUpdateHandler(Behind);
+  if (Current != TellFocusFromLink) QAccessible::installUpdateHandler(Current);
+  Behind = nullptr;
+}
+
+void TellFocusFromLink(QAccessibleEvent* Event) {
+  QAccessibleInterface* Link = nullptr;
+  if (Event->type() == QAccessible::Focus && FocusFromLink && Event->object() == FocusFromLink.data())
+    if (QAccessibleInterface* Control = QAccessible::queryAccessibleInterface(FocusFromLink.data()))
+      Link = Control->focusChild();
+  const QAccessible::UpdateHandler Next = Behind;
+  if (Event->type() == QAccessible::Focus) StopFocusFromLink();
+  std::optional<QAccessibleEvent> FromLink;
+  if (Link) FromLink.emplace(Link, QAccessible::Focus);
+  QAccessibleEvent* Told = Link ? &*FromLink : Event;
+  if (Next) {
+    Next(Told);
+    return;
+  }
+  // To the bridge, past this handler.
+  const QAccessible::UpdateHandler Mine = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(Told);
+  QAccessible::installUpdateHandler(Mine);
+}
+
+void StartFocusFromLink(QWidget* W) {
+  if (!QAccessible::isActive() || !LinksOf(W)) return;
+  if (!FocusFromLink) Behind = QAccessible::installUpdateHandler(TellFocusFromLink);
+  FocusFromLink = W;
+  // Should Qt not tell of the focus after all, the next one is Qt's own again.
+  QMetaObject::invokeMethod(qApp, StopFocusFromLink, Qt::QueuedConnection);
+}
+
 // Counts the events of a widget after which what it shows may have changed: its links are
 // laid out anew by every paint, and move with its size, font and visibility; its children
-// come and go.
+// come and go. Sees the widget's focus come back with its window.
 class ChangeWatch : public QObject {
  public:
   explicit ChangeWatch(QWidget* W) { W->installEventFilter(this); }
@@ -124,8 +176,12 @@ class ChangeWatch : public QObject {
   std::uint64_t Children() const { return FChildren; }
 
  protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
     switch (Event->type()) {
+      case QEvent::FocusIn:
+        if (static_cast<QFocusEvent*>(Event)->reason() == Qt::ActiveWindowFocusReason)
+          StartFocusFromLink(static_cast<QWidget*>(Watched));
+        break;
       case QEvent::Paint:
       case QEvent::Resize:
       case QEvent::FontChange:
@@ -203,12 +259,19 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
   TGroupBox* Group() const { return dynamic_cast<TGroupBox*>(ControlAccess::FromWidget(widget())); }
   TImage* Picture() const { return dynamic_cast<TImage*>(ControlAccess::FromWidget(widget())); }
   TForm* Form() const { return dynamic_cast<TForm*>(ControlAccess::FromWidget(widget())); }
+  TPanel* Panel() const { return dynamic_cast<TPanel*>(ControlAccess::FromWidget(widget())); }
   QWidget* Widget() const { return widget(); }
 
   QAccessible::Role role() const override {
-    // A form is a frame; shown modally, a dialog that says so.
-    if (TForm* F = Form()) return F->Modal() ? QAccessible::Dialog : QAccessible::Window;
-    if (Links() || Label()) return QAccessible::StaticText;
+    // A form is a frame; shown modally, a dialog that says so. A message is an alert, which
+    // readers read whole; a status a notification, which they read as it shows.
+    if (TForm* F = Form()) {
+      if (F->Kind() == fkMessage) return QAccessible::AlertMessage;
+      if (F->Kind() == fkStatus) return QAccessible::Notification;
+      return F->Modal() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    // A panel that shows a caption (a status window's text) reads as a label does.
+    if (Links() || Label() || (Panel() && !Panel()->Caption().empty())) return QAccessible::StaticText;
     if (Group()) return QAccessible::Grouping;
     if (Picture()) return QAccessible::Graphic;
     return QAccessibleWidget::role();
@@ -220,6 +283,7 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
       const TControl* C = Label() ? static_cast<TControl*>(Label()) : Group();
       return CaptionAsRead(C->Caption(), !Label() || Label()->ShowAccelChar());
     }
+    if (Kind == QAccessible::Name && Panel()) return QString::fromStdString(Panel()->Caption());
     // A picture is named by its caption, which it does not draw (a dialog's icon by its kind).
     if (Kind == QAccessible::Name && Picture()) return QString::fromStdString(Picture()->Caption());
     return QAccessibleWidget::text(Kind);
@@ -583,7 +647,15 @@ QString LinkAccessible::text(QAccessible::Text Kind) const {
   return {};
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LinkAccessible::relations(
+    QAccessible::Relation Match) const {
+  if (!(Match & QAccessible::Label)) return {};
+  return FParent->relations(QAccessible::Label);
+}
+
 QRect LinkAccessible::rect() const {
+  // Like its control, a link not shown (on a page behind another) has no place on the screen.
+  if (!FParent->Widget()->isVisible()) return {};
   IAccessibleLinks::TLink L;
   if (!Link(L)) return {};
   return ScreenBounds(L, FParent->Widget());
@@ -594,7 +666,11 @@ QAccessible::State LinkAccessible::state() const {
   S.focusable = true;
   S.linked = true;
   IAccessibleLinks* L = FParent->Links();
-  S.focused = L && L->AccessibleFocusedLink() == FIndex;
+  // The control keeps its focus while another window has the keyboard: the link has it only
+  // while its own window (or none) is the active one.
+  const QWidget* Active = QApplication::activeWindow();
+  S.focused = L && L->AccessibleFocusedLink() == FIndex &&
+              (!Active || Active == FParent->Widget()->window());
   S.invisible = !FParent->Widget()->isVisible();
   return S;
 }

@@ -1,5 +1,5 @@
+#include <DecorLabel/platform/controls/Accessibility.h>
 #include <DecorLabel/platform/controls/Label.h>
-#include <DecorLabel/platform/controls/WinControl.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/platform/text/DrawText.h>
 
@@ -19,7 +19,7 @@ struct TCustomLabel::Impl {
   TTextLayout FLayout = tlTop;
   bool FShowAccelChar = true;
   bool FTransparent = false;
-  TComponentRef<TWinControl> FFocusControl;
+  TComponentRef<TControl> FFocusControl;
 };
 
 namespace {
@@ -150,7 +150,7 @@ void TCustomLabel::TextChanged() {
 void TCustomLabel::NameFocusControl() {
   QWidget* Own = ControlAccess::Widget(*this);
   auto* Shortcut = Own->findChild<QShortcut*>(AcceleratorShortcut, Qt::FindDirectChildrenOnly);
-  TWinControl* Named = FocusControl();
+  TControl* Named = FocusControl();
   // Qt's description of the named control finds its label by this.
   static_cast<QLabel*>(Own)->setBuddy(Named ? ControlAccess::Widget(*Named) : nullptr);
   const char32_t Key = Accelerator();
@@ -165,21 +165,25 @@ void TCustomLabel::NameFocusControl() {
       Shortcut->setObjectName(AcceleratorShortcut);
       Shortcut->setContext(Qt::WindowShortcut);
       QObject::connect(Shortcut, &QShortcut::activated, Own, [this] {
-        TWinControl* Target = FocusControl();
+        TControl* Target = FocusControl();
         if (Target && Target->CanFocus()) Guarded([&] { Target->SetFocus(); });
       });
     }
     Shortcut->setKey(
         QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(QChar::toUpper(Key)))));
   }
-  ControlAccess::Widget(*Named)->setAccessibleName(CaptionAsRead(Caption(), FImpl->FShowAccelChar));
+  // A label that shows formatted text names it by its text as read, without the markup.
+  auto* Formatted = dynamic_cast<IAccessibleLinks*>(this);
+  ControlAccess::Widget(*Named)->setAccessibleName(
+      Formatted ? QString::fromStdString(Formatted->AccessibleText())
+                : CaptionAsRead(Caption(), FImpl->FShowAccelChar));
 }
 
-TWinControl* TCustomLabel::FocusControl() const { return FImpl->FFocusControl.Get(); }
+TControl* TCustomLabel::FocusControl() const { return FImpl->FFocusControl.Get(); }
 
-void TCustomLabel::SetFocusControl(TWinControl* Value) {
+void TCustomLabel::SetFocusControl(TControl* Value) {
   // The control named before is called by its own name again.
-  if (TWinControl* Old = FocusControl(); Old && Old != Value)
+  if (TControl* Old = FocusControl(); Old && Old != Value)
     ControlAccess::Widget(*Old)->setAccessibleName({});
   FImpl->FFocusControl.Set(Value);
   AccessibleOrderChanged();

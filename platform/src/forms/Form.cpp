@@ -26,6 +26,7 @@ struct TForm::Impl {
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TPosition FPosition = poDesigned;
   int FHelpContext = 0;
+  TFormKind FKind = fkWindow;
   int FPixelsPerInch = 96;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
@@ -246,6 +247,9 @@ void TForm::FocusFirst() {
 TModalResult TForm::ShowModal() {
   if (FImpl->FModal) throw EInvalidOperation("Form " + Name() + " is already shown modally");
   QWidget* W = ControlAccess::Widget(*this);
+  // The window that has the keyboard gets it back when the dialog closes, as the desktop's
+  // own dialogs do; a window manager may otherwise leave no window active.
+  const QPointer<QWidget> Before(QApplication::activeWindow());
   FImpl->FModalResult = mrNone;
   FImpl->FModal = true;
   W->setWindowModality(Qt::ApplicationModal);
@@ -265,6 +269,7 @@ TModalResult TForm::ShowModal() {
     W->setWindowModality(Qt::NonModal);
   }
   TControl::SetVisible(false);
+  if (Before && Before != W && Before->isVisible()) Before->activateWindow();
   return FImpl->FModalResult;
 }
 
@@ -301,6 +306,8 @@ TPosition TForm::Position() const { return FImpl->FPosition; }
 void TForm::SetPosition(TPosition Value) { FImpl->FPosition = Value; }
 int TForm::HelpContext() const { return FImpl->FHelpContext; }
 void TForm::SetHelpContext(int Value) { FImpl->FHelpContext = Value; }
+TFormKind TForm::Kind() const { return FImpl->FKind; }
+void TForm::SetKind(TFormKind Value) { FImpl->FKind = Value; }
 int TForm::PixelsPerInch() const { return FImpl->FPixelsPerInch; }
 void TForm::SetPixelsPerInch(int Value) { FImpl->FPixelsPerInch = Value; }
 TModalResult TForm::ModalResult() const { return FImpl->FModalResult; }

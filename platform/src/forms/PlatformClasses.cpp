@@ -113,8 +113,8 @@ void RegisterPlatformClasses() {
       .Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap)
       .Boolean("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
       .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
-      .Reference<TWinControl>("FocusControl", "TWinControl", &TLabel::FocusControl,
-                              &TLabel::SetFocusControl)
+      .Reference<TControl>("FocusControl", "TControl", &TLabel::FocusControl,
+                           &TLabel::SetFocusControl)
       .Register();
 
   TClassBuilder<TEdit>("TEdit", "TWinControl")

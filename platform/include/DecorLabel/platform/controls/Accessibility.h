@@ -20,7 +20,7 @@ class DECORLABEL_PLATFORM_EXPORT IAccessibleLinks {
   // A link as screen readers meet it.
   struct TLink {
     std::string Name;          // the text shown for it
-    std::string Description;   // its target
+    std::string Description;   // the address it leads to; empty for a link only named
     std::vector<TRect> Rects;  // where it is drawn, in the control's client coordinates
     // Its bytes [TextBegin, TextEnd) in AccessibleText(); both npos when it is not found there.
     std::size_t TextBegin = std::string::npos;

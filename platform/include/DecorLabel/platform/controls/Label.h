@@ -9,7 +9,7 @@
 
 namespace decor::platform {
 
-class TWinControl;
+class TControl;
 
 // A control that shows a caption, sizing itself to it; TLabel is the one form descriptions create.
 class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
@@ -33,11 +33,12 @@ class DECORLABEL_PLATFORM_EXPORT TCustomLabel : public TGraphicControl {
   // A transparent label does not fill its background.
   bool Transparent() const;
   void SetTransparent(bool Value);
-  // The control the label names (none by default): screen readers call that control by the
-  // label's caption and read the label as its label, and the label's accelerator key (Alt
-  // and the letter marked with "&") gives it the focus. Nothing once that control is freed.
-  TWinControl* FocusControl() const;
-  void SetFocusControl(TWinControl* Value);
+  // The control the label names (none by default): a windowed control, or one that takes the
+  // focus without a window (a URL label). Screen readers call that control by the label's
+  // text and read the label as its label, and the label's accelerator key (Alt and the
+  // letter marked with "&") gives it the focus. Nothing once that control is freed.
+  TControl* FocusControl() const;
+  void SetFocusControl(TControl* Value);
   // The accelerator letter of the caption, lower case; 0 when it has none or ShowAccelChar is
   // off.
   char32_t Accelerator() const;

@@ -15,6 +15,9 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
+// What a form is to screen readers: a window (a dialog while modal), a message that they read
+// whole when it shows (its lines however short), or a status that they announce as it shows.
+enum TFormKind { fkWindow, fkMessage, fkStatus };
 
 // A top-level window that holds controls; shown modeless (Show) or modal (ShowModal), or read from
 // a form description.
@@ -42,6 +45,9 @@ class DECORLABEL_PLATFORM_EXPORT TForm : public TWinControl {
   void SetPosition(TPosition Value);
   int HelpContext() const;
   void SetHelpContext(int Value);
+  // fkWindow by default.
+  TFormKind Kind() const;
+  void SetKind(TFormKind Value);
   // The screen resolution the form's positions, sizes and font heights are meant for
   // (default 96); reading a form description at another one scales them and sets this.
   int PixelsPerInch() const;
