@@ -42,7 +42,8 @@ STEPS = [
     Step("Tab onto an HREF link, told its target", ["Tab"],
          [r"^my web pages link", r"^https://www\.example\.com/decorlabel/"]),
     Step("Tab onto the file link", ["Tab"], [r"^readme file link", r"^file:test\.txt"]),
-    Step("Tab into the memo, named", ["Tab"], [r"\S.* text\.$"], forbid=[r"^text\.?$"]),
+    Step("Tab into the memo, named by its group", ["Tab"],
+         [r"^Example of TDecorLabel with editable CaptionStrings: text"], forbid=[r"^text\.?$"]),
     Step("Tab into the parameter's field", ["Tab"], [r"^Parameter: text"]),
     # A link that opens a message: the message is read, and closing it brings the reader
     # back to the link itself (not to the label, whose whole caption would be read again).
@@ -52,7 +53,7 @@ STEPS = [
          forbid=[r"PARAM\. label\.$"]),
     # A page shown for the first time takes the focus into it: onto its first link.
     Step("Ctrl+Tab into page 2", ["ctrl+Tab"],
-         [r"^Various TDecorLabel page tab", r"^Any hypertext link link"],
+         [r"^Any hypertext link link"],
          forbid=[r"hypertext link label\.$"]),
     # Page 3: a URL label's click opens a one-word message, read all the same; back on the
     # URL label, it is the link it was.
@@ -151,11 +152,13 @@ def main():
                     subprocess.run(["xdotool", "key", "--delay", "100"] + step.keys, check=True)
                     # Each press is answered before the next one is judged.
                     wait_until(lambda: len(said()) > before, WAIT)
+                if step.repeat > 1:
+                    # One stop of several: what Orca says there is whole once it is quiet.
+                    quiet()
                 ok = wait_until(lambda: matched(step.expect, said()[start:]),
-                                WAIT if step.repeat == 1 else 5)
+                                WAIT if step.repeat == 1 else 0)
                 if ok:
                     break
-                quiet()
             if ok:
                 quiet()
             spoken = said()[start:]

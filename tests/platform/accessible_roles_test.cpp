@@ -8,6 +8,7 @@
 #include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/GroupBox.h>
 #include <DecorLabel/platform/controls/Label.h>
+#include <DecorLabel/platform/controls/Memo.h>
 #include <DecorLabel/platform/controls/Panel.h>
 #include <DecorLabel/platform/controls/RadioGroup.h>
 #include <DecorLabel/platform/forms/Form.h>
@@ -100,6 +101,41 @@ TEST(AccessibleRolesTest, EditsAreEditableTextNamedByTheirLabel) {
   EXPECT_EQ(Node.Text, "");
   SimulateAccessibleTextEdit(*Edit, 6, 6, "?");
   EXPECT_EQ(Edit->Text(), "A ste!?");
+}
+
+// A memo or edit that no label names is called by the caption of its group box, as Qt calls a
+// field in a group box, and follows the caption; a label naming it wins, and giving the field up
+// gives the group's name back; a field outside any group has no name of its own.
+TEST(AccessibleRolesTest, AFieldNoLabelNamesIsNamedByItsGroupBox) {
+  TForm Form(nullptr);
+  Form.SetBounds(0, 0, 400, 300);
+  auto* Group = new TGroupBox(&Form);
+  Group->SetParent(&Form);
+  Group->SetBounds(10, 10, 300, 200);
+  Group->SetCaption(" Example of && more: ");
+  auto* Memo = new TMemo(&Form);
+  Memo->SetParent(Group);
+  Memo->SetBounds(10, 20, 200, 60);
+  auto* Edit = new TEdit(&Form);
+  Edit->SetParent(Group);
+  Edit->SetBounds(10, 100, 200, 24);
+  auto* Label = new TLabel(&Form);
+  Label->SetParent(Group);
+  Label->SetCaption("Value:");
+  Form.Show();
+  EXPECT_EQ(DescribeAccessible(*Memo).Name, "Example of & more:");
+  EXPECT_EQ(DescribeAccessible(*Edit).Name, "Example of & more:");
+  Group->SetCaption("Lines");
+  EXPECT_EQ(DescribeAccessible(*Memo).Name, "Lines");
+  Label->SetFocusControl(Edit);
+  EXPECT_EQ(DescribeAccessible(*Edit).Name, "Value:");
+  Group->SetCaption("Other lines");
+  EXPECT_EQ(DescribeAccessible(*Edit).Name, "Value:");
+  EXPECT_EQ(DescribeAccessible(*Memo).Name, "Other lines");
+  Label->SetFocusControl(nullptr);
+  EXPECT_EQ(DescribeAccessible(*Edit).Name, "Other lines");
+  Memo->SetParent(&Form);
+  EXPECT_EQ(DescribeAccessible(*Memo).Name, "");
 }
 
 // A window without a caption is called by the program's name (a dialog with an empty title

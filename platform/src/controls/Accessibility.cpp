@@ -84,6 +84,7 @@ class LinkAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
   // The link is gone: it stays valid only while its going is announced.
   void SetLeaving() { FLeaving = true; }
+  bool Leaving() const { return FLeaving; }
   // Links came or went before it: it is now link Index.
   void SetIndex(int Index) { FIndex = Index; }
   int Index() const { return FIndex; }
@@ -443,31 +444,49 @@ class ControlAccessible : public QAccessibleWidget, public TextPiecesInterface {
     return Focused >= 0 ? child(Focused) : nullptr;
   }
 
+  // The links a change gave and took: the interfaces of the links gone (kept until they are
+  // announced) and of the new ones.
+  struct TLinkChange {
+    std::vector<QAccessible::Id> Gone;
+    std::vector<QAccessible::Id> Came;
+  };
+
   // Removed links from link First on went and Added new ones took their place: the children
-  // gone are announced and forgotten, the new ones made and announced, the rest renumbered.
-  void AnnounceLinks(std::size_t First, std::size_t Removed, std::size_t Added) {
+  // are changed at once, so that a link asked for before the change is announced (a focused
+  // link of a label laid out just now) is one of the new ones; the rest are renumbered.
+  TLinkChange ChangeLinks(std::size_t First, std::size_t Removed, std::size_t Added) {
     // A reader may know of links it never asked about (by their count): every link up to the
     // change has a child, so that each keeps its index.
     if (First + Removed > 0) LinkChild(static_cast<int>(First + Removed - 1));
-    for (std::size_t I = First; I < First + Removed; ++I) {
-      auto* Link = static_cast<LinkAccessible*>(QAccessible::accessibleInterface(FChildren[I]));
-      Link->SetLeaving();
-      QAccessibleEvent Gone(Link, QAccessible::ObjectDestroyed);
-      QAccessible::updateAccessibility(&Gone);
-      QAccessible::deleteAccessibleInterface(FChildren[I]);
-    }
+    TLinkChange Change;
     const auto At = FChildren.begin() + static_cast<std::ptrdiff_t>(First);
-    const auto Rest = FChildren.erase(At, At + static_cast<std::ptrdiff_t>(Removed));
-    std::vector<QAccessible::Id> New;
+    const auto End = At + static_cast<std::ptrdiff_t>(Removed);
+    Change.Gone.assign(At, End);
+    for (QAccessible::Id Id : Change.Gone)
+      static_cast<LinkAccessible*>(QAccessible::accessibleInterface(Id))->SetLeaving();
+    const auto Rest = FChildren.erase(At, End);
     for (std::size_t I = 0; I < Added; ++I)
-      New.push_back(QAccessible::registerAccessibleInterface(
+      Change.Came.push_back(QAccessible::registerAccessibleInterface(
           new LinkAccessible(const_cast<ControlAccessible*>(this), 0)));
-    FChildren.insert(Rest, New.begin(), New.end());
+    FChildren.insert(Rest, Change.Came.begin(), Change.Came.end());
     for (std::size_t I = 0; I < FChildren.size(); ++I)
       static_cast<LinkAccessible*>(QAccessible::accessibleInterface(FChildren[I]))
           ->SetIndex(static_cast<int>(I));
-    for (QAccessible::Id Id : New) {
-      QAccessibleEvent Came(QAccessible::accessibleInterface(Id), QAccessible::ObjectCreated);
+    return Change;
+  }
+
+  // The children gone are announced and forgotten, the new ones still there announced.
+  static void AnnounceLinks(const TLinkChange& Change) {
+    for (QAccessible::Id Id : Change.Gone) {
+      QAccessibleEvent Gone(QAccessible::accessibleInterface(Id), QAccessible::ObjectDestroyed);
+      QAccessible::updateAccessibility(&Gone);
+      QAccessible::deleteAccessibleInterface(Id);
+    }
+    for (QAccessible::Id Id : Change.Came) {
+      // A later change may have taken it again.
+      QAccessibleInterface* Link = QAccessible::accessibleInterface(Id);
+      if (!Link || static_cast<LinkAccessible*>(Link)->Leaving()) continue;
+      QAccessibleEvent Came(Link, QAccessible::ObjectCreated);
       QAccessible::updateAccessibility(&Came);
     }
   }
@@ -730,16 +749,20 @@ void NotifyAccessibleLinksChanged(TControl& Control, std::size_t First, std::siz
                                   std::size_t Added) {
   if (Removed + Added > 0) ++TextGeneration;
   if (!QAccessible::isActive() || Removed + Added == 0) return;
-  // From the event loop: a reader asking about the links now would paint the control again.
-  const QPointer<QWidget> Widget(ControlAccess::Widget(Control));
-  if (!Widget) return;
+  auto* Iface = dynamic_cast<ControlAccessible*>(
+      QAccessible::queryAccessibleInterface(ControlAccess::Widget(Control)));
+  if (!Iface) return;
+  // Announced from the event loop: a reader asking about the links now would paint the control
+  // again. The links gone are kept until then; if the control goes first, they go unannounced.
   QMetaObject::invokeMethod(
-      Widget.data(),
-      [Widget, First, Removed, Added] {
-        if (!Widget) return;
-        if (auto* Iface = dynamic_cast<ControlAccessible*>(
-                QAccessible::queryAccessibleInterface(Widget.data())))
-          Iface->AnnounceLinks(First, Removed, Added);
+      QCoreApplication::instance(),
+      [Widget = QPointer<QWidget>(ControlAccess::Widget(Control)),
+       Change = Iface->ChangeLinks(First, Removed, Added)] {
+        if (Widget) {
+          ControlAccessible::AnnounceLinks(Change);
+          return;
+        }
+        for (QAccessible::Id Id : Change.Gone) QAccessible::deleteAccessibleInterface(Id);
       },
       Qt::QueuedConnection);
 }

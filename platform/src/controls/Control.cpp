@@ -125,6 +125,7 @@ void TControl::SetParent(TWinControl* AParent) {
     ParentColorChanged();
     FImpl->FWidget->setVisible(FImpl->FVisible);
     if (FImpl->FAlign != alNone) FImpl->FParent->AlignControls();
+    NameByGroupBox(*this);
   } else {
     FImpl->FWidget->hide();
     FImpl->FWidget->setParent(nullptr);

@@ -111,6 +111,12 @@ struct ControlAccess {
 // Hands the input events of Widget to its control (ControlEvents.cpp).
 void ForwardEvents(QWidget* Widget);
 
+// A text field (edit, memo) that no label names is called by the caption of the group box it
+// sits in, as Qt calls a field in a group box; called when its parent or the caption changes.
+void NameByGroupBox(TControl& Field);
+// Set on a field's widget while its name is its group box's (a label naming it replaces it).
+inline constexpr char NamedByGroupBox[] = "decorlabel-named-by-group-box";
+
 // Runs Handler, handing any exception to the application's exception handling: exceptions
 // never escape a Qt event handler.
 template <class F>

@@ -1,8 +1,14 @@
+#include <DecorLabel/platform/controls/Edit.h>
 #include <DecorLabel/platform/controls/GroupBox.h>
+#include <DecorLabel/platform/controls/Memo.h>
 #include <DecorLabel/platform/graphics/Colors.h>
 #include <DecorLabel/platform/text/DrawText.h>
 
+#include "CanvasPrivate.h"
+#include "ControlPrivate.h"
 #include "PaintedWidget.h"
+
+#include <QWidget>
 
 namespace decor::platform {
 
@@ -13,6 +19,22 @@ struct TGroupBox::Impl {
 TGroupBox::TGroupBox(TComponent* AOwner)
     : TWinControl(AOwner, new CanvasPaintedWidget<TGroupBox>), FImpl(std::make_unique<Impl>()) {
   SetBounds(Left(), Top(), 185, 105);
+}
+
+void NameByGroupBox(TControl& Field) {
+  if (!dynamic_cast<TEdit*>(&Field) && !dynamic_cast<TMemo*>(&Field)) return;
+  QWidget* W = ControlAccess::Widget(Field);
+  const bool Ours = W->property(NamedByGroupBox).toBool();
+  if (!Ours && !W->accessibleName().isEmpty()) return;
+  auto* Group = dynamic_cast<TGroupBox*>(Field.Parent());
+  const QString Name = Group ? CaptionAsRead(Group->Caption(), true).trimmed() : QString();
+  W->setAccessibleName(Name);
+  W->setProperty(NamedByGroupBox, !Name.isEmpty());
+}
+
+void TGroupBox::TextChanged() {
+  Invalidate();
+  for (int I = 0; I < ControlCount(); ++I) NameByGroupBox(*Controls(I));
 }
 
 int TGroupBox::CaptionHeight() const {

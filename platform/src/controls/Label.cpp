@@ -174,17 +174,20 @@ void TCustomLabel::NameFocusControl() {
   }
   // A label that shows formatted text names it by its text as read, without the markup.
   auto* Formatted = dynamic_cast<IAccessibleLinks*>(this);
-  ControlAccess::Widget(*Named)->setAccessibleName(
-      Formatted ? QString::fromStdString(Formatted->AccessibleText())
-                : CaptionAsRead(Caption(), FImpl->FShowAccelChar));
+  QWidget* W = ControlAccess::Widget(*Named);
+  W->setAccessibleName(Formatted ? QString::fromStdString(Formatted->AccessibleText())
+                                 : CaptionAsRead(Caption(), FImpl->FShowAccelChar));
+  W->setProperty(NamedByGroupBox, false);
 }
 
 TControl* TCustomLabel::FocusControl() const { return FImpl->FFocusControl.Get(); }
 
 void TCustomLabel::SetFocusControl(TControl* Value) {
   // The control named before is called by its own name again.
-  if (TControl* Old = FocusControl(); Old && Old != Value)
+  if (TControl* Old = FocusControl(); Old && Old != Value) {
     ControlAccess::Widget(*Old)->setAccessibleName({});
+    NameByGroupBox(*Old);
+  }
   FImpl->FFocusControl.Set(Value);
   AccessibleOrderChanged();
   NameFocusControl();

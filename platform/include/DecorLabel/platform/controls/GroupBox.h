@@ -33,7 +33,7 @@ class DECORLABEL_PLATFORM_EXPORT TGroupBox : public TWinControl {
   // Fills the box with its colour, draws the etched frame and the caption.
   virtual void Paint();
   TRect AlignArea() const override;
-  void TextChanged() override { Invalidate(); }
+  void TextChanged() override;
   void FontChanged() override;
   // Height of a line of the control's font.
   int CaptionHeight() const;
