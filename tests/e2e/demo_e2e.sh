@@ -24,15 +24,8 @@ slow=${E2E_SLOWDOWN:-1}
 # waits this long.
 patience=$((60 * slow))
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=wait_for.sh
+. "$here/wait_for.sh"
 
 QT_QPA_PLATFORM=offscreen "$layout" places > "$work/places.txt" || fail "demo_layout could not lay the form out"
 # "X Y W H" of a control, tab or link as demo_layout printed it.

@@ -21,15 +21,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # failure waits this long.
 patience=60
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=wait_for.sh
+. "$here/wait_for.sh"
 
 QT_QPA_PLATFORM=offscreen "$layout" stops > "$work/stops.txt" || fail "demo_layout could not walk the form"
 pages=$(wc -l < "$work/stops.txt")

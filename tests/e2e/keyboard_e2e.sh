@@ -18,15 +18,8 @@ for _ in 1 2; do
   load+=($!)
 done
 
-# Runs the command until it succeeds, for at most $1 seconds.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=wait_for.sh
+. "$here/wait_for.sh"
 dialog_open() { xdotool search --onlyvisible --name '^DecorLabelDemo$' >/dev/null 2>&1; }
 
 tries=20
