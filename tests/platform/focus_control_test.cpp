@@ -83,11 +83,15 @@ TEST_F(TwoFields, TheActiveControlHasTheFocusAsSoonAsTheFormShows) {
   EXPECT_TRUE(FindTyped<TEdit>(Plain, "e1")->Focused());
 }
 
+// As with Qt's own labels, the field reached by its label's letter selects its text, so that
+// typing replaces it.
 TEST_F(TwoFields, AltAndTheLabelsLetterFocusesItsControl) {
+  FirstEdit->SetText("old text");
   Form.Show();
   ProcessEvents();
   SimulateAltKey(*SecondEdit, 'F');
   EXPECT_TRUE(FirstEdit->Focused());
+  EXPECT_EQ(FirstEdit->SelText(), "old text");
   SimulateAltKey(*FirstEdit, 'S');
   EXPECT_TRUE(SecondEdit->Focused());
   // Without its accelerator marks shown, the label has no key.

@@ -96,6 +96,8 @@ struct ControlAccess {
   static void TabEntered(TControl& C, bool Backward) { C.TabEntered(Backward); }
   // Focuses C as the next (or, Backward, the previous) stop of the tab order, and tells it so.
   static void TabInto(TControl& C, bool Backward);
+  // Focuses C as a label's accelerator does: the focus is shown, an edit field selects its text.
+  static void FocusByShortcut(TControl& C);
   // Whether TabInto is moving the focus now.
   static bool TabbingInto();
   static std::string HintAt(TControl& C, const TPoint& Pos) { return C.HintAt(Pos); }

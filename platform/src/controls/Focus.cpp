@@ -48,6 +48,11 @@ void ControlAccess::TabInto(TControl& C, bool Backward) {
   C.TabEntered(Backward);
 }
 
+void ControlAccess::FocusByShortcut(TControl& C) {
+  ControlAccess::Widget(C)->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  MoveFocus(C, Qt::ShortcutFocusReason);
+}
+
 bool ControlAccess::TabbingInto() { return TabbingIn; }
 
 bool TControl::Focused() const {

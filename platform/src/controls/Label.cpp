@@ -166,7 +166,7 @@ void TCustomLabel::NameFocusControl() {
       Shortcut->setContext(Qt::WindowShortcut);
       QObject::connect(Shortcut, &QShortcut::activated, Own, [this] {
         TControl* Target = FocusControl();
-        if (Target && Target->CanFocus()) Guarded([&] { Target->SetFocus(); });
+        if (Target && Target->CanFocus()) Guarded([&] { ControlAccess::FocusByShortcut(*Target); });
       });
     }
     Shortcut->setKey(
