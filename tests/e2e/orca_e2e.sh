@@ -26,8 +26,13 @@ cleanup() {
 trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
-openbox >/dev/null 2>&1 &
+openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped while the window manager starts may never be shown: the demo starts once it runs.
+for _ in $(seq 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 
 # Orca with its default settings (a home of its own) and no speech server. What it says is read
 # from its speech log, written as it speaks (its debug log, kept too, is written in blocks).
