@@ -709,8 +709,11 @@ TAB_WALK = [
                  ("push button", "ShowInput()"), ("text", "Input num:"),
                  ("push button", "ShowErr('caption')"), ("push button", "ShowErr()"),
                  ("push button", "ShowInfo()")]),
+    # The memo is named by its group box's caption, as no label names it.
     ("TDecorLabel", [("link", "details and settings"), ("link", "my web pages"),
-                     ("link", "readme file"), ("text", ""), ("text", "Parameter:")]),
+                     ("link", "readme file"),
+                     ("text", "Example of TDecorLabel with editable CaptionStrings:"),
+                     ("text", "Parameter:")]),
     ("Various TDecorLabel", [("link", "Any hypertext link")] * 3),
     ("URL Labels", [("link", "Show home page"), ("link", "Send mail to author"),
                     ("link", "Open file test.txt"), ("link", "On Click")]),
