@@ -29,10 +29,11 @@ pages=$(wc -l < "$work/stops.txt")
 [ "$pages" -gt 0 ] || fail "demo_layout counted no pages"
 
 # The window manager gives the demo's window the input focus, as on a desktop.
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "$patience" wm_running || fail "openbox did not start"
+wait_for "$patience" wm_running \
+  || fail "openbox did not start ($(kill -0 $wm_pid 2>/dev/null && echo running || echo ended)): $(cat "$work/openbox.log")"
 
 XDG_CURRENT_DESKTOP= "$demo" 2>/dev/null &
 demo_pid=$!
