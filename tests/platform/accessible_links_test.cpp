@@ -20,8 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "widget_of.h"
+
 namespace decor::platform {
 namespace {
+
+using decor::test::WidgetOf;
 
 // A control that is one link over its whole client area, focused with the control, as a URL
 // label is.
@@ -36,15 +40,6 @@ class TOneLink : public TGraphicControl, public IAccessibleLinks {
   int AccessibleFocusedLink() const override { return Focused() ? 0 : -1; }
   void AccessibleActivateLink(int) override {}
 };
-
-// The widget of Control: the innermost one where Control shows, on its form's window.
-QWidget* WidgetOf(TControl& Control) {
-  const TPoint Middle = Control.ClientToScreen({Control.Width() / 2, Control.Height() / 2});
-  for (QWidget* Top : QApplication::topLevelWidgets())
-    if (Top->isVisible())
-      if (QWidget* W = Top->childAt(Top->mapFromGlobal(QPoint(Middle.X, Middle.Y)))) return W;
-  return nullptr;
-}
 
 class AccessibleLinksTest : public ::testing::Test {
  protected:

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QWidget>
 
 #include <cstdlib>
@@ -23,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "widget_of.h"
+
 namespace decor::platform {
 
 static void PrintTo(const TRect& R, std::ostream* Out) {
@@ -30,6 +31,8 @@ static void PrintTo(const TRect& R, std::ostream* Out) {
 }
 
 namespace {
+
+using decor::test::WidgetOf;
 
 // "Grüße 😀 Welt link": bytes G0 r1 ü2 ß4 e6 _7 😀8 _12 W13 e14 l15 t16 _17 l18 i19 n20 k21
 // (22 bytes); UTF-16 units G0 r1 ü2 ß3 e4 _5 😀6 _8 W9 ... k17 (18 units, the emoji two).
@@ -127,15 +130,6 @@ class TLaidOutLabel : public TGraphicControl, public IAccessibleLinks, public IA
 
   TLineRange FSelected;
 };
-
-// The widget of Control: the innermost one where Control shows, on its form's window.
-QWidget* WidgetOf(TControl& Control) {
-  const TPoint Middle = Control.ClientToScreen({Control.Width() / 2, Control.Height() / 2});
-  for (QWidget* Top : QApplication::topLevelWidgets())
-    if (Top->isVisible())
-      if (QWidget* W = Top->childAt(Top->mapFromGlobal(QPoint(Middle.X, Middle.Y)))) return W;
-  return nullptr;
-}
 
 // Name:value pairs of an attribute string "a:1;b:2".
 std::map<std::string, std::string> Pairs(const QString& Attributes) {

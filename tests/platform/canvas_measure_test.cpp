@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "text_rendering_guard.h"
+
 namespace decor::platform {
 namespace {
 
@@ -37,10 +39,7 @@ QFont QtFontOf(const TFont& Font, TTextRendering Rendering) {
 }
 
 TEST(CanvasMeasure, TextWidthIsQtsShapedWidth) {
-  struct TRenderingGuard {
-    TTextRendering Saved = TextRendering();
-    ~TRenderingGuard() { SetTextRendering(Saved); }
-  } Guard;
+  const decor::test::TTextRenderingGuard Guard;
   // Latin text of the characters a face may draw unshaped, and the same with a few that it
   // never may (marks, other scripts, a soft hyphen); fonts without layout features and fonts
   // with ligatures (Nimbus Sans) and marks (DejaVu Sans).

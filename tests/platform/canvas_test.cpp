@@ -13,6 +13,8 @@
 
 #include "support/pixels.h"
 
+#include "text_rendering_guard.h"
+
 namespace decor::platform {
 namespace {
 
@@ -179,10 +181,7 @@ TEST(Canvas, TextOutDrawsInTheFontColourFromTheTopLeftCorner) {
 // switch, desktop text has antialiased pixels (neither background nor text colour) and
 // classic text none, through TextOut and DrawText alike.
 TEST(Canvas, TakesAChangeOfTextRenderingAtOnce) {
-  struct TRenderingGuard {
-    TTextRendering Saved = TextRendering();
-    ~TRenderingGuard() { SetTextRendering(Saved); }
-  } Guard;
+  const decor::test::TTextRenderingGuard Guard;
   struct TWay {
     const char* Name;
     std::function<void(TCanvas&)> Draw;

@@ -20,6 +20,8 @@
 
 #include "support/pixels.h"
 
+#include "text_rendering_guard.h"
+
 namespace decor::platform {
 namespace {
 
@@ -41,10 +43,7 @@ int PixelsUnlike(const TBitmap& Bitmap, const QImage& Image) {
 // upright, bold and italic, in a proportional and a fixed-pitch face. The baseline Qt draws at
 // is the one where Qt's plain text matches the canvas's.
 TEST(Canvas, UnderlinedAndStruckOutTextHasTheLinesQtDrawsInTheSameFont) {
-  struct TRenderingGuard {
-    TTextRendering Saved = TextRendering();
-    ~TRenderingGuard() { SetTextRendering(Saved); }
-  } Guard;
+  const decor::test::TTextRenderingGuard Guard;
   const std::string Text = "Link_text (42), gjpq \xC3\xA9\xC5\x81!";
   const QString QText = QString::fromStdString(Text);
   struct TLines {

@@ -12,14 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "text_rendering_guard.h"
+
 namespace decor::platform {
 namespace {
 
 TEST(DrawTextClip, ShowsWithinTheRectangleWhatUnclippedTextShowsThere) {
-  struct TRenderingGuard {
-    TTextRendering Saved = TextRendering();
-    ~TRenderingGuard() { SetTextRendering(Saved); }
-  } Guard;
+  const decor::test::TTextRenderingGuard Guard;
   const std::vector<std::string> Texts{"Hello jgy", "\xC3\x85gjpq|()_", "Tjf WAVy", "x"};
   const std::vector<std::pair<const char*, TFontStyles>> Styles{
       {"regular", {}}, {"italic", {fsItalic}}, {"underlined", {fsUnderline}},
