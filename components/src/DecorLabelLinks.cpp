@@ -188,8 +188,8 @@ std::vector<IAccessibleLinks::TLink> TDecorLabel::AccessibleLinks() {
     TLink Link;
     Link.Name = FImpl->LinkText(Span);
     // An address is what a link leads to; a link's name means something to the program only.
-    if (FImpl->FAnchor.Records.Items(Span.First)->Name == "HREF")
-      Link.Description = FImpl->FAnchor.Records.Items(Span.First)->Value;
+    if (const auto* First = FImpl->FAnchor.Records.Items(Span.First); First->Name == "HREF")
+      Link.Description = First->Value;
     for (int I = Span.First; I < Span.First + Span.Count; ++I)
       Link.Rects.push_back(FImpl->FAnchor.Records.Items(I)->Bounds);
     const auto Shows = [&](const TPlainRange& R) {
